@@ -1,0 +1,23 @@
+# skinshelf_library(<name> [DEPS <targets...>])
+# A static library of every .cpp in the calling folder; its headers are included as
+# "<folder>/<Header>.h" from the source root.
+function(skinshelf_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# skinshelf_test(<name> [DEPS <targets...>])
+# One GoogleTest program of every .cpp in the calling folder, registered with CTest.
+function(skinshelf_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} skinshelf_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    SKINSHELF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SKINSHELF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources")
+endfunction()

@@ -1,0 +1,174 @@
+#include "platform/assets/ImageCodec.h"
+
+#include "platform/assets/ImageError.h"
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// Ancillary chunks (text, ICC profiles) are kept by libspng; cap them so that a small file cannot
+// make it hold large amounts of memory.
+constexpr size_t kChunkSizeLimit = 16u << 20;
+constexpr size_t kChunkCacheLimit = 64u << 20;
+
+bool IsPng(std::span<const uint8_t> b) {
+    return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0;
+}
+bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+[[noreturn]] void Fail(const std::string& message) { throw ImageError(message); }
+
+void CheckSize(uint64_t width, uint64_t height, uint64_t maxPixels) {
+    if (width == 0 || height == 0) Fail("the image has no pixels (" + std::to_string(width) + " x " +
+                                        std::to_string(height) + ")");
+    if (width * height > maxPixels)
+        Fail("the image is " + std::to_string(width) + " x " + std::to_string(height) +
+             " pixels, over the limit of " + std::to_string(maxPixels) + " pixels");
+    if (width > INT32_MAX || height > INT32_MAX) Fail("the image is too wide or too tall");
+}
+
+void FlipRows(std::vector<uint8_t>& pixels, size_t rowBytes, int height) {
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + top * rowBytes, pixels.begin() + (top + 1) * rowBytes,
+                         pixels.begin() + bottom * rowBytes);
+}
+
+struct SpngDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngDeleter>;
+
+struct TjDeleter {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, TjDeleter>;
+
+DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
+    SpngContext ctx(spng_ctx_new(0));
+    if (!ctx) Fail("cannot decode PNG image: out of memory");
+    spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
+    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+    CheckSize(ihdr.width, ihdr.height, maxPixels);
+
+    const int fmt = channels == 4 ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
+    size_t size = 0;
+    if (int err = spng_decoded_image_size(ctx.get(), fmt, &size))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+
+    DecodedImage image;
+    image.width = static_cast<int>(ihdr.width);
+    image.height = static_cast<int>(ihdr.height);
+    image.pixels.resize(size);
+    if (int err = spng_decode_image(ctx.get(), image.pixels.data(), size, fmt, SPNG_DECODE_TRNS))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+    FlipRows(image.pixels, size_t(image.width) * channels, image.height);
+    return image;
+}
+
+DecodedImage DecodeJpeg(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
+    TjHandle tj(tjInitDecompress());
+    if (!tj) Fail("cannot decode JPEG image: the decoder did not start");
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
+                            &subsampling, &colorspace) != 0)
+        Fail(std::string("cannot decode JPEG image: ") + tjGetErrorStr2(tj.get()));
+    CheckSize(uint64_t(width), uint64_t(height), maxPixels);
+
+    DecodedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(size_t(width) * height * channels);
+    // Warnings (a truncated scan, junk between markers) count as failures: a picture that decodes
+    // half grey is not the picture the user chose.
+    const int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), image.pixels.data(),
+                      width, 0, height, channels == 4 ? TJPF_RGBA : TJPF_RGB, flags) != 0)
+        Fail(std::string("cannot decode JPEG image: ") + tjGetErrorStr2(tj.get()));
+    return image;
+}
+
+} // namespace
+
+ImageHeader ImageCodec::ReadHeader(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) Fail("the image data is empty");
+    if (IsPng(bytes)) {
+        // The IHDR chunk comes first: length (4), type (4), width (4), height (4).
+        if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+            Fail("cannot decode PNG image: the header is truncated or missing");
+        ImageHeader header{ImageKind::Png, 0, 0};
+        uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
+        if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) Fail("cannot decode PNG image: invalid size");
+        header.width = static_cast<int>(w);
+        header.height = static_cast<int>(h);
+        return header;
+    }
+    if (IsJpeg(bytes)) {
+        TjHandle tj(tjInitDecompress());
+        if (!tj) Fail("cannot decode JPEG image: the decoder did not start");
+        ImageHeader header{ImageKind::Jpeg, 0, 0};
+        int subsampling = 0, colorspace = 0;
+        if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
+                                &header.height, &subsampling, &colorspace) != 0)
+            Fail(std::string("cannot decode JPEG image: ") + tjGetErrorStr2(tj.get()));
+        return header;
+    }
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
+    if (channels != 3 && channels != 4) throw std::invalid_argument("ImageCodec::Decode: channels must be 3 or 4");
+    if (bytes.empty()) Fail("the image data is empty");
+    if (IsPng(bytes)) return DecodePng(bytes, channels, maxPixels);
+    if (IsJpeg(bytes)) return DecodeJpeg(bytes, channels, maxPixels);
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int height, int channels) {
+    if (channels != 3 && channels != 4) throw std::invalid_argument("ImageCodec::EncodePng: channels must be 3 or 4");
+    SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) Fail("cannot encode PNG image: out of memory");
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<uint32_t>(width);
+    ihdr.height = static_cast<uint32_t>(height);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = channels == 4 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    auto check = [](int err) {
+        if (err && err != SPNG_EOI) Fail(std::string("cannot encode PNG image: ") + spng_strerror(err));
+    };
+    check(spng_set_ihdr(ctx.get(), &ihdr));
+    // Rows go out top first, which is the last stored row; encoding row by row avoids a flipped copy.
+    check(spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+    const size_t rowBytes = size_t(width) * channels;
+    for (int row = height - 1; row >= 0; --row) check(spng_encode_row(ctx.get(), pixels + row * rowBytes, rowBytes));
+
+    size_t length = 0;
+    int err = 0;
+    void* buffer = spng_get_png_buffer(ctx.get(), &length, &err);
+    if (!buffer) Fail(std::string("cannot encode PNG image: ") + spng_strerror(err));
+    std::vector<uint8_t> png(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + length);
+    std::free(buffer);
+    return png;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+enum class ImageKind { Png, Jpeg };
+
+struct ImageHeader {
+    ImageKind kind = ImageKind::Png;
+    int width = 0;
+    int height = 0;
+};
+
+// 8 bits per channel, rows bottom first (row 0 is the bottom of the picture).
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// PNG (libspng) and JPEG (libjpeg-turbo) behind one small interface, so that only ImageCodec.cpp
+// sees their headers. Every failure is an ImageError with a message that says what is wrong.
+class ImageCodec {
+public:
+    // Kind and size from the leading bytes alone (for PNG the first 24 bytes suffice).
+    static ImageHeader ReadHeader(std::span<const uint8_t> bytes);
+
+    // Decodes to `channels` = 4 (RGBA) or 3 (RGB). Images of more than `maxPixels` pixels are refused
+    // from their header, before the pixel buffer is allocated.
+    static DecodedImage Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels);
+
+    // An 8-bit RGBA (channels 4) or RGB (channels 3) PNG of rows stored bottom first; the file's
+    // first row is the picture's top row.
+    static std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels);
+};
+
+} // namespace engine

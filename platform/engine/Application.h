@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class SystemLanguage { Unknown, English, Russian, Ukrainian, Belarusian, German, French, Spanish, Other };
+
+// "ru_RU.UTF-8" -> Russian, "uk" -> Ukrainian, "en_GB" -> English, "" -> Unknown.
+SystemLanguage LanguageFromLocale(std::string_view locale);
+// The first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set and not empty ("C" is English).
+SystemLanguage LanguageFromEnvironment();
+// $XDG_DATA_HOME/skinshelf, or ~/.local/share/skinshelf.
+std::string DefaultPersistentDataPath();
+
+namespace SleepTimeout {
+constexpr int NeverSleep = -1;
+constexpr int SystemSetting = -2;
+} // namespace SleepTimeout
+
+struct ApplicationState {
+    std::string persistentDataPath;
+    std::string dataPath = ".";
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    std::function<void(const std::string&)> openUrl;
+    std::vector<std::string> openedUrls;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    float dpi = 96;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+class Application {
+public:
+    static const std::string& PersistentDataPath();
+    static const std::string& DataPath();
+    static SystemLanguage systemLanguage();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    // Opens an address in the system browser (a platform service installed by the program).
+    static void OpenURL(const std::string& address);
+    static void Quit();
+    static bool IsQuitRequested();
+};
+
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static float Dpi();
+    static int SleepTimeoutValue();
+    static void SetSleepTimeout(int value);
+};
+
+} // namespace engine

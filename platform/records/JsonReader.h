@@ -1,0 +1,38 @@
+#pragma once
+// The reading side of JsonUtility. The templates in JsonUtility.h walk a record's field list and
+// call these functions; only JsonReader.cpp sees the JSON parser, so JsonValue stays opaque here.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// One value of the document being read. Defined in JsonReader.cpp; handed out by reference only.
+class JsonValue;
+
+class JsonReader {
+public:
+    // Called once per member of an object; returns false for a member the target does not have.
+    using MemberFn = bool (*)(void* target, std::string_view name, JsonValue& value);
+    // Called once per array element, in order.
+    using ElementFn = void (*)(void* target, JsonValue& value);
+    // Called before the elements with their number, so the target can reserve room.
+    using ReserveFn = void (*)(void* target, std::size_t count);
+
+    // Parses `text`, whose top value must be an object, and hands each member to `member`.
+    // Members it refuses are still checked to be valid JSON. Throws JsonError.
+    static void ReadDocument(std::string_view text, void* target, MemberFn member);
+
+    static void ReadObject(JsonValue& value, void* target, MemberFn member);
+    static void ReadArray(JsonValue& value, void* target, ReserveFn reserve, ElementFn element);
+
+    static void Read(JsonValue& value, std::int64_t& out);
+    static void Read(JsonValue& value, std::int32_t& out);
+    static void Read(JsonValue& value, bool& out);
+    static void Read(JsonValue& value, float& out);
+    static void Read(JsonValue& value, double& out);
+    static void Read(JsonValue& value, std::string& out);
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
+#include <memory>
+
+namespace engine {
+class Camera;
+class Texture2D;
+} // namespace engine
+
+namespace render {
+
+// What the engine and the capture operations need of a renderer. Backends: null (tests) and gl
+// (SDL2 + OpenGL). The scene never calls a backend directly: it draws what the scene holds, and
+// only the capture operations (render a camera once, read pixels) reach it through this interface.
+class Renderer : public engine::FrameRenderer {
+public:
+    ~Renderer() override = default;
+
+    // Renders one camera into its target texture now (Camera::Render).
+    virtual void RenderCamera(engine::Camera& camera) = 0;
+    // Copies pixels from the active render target (or the last drawn frame when none is active)
+    // into `dest` at (destX, destY). `source` is in pixels, origin lower left.
+    virtual void ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) = 0;
+    // Size of the drawn frame in pixels.
+    virtual int FrameWidth() const = 0;
+    virtual int FrameHeight() const = 0;
+
+    // The renderer the engine draws with now, or nullptr.
+    static Renderer* Current();
+};
+
+} // namespace render
