@@ -73,7 +73,7 @@ private:
 
 #define SKINSHELF_COMPONENT(Type)                                                                              \
 public:                                                                                                        \
-    static constexpr const char* kTypeName = #Type;                                                            \
-    const char* TypeName() const override { return kTypeName; }                                                \
+    static constexpr const char* StaticTypeName() { return #Type; }                                            \
+    const char* TypeName() const override { return #Type; }                                                    \
                                                                                                                \
 private:
