@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 
@@ -6,7 +7,6 @@
 
 namespace engine {
 class Camera;
-class Texture2D;
 } // namespace engine
 
 namespace render {
@@ -14,7 +14,7 @@ namespace render {
 // What the engine and the capture operations need of a renderer. Backends: null (tests) and gl
 // (SDL2 + OpenGL). The scene never calls a backend directly: it draws what the scene holds, and
 // only the capture operations (render a camera once, read pixels) reach it through this interface.
-class Renderer : public engine::FrameRenderer {
+class Renderer : public engine::FrameRenderer, public engine::PixelSource {
 public:
     ~Renderer() override = default;
 
@@ -22,7 +22,7 @@ public:
     virtual void RenderCamera(engine::Camera& camera) = 0;
     // Copies pixels from the active render target (or the last drawn frame when none is active)
     // into `dest` at (destX, destY). `source` is in pixels, origin lower left.
-    virtual void ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) = 0;
+    void ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) override = 0;
     // Size of the drawn frame in pixels.
     virtual int FrameWidth() const = 0;
     virtual int FrameHeight() const = 0;
