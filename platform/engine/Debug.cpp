@@ -1,7 +1,7 @@
 #include "platform/engine/Debug.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <iostream>
 
 namespace engine {
@@ -23,10 +23,10 @@ void Debug::Log(std::string_view text) {
 }
 
 void Debug::Log(double value) {
-    // Shortest form that reads back as the same float, like the phone engine prints.
+    // Shortest form that reads back as the same number.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    Log(std::string_view(buf));
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    Log(std::string_view(buf, static_cast<size_t>(result.ptr - buf)));
 }
 
 const std::vector<std::string>& Debug::Lines() { return Sink(); }

@@ -17,6 +17,7 @@ void JsonError::PrependMember(std::string_view name) {
 }
 
 void JsonError::PrependIndex(std::size_t index) {
+    if (!_path.empty() && _path.front() != '[') _path.insert(0, ".");
     _path.insert(0, "[" + std::to_string(index) + "]");
     Compose();
 }

@@ -1,5 +1,5 @@
 // The one file that includes simdjson. Reading is simdjson's on-demand API: one pass over the
-// structural index, strings unescaped straight from the input into their fields.
+// structural index; each string is unescaped by simdjson and assigned to its field once.
 #include "platform/records/JsonReader.h"
 
 #include "platform/records/JsonError.h"
@@ -34,7 +34,8 @@ constexpr std::size_t KeepScratchUpTo = 16u << 20;
 }
 
 std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     return text;
 }
@@ -51,20 +52,18 @@ std::string Describe(od::value& value) {
     default:
         break;
     }
-    std::string_view token;
-    if (value.raw_json_token().get(token) != simdjson::SUCCESS) return "invalid JSON";
-    token = TrimRight(token);
+    std::string_view token = TrimRight(value.raw_json_token());
     if (token.size() > 40) return std::string(token.substr(0, 40)) + "...";
     return std::string(token);
 }
-
 
 // JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool IsJsonNumber(std::string_view text) {
     std::size_t i = 0;
     auto digits = [&] {
         std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
         return i > start;
     };
     if (i < text.size() && text[i] == '-') ++i;
@@ -91,11 +90,11 @@ bool IsJsonNumber(std::string_view text) {
 
 // A failed read is either a value of another type (or a number out of range), or broken JSON.
 [[noreturn]] void Fail(od::value& value, error_code error, const char* expected) {
-    if (error == simdjson::INCORRECT_TYPE || error == simdjson::NUMBER_OUT_OF_RANGE) WrongType(value, expected);
+    if (error == simdjson::INCORRECT_TYPE || error == simdjson::NUMBER_OUT_OF_RANGE)
+        WrongType(value, expected);
     od::json_type type;
-    std::string_view token;
     if (value.type().get(type) == simdjson::SUCCESS && type == od::json_type::number &&
-        value.raw_json_token().get(token) == simdjson::SUCCESS && IsJsonNumber(TrimRight(token)))
+        IsJsonNumber(TrimRight(value.raw_json_token())))
         WrongType(value, expected);
     Invalid(error);
 }
@@ -145,9 +144,8 @@ void Validate(od::value value) {
         break;
     }
     case od::json_type::number: {
-        std::string_view token;
-        if (auto error = value.raw_json_token().get(token)) Invalid(error);
-        if (!IsJsonNumber(TrimRight(token))) throw JsonError("invalid JSON number " + Describe(value));
+        if (!IsJsonNumber(TrimRight(value.raw_json_token())))
+            throw JsonError("invalid JSON number " + Describe(value));
         break;
     }
     case od::json_type::boolean: {
@@ -203,7 +201,8 @@ void ReadWith(Scratch& scratch, std::string_view text, void* target, JsonReader:
     if (auto error = scratch.parser.iterate(scratch.Pad(text)).get(document)) Invalid(error);
     od::object object;
     if (auto error = document.get_object().get(object)) {
-        if (error == simdjson::INCORRECT_TYPE) throw JsonError("expected an object at the top of the document");
+        if (error == simdjson::INCORRECT_TYPE)
+            throw JsonError("expected an object at the top of the document");
         Invalid(error);
     }
     ReadMembers(object, target, member);
@@ -216,6 +215,8 @@ void ReadWith(Scratch& scratch, std::string_view text, void* target, JsonReader:
 } // namespace
 
 void JsonReader::ReadDocument(std::string_view text, void* target, MemberFn member) {
+    // Text files saved by some editors start with a byte order mark; JSON readers may skip it.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     thread_local Scratch kept;
     if (text.size() <= KeepScratchUpTo && !kept.busy) {
         kept.busy = true;
@@ -284,9 +285,7 @@ void JsonReader::Read(JsonValue& value, double& out) {
 void JsonReader::Read(JsonValue& value, float& out) {
     // The text is read as a float directly: going through double could round twice.
     double wide = 0;
-    std::string_view token;
-    if (auto error = value.value.raw_json_token().get(token)) Invalid(error);
-    token = TrimRight(token);
+    std::string_view token = TrimRight(value.value.raw_json_token());
     if (auto error = value.value.get_double().get(wide)) Fail(value.value, error, "a number");
     float narrow = 0;
     auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), narrow);

@@ -27,9 +27,9 @@ template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class T>
-concept JsonScalar = std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t> ||
-                     std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                     std::is_same_v<T, std::string>;
+concept JsonScalar =
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
 template <class T> void ReadValue(JsonValue& value, T& out);
 template <class T> void WriteValue(JsonWriter& writer, const T& value);

@@ -26,14 +26,21 @@ namespace engine {
 
 // A record is a type for which SKINSHELF_RECORD declared a field list (found by argument lookup).
 template <class T>
-concept JsonRecord = requires(const T* p) { SkinshelfRecordFields(p); };
+concept JsonRecord = requires(const T* p) {
+    SkinshelfRecordFields(p);
+};
 
 // The record's fields as a tuple of records_detail::Field, in declaration order.
-template <JsonRecord T> constexpr auto RecordFields() { return SkinshelfRecordFields(static_cast<const T*>(nullptr)); }
+template <JsonRecord T> constexpr auto RecordFields() {
+    return SkinshelfRecordFields(static_cast<const T*>(nullptr));
+}
 
 } // namespace engine
 
-#define SKINSHELF_RECORD_FIELD_(Type, name) ::engine::records_detail::Field<Type, decltype(Type::name)>{#name, &Type::name}
+#define SKINSHELF_RECORD_FIELD_(Type, name)                                                                  \
+    ::engine::records_detail::Field<Type, decltype(Type::name)> {                                            \
+#name, &Type::name                                                                                   \
+    }
 
 #define SKINSHELF_RECORD_FE_1(T, a) SKINSHELF_RECORD_FIELD_(T, a)
 #define SKINSHELF_RECORD_FE_2(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_1(T, __VA_ARGS__)
@@ -45,24 +52,32 @@ template <JsonRecord T> constexpr auto RecordFields() { return SkinshelfRecordFi
 #define SKINSHELF_RECORD_FE_8(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_7(T, __VA_ARGS__)
 #define SKINSHELF_RECORD_FE_9(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_8(T, __VA_ARGS__)
 #define SKINSHELF_RECORD_FE_10(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_9(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_11(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_10(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_12(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_11(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_13(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_12(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_14(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_13(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_15(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_14(T, __VA_ARGS__)
-#define SKINSHELF_RECORD_FE_16(T, a, ...) SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_15(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_11(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_10(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_12(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_11(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_13(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_12(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_14(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_13(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_15(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_14(T, __VA_ARGS__)
+#define SKINSHELF_RECORD_FE_16(T, a, ...)                                                                    \
+    SKINSHELF_RECORD_FIELD_(T, a), SKINSHELF_RECORD_FE_15(T, __VA_ARGS__)
 
-#define SKINSHELF_RECORD_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N, ...) N
+#define SKINSHELF_RECORD_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N,     \
+                               ...)                                                                          \
+    N
 #define SKINSHELF_RECORD_FOR_EACH_(T, ...)                                                                   \
-    SKINSHELF_RECORD_PICK_(__VA_ARGS__, SKINSHELF_RECORD_FE_16, SKINSHELF_RECORD_FE_15, SKINSHELF_RECORD_FE_14, \
-                           SKINSHELF_RECORD_FE_13, SKINSHELF_RECORD_FE_12, SKINSHELF_RECORD_FE_11,              \
-                           SKINSHELF_RECORD_FE_10, SKINSHELF_RECORD_FE_9, SKINSHELF_RECORD_FE_8,                \
-                           SKINSHELF_RECORD_FE_7, SKINSHELF_RECORD_FE_6, SKINSHELF_RECORD_FE_5,                 \
-                           SKINSHELF_RECORD_FE_4, SKINSHELF_RECORD_FE_3, SKINSHELF_RECORD_FE_2,                 \
-                           SKINSHELF_RECORD_FE_1, unused_)                                                      \
+    SKINSHELF_RECORD_PICK_(__VA_ARGS__, SKINSHELF_RECORD_FE_16, SKINSHELF_RECORD_FE_15,                      \
+                           SKINSHELF_RECORD_FE_14, SKINSHELF_RECORD_FE_13, SKINSHELF_RECORD_FE_12,           \
+                           SKINSHELF_RECORD_FE_11, SKINSHELF_RECORD_FE_10, SKINSHELF_RECORD_FE_9,            \
+                           SKINSHELF_RECORD_FE_8, SKINSHELF_RECORD_FE_7, SKINSHELF_RECORD_FE_6,              \
+                           SKINSHELF_RECORD_FE_5, SKINSHELF_RECORD_FE_4, SKINSHELF_RECORD_FE_3,              \
+                           SKINSHELF_RECORD_FE_2, SKINSHELF_RECORD_FE_1, unused_)                            \
     (T, __VA_ARGS__)
 
 #define SKINSHELF_RECORD(Type, ...)                                                                          \
-    [[maybe_unused]] constexpr auto SkinshelfRecordFields(const Type*) {                                    \
+    [[maybe_unused]] constexpr auto SkinshelfRecordFields(const Type*) {                                     \
         return std::tuple{SKINSHELF_RECORD_FOR_EACH_(Type, __VA_ARGS__)};                                    \
     }

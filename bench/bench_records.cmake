@@ -1,0 +1,1 @@
+set(bench_records_DEPS skinshelf_records)

@@ -1,0 +1,132 @@
+// Reading the skin catalogue into records, against a plain copy of the same text.
+#include "platform/records/JsonUtility.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Skin {
+    std::int64_t id = 0;
+    std::string title;
+    std::string skin_base64;
+    std::string thumbnail;
+};
+SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail)
+
+struct Temperatures {
+    std::string title;
+    std::vector<Skin> skins;
+};
+SKINSHELF_RECORD(Temperatures, title, skins)
+
+struct AllSkins {
+    std::vector<Temperatures> skins;
+};
+SKINSHELF_RECORD(AllSkins, skins)
+
+std::string Base64(const std::vector<unsigned char>& bytes) {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned v = bytes[i] << 16;
+        if (i + 1 < bytes.size()) v |= bytes[i + 1] << 8;
+        if (i + 2 < bytes.size()) v |= bytes[i + 2];
+        out.push_back(Alphabet[(v >> 18) & 63]);
+        out.push_back(Alphabet[(v >> 12) & 63]);
+        out.push_back(i + 1 < bytes.size() ? Alphabet[(v >> 6) & 63] : '=');
+        out.push_back(i + 2 < bytes.size() ? Alphabet[v & 63] : '=');
+    }
+    return out;
+}
+
+// 12 categories of 85 skins, each with about 3 KB of Base64: about 3 MB, like the packaged catalogue.
+const std::string& CatalogueText() {
+    static const std::string text = [] {
+        std::mt19937 random(1234);
+        AllSkins all;
+        std::int64_t id = 1000;
+        for (int c = 0; c < 12; ++c) {
+            Temperatures category{"Category " + std::to_string(c + 1), {}};
+            for (int s = 0; s < 85; ++s) {
+                std::vector<unsigned char> png(2200 + random() % 200);
+                for (auto& b : png)
+                    b = static_cast<unsigned char>(random());
+                category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), Base64(png),
+                                              "skin_" + std::to_string(id) + ".png"});
+                ++id;
+            }
+            all.skins.push_back(std::move(category));
+        }
+        return engine::JsonUtility::ToJson(all);
+    }();
+    return text;
+}
+
+void BM_FromJsonCatalogue(benchmark::State& state) {
+    const std::string& text = CatalogueText();
+    for (auto _ : state) {
+        AllSkins all = engine::JsonUtility::FromJson<AllSkins>(text);
+        benchmark::DoNotOptimize(all.skins.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FromJsonCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_CopyText(benchmark::State& state) {
+    const std::string& text = CatalogueText();
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CopyText)->Unit(benchmark::kMillisecond);
+
+void BM_ToJsonCatalogue(benchmark::State& state) {
+    AllSkins all = engine::JsonUtility::FromJson<AllSkins>(CatalogueText());
+    for (auto _ : state) {
+        std::string text = engine::JsonUtility::ToJson(all);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CatalogueText().size()));
+}
+BENCHMARK(BM_ToJsonCatalogue)->Unit(benchmark::kMillisecond);
+
+// The console report, plus the time of each benchmark so the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs)
+            if (run.iterations > 0 && !run.error_occurred)
+                seconds[run.run_name.function_name] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto read = reporter.seconds.find("BM_FromJsonCatalogue");
+    auto copy = reporter.seconds.find("BM_CopyText");
+    if (read != reporter.seconds.end() && copy != reporter.seconds.end()) {
+        double mb = static_cast<double>(CatalogueText().size()) / 1e6;
+        std::printf(
+            "catalogue %.2f MB: FromJson %.3f ms (%.0f MB/s), copy %.3f ms; FromJson takes %.1fx the copy\n",
+            mb, read->second * 1e3, mb / read->second, copy->second * 1e3, read->second / copy->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,1 @@
+set(bench_settings_DEPS skinshelf_settings)

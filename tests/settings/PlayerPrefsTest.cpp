@@ -1,0 +1,260 @@
+#include "platform/settings/PlayerPrefs.h"
+#include "tests/settings/SettingsFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <limits>
+
+using engine::PlayerPrefs;
+using engine::SettingsError;
+using settingstest::Row;
+using settingstest::SettingsFile;
+
+namespace {
+
+class PlayerPrefsTest : public testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::Open(File()); }
+    void TearDown() override { PlayerPrefs::Close(); }
+
+    std::filesystem::path File() const { return _dir.Path() / "settings.sqlite"; }
+    void Reopen() {
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(File());
+    }
+
+    testsupport::TempDir _dir;
+};
+
+TEST_F(PlayerPrefsTest, ValuesPersistAcrossReopening) {
+    const int ints[] = {0, 1, -1, INT_MIN, INT_MAX};
+    const float floats[] = {0.1f, -2.5f, FLT_MAX, std::numeric_limits<float>::denorm_min()};
+    const std::string strings[] = {"", R"({"FavoriteSkins":[120,7,3051]})", "Привет 🧱",
+                                   std::string("a\0b", 3), std::string(200000, 'x')};
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        PlayerPrefs::SetString("string" + std::to_string(i), strings[i]);
+    PlayerPrefs::SetString("ключ 🔑", "value under a Unicode key");
+    PlayerPrefs::SetInt("FirstLounch", 0);
+    PlayerPrefs::SetInt("FirstLounch", 1); // the later value is the one kept
+    PlayerPrefs::Save();
+    Reopen();
+
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i)), ints[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(PlayerPrefs::GetFloat("float" + std::to_string(i)), floats[i]);
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i)), strings[i]);
+    EXPECT_EQ(PlayerPrefs::GetString("ключ 🔑"), "value under a Unicode key");
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstLounch"), 1);
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
+    EXPECT_FALSE(PlayerPrefs::HasKey("FirstAnim"));
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAnim"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAnim", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("FirstAnim", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew", "none"), "none");
+}
+
+TEST_F(PlayerPrefsTest, AKeyKeepsItsTypeInMemoryAndInTheFile) {
+    PlayerPrefs::SetInt("i", 5);
+    PlayerPrefs::SetFloat("f", 2.5f);
+    PlayerPrefs::SetString("s", "12");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after reopening");
+        EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+        EXPECT_EQ(PlayerPrefs::GetFloat("i", -1.0f), -1.0f);
+        EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+        EXPECT_EQ(PlayerPrefs::GetString("f", "d"), "d");
+        EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+        EXPECT_EQ(PlayerPrefs::GetFloat("s", -1.0f), -1.0f);
+        EXPECT_EQ(PlayerPrefs::GetInt("i"), 5);
+        EXPECT_EQ(PlayerPrefs::GetFloat("f"), 2.5f);
+        EXPECT_EQ(PlayerPrefs::GetString("s"), "12");
+        EXPECT_TRUE(PlayerPrefs::HasKey("i") && PlayerPrefs::HasKey("f") && PlayerPrefs::HasKey("s"));
+        PlayerPrefs::Save();
+        Reopen();
+    }
+    // Setting a key with another type makes that its type.
+    PlayerPrefs::SetString("i", "now text");
+    EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+    EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
+}
+
+TEST_F(PlayerPrefsTest, SaveWritesTheFileAndCloseSavesWhatIsLeft) {
+    SettingsFile file(File());
+    PlayerPrefs::SetInt("GalleryPremissionCount", 3);
+    EXPECT_EQ(file.Rows().count("GalleryPremissionCount"), 0u) << "written before Save";
+    PlayerPrefs::Save();
+    EXPECT_EQ(file.Rows().at("GalleryPremissionCount"), (Row{0, "3"}));
+
+    PlayerPrefs::SetString("LocalSkinBase", R"({"LocalSkins":[]})");
+    PlayerPrefs::Close();
+    EXPECT_EQ(file.Rows().at("LocalSkinBase"), (Row{2, R"({"LocalSkins":[]})"}));
+    PlayerPrefs::Open(File());
+}
+
+TEST_F(PlayerPrefsTest, SaveWritesOnlyTheChangedKeys) {
+    PlayerPrefs::SetString("FavoritesNew", "mine");
+    PlayerPrefs::SetInt("FirstAnim", 0);
+    PlayerPrefs::Save();
+
+    // Another copy of the app changes one key and adds one.
+    SettingsFile other(File());
+    other.Exec("UPDATE prefs SET value = 1 WHERE key = 'FirstAnim'");
+    other.Exec("INSERT INTO prefs (key, type, value) VALUES ('AllowFiles', 0, 1)");
+
+    PlayerPrefs::SetString("FavoritesNew", "changed here");
+    PlayerPrefs::Save();
+    PlayerPrefs::Save(); // nothing changed since: writes nothing
+
+    auto rows = other.Rows();
+    EXPECT_EQ(rows.at("FavoritesNew"), (Row{2, "changed here"}));
+    EXPECT_EQ(rows.at("FirstAnim"), (Row{0, "1"}));
+    EXPECT_EQ(rows.at("AllowFiles"), (Row{0, "1"}));
+
+    // Opening reads every row, including those written by others.
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAnim"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("AllowFiles"), 1);
+}
+
+TEST_F(PlayerPrefsTest, DeletedKeysAreRemovedFromTheFile) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetString("c", "3");
+    PlayerPrefs::Save();
+
+    PlayerPrefs::DeleteKey("b");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b", -1), -1);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetString("c"), "3");
+
+    // A deleted key set again before the save is kept.
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::SetInt("a", 10);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 10);
+
+    // DeleteAll also removes rows this copy never loaded.
+    SettingsFile(File()).Exec("INSERT INTO prefs (key, type, value) VALUES ('other', 0, 1)");
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    PlayerPrefs::SetInt("after", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(SettingsFile(File()).Rows(), (std::map<std::string, Row>{{"after", Row{0, "1"}}}));
+}
+
+TEST(PlayerPrefsInMemory, WithoutAFileValuesLiveInMemoryOnly) {
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    PlayerPrefs::SetInt("FirstAppLaunch", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAppLaunch"), 1);
+
+    testsupport::TempDir dir;
+    PlayerPrefs::Open(dir.Path() / "settings.sqlite");
+    EXPECT_FALSE(PlayerPrefs::HasKey("FirstAppLaunch"));
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HasKey("FirstAppLaunch"));
+}
+
+// The bytes of every file in `folder`, by name.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = testsupport::ReadFile(entry.path());
+    return files;
+}
+
+void ExpectOpenFails(const std::filesystem::path& file, const std::string& part) {
+    try {
+        PlayerPrefs::Open(file);
+        FAIL() << "opened " << file;
+    } catch (const SettingsError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+}
+
+TEST(PlayerPrefsOpen, AMissingFolderIsAClearError) {
+    testsupport::TempDir dir;
+    ExpectOpenFails(dir.Path() / "no-such-folder" / "settings.sqlite", "cannot open");
+    ExpectOpenFails(dir.Path(), "settings file"); // a folder, not a file
+}
+
+TEST(PlayerPrefsOpen, AFileThatIsNotADatabaseIsRefusedAndLeftAlone) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "settings.sqlite";
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + " of the user's notes\n";
+    testsupport::WriteFile(file, text);
+    auto before = FolderContents(dir.Path());
+
+    ExpectOpenFails(file, "not a database");
+    EXPECT_TRUE(FolderContents(dir.Path()) == before) << "the folder was changed";
+
+    // The store still works in memory and opens a good file afterwards.
+    PlayerPrefs::SetInt("x", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+    PlayerPrefs::Open(dir.Path() / "other.sqlite");
+    EXPECT_TRUE(PlayerPrefs::IsOpen());
+    PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefsOpen, ADamagedDatabaseIsRefusedAndLeftAlone) {
+    // One written by the store (write-ahead log), one left by another tool in rollback-journal mode,
+    // which the store would switch to the log if it did not check first.
+    for (bool writtenByStore : {true, false}) {
+        SCOPED_TRACE(writtenByStore ? "written by the store" : "rollback journal");
+        testsupport::TempDir dir;
+        auto file = dir.Path() / "settings.sqlite";
+        if (writtenByStore) {
+            PlayerPrefs::Open(file);
+            for (int i = 0; i < 300; ++i)
+                PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+            PlayerPrefs::Close();
+        } else {
+            SettingsFile made(file, true);
+            made.Exec(
+                "PRAGMA page_size=4096; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                "NULL, value) WITHOUT ROWID; CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+            made.Exec("INSERT INTO prefs VALUES ('FirstLounch', 0, 1)");
+            for (int i = 0; i < 300; ++i)
+                made.Exec("INSERT INTO notes (text) VALUES ('" + std::string(100, 'n') + "')");
+        }
+
+        std::string bytes = testsupport::ReadFile(file);
+        ASSERT_GT(bytes.size(), 6u * 4096);
+        // Damage a page in the middle of the file.
+        for (std::size_t i = 4 * 4096; i < 5 * 4096; ++i)
+            bytes[i] = static_cast<char>(0xA5);
+        testsupport::WriteFile(file, bytes);
+
+        ExpectOpenFails(file, "settings file");
+        EXPECT_TRUE(testsupport::ReadFile(file) == bytes) << "the damaged file was changed";
+    }
+}
+
+} // namespace
