@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
-APP        := $(BUILD)/programs/skinshelf/skinshelf
+APP        := $(BUILD)/bin/skinshelf
 
 .PHONY: all deps build build-asan run test test-release test-asan bench format clean
 
@@ -38,7 +38,7 @@ test-asan: build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

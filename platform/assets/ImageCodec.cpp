@@ -25,27 +25,38 @@ constexpr size_t kChunkCacheLimit = 64u << 20;
 bool IsPng(std::span<const uint8_t> b) {
     return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0;
 }
-bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+bool IsJpeg(std::span<const uint8_t> b) {
+    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
 
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-[[noreturn]] void Fail(const std::string& message) { throw ImageError(message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw ImageError(message);
+}
 
-void CheckSize(uint64_t width, uint64_t height, uint64_t maxPixels) {
-    if (width == 0 || height == 0) Fail("the image has no pixels (" + std::to_string(width) + " x " +
-                                        std::to_string(height) + ")");
+void CheckSize(const char* kind, uint64_t width, uint64_t height, uint64_t maxPixels) {
+    // libjpeg reports a header cut short as a picture of no pixels.
+    if (width == 0 || height == 0)
+        Fail(std::string("cannot decode ") + kind + " image: the header is truncated or damaged");
     if (width * height > maxPixels)
         Fail("the image is " + std::to_string(width) + " x " + std::to_string(height) +
              " pixels, over the limit of " + std::to_string(maxPixels) + " pixels");
-    if (width > INT32_MAX || height > INT32_MAX) Fail("the image is too wide or too tall");
+    if (width > INT32_MAX || height > INT32_MAX)
+        Fail(std::string("cannot decode ") + kind + " image: too large");
 }
 
 void FlipRows(std::vector<uint8_t>& pixels, size_t rowBytes, int height) {
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels.begin() + top * rowBytes, pixels.begin() + (top + 1) * rowBytes,
-                         pixels.begin() + bottom * rowBytes);
+    std::vector<uint8_t> temp(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = pixels.data() + top * rowBytes;
+        uint8_t* b = pixels.data() + bottom * rowBytes;
+        std::memcpy(temp.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, temp.data(), rowBytes);
+    }
 }
 
 struct SpngDeleter {
@@ -67,9 +78,14 @@ DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t ma
     spng_ihdr ihdr{};
     if (int err = spng_get_ihdr(ctx.get(), &ihdr))
         Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
-    CheckSize(ihdr.width, ihdr.height, maxPixels);
+    CheckSize("PNG", ihdr.width, ihdr.height, maxPixels);
 
-    const int fmt = channels == 4 ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
+    // A PNG already stored as 8-bit RGBA (or RGB for an RGB texture) needs no conversion; asking for
+    // its own form lets libspng skip the per-pixel work.
+    const int wanted = channels == 4 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    const int fmt = (ihdr.color_type == wanted && ihdr.bit_depth == 8) ? SPNG_FMT_PNG
+                    : channels == 4                                    ? SPNG_FMT_RGBA8
+                                                                       : SPNG_FMT_RGB8;
     size_t size = 0;
     if (int err = spng_decoded_image_size(ctx.get(), fmt, &size))
         Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
@@ -77,10 +93,24 @@ DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t ma
     DecodedImage image;
     image.width = static_cast<int>(ihdr.width);
     image.height = static_cast<int>(ihdr.height);
+    const size_t rowBytes = size_t(image.width) * channels;
+    if (size != rowBytes * image.height) Fail("cannot decode PNG image: unexpected decoded size");
     image.pixels.resize(size);
-    if (int err = spng_decode_image(ctx.get(), image.pixels.data(), size, fmt, SPNG_DECODE_TRNS))
-        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
-    FlipRows(image.pixels, size_t(image.width) * channels, image.height);
+    if (ihdr.interlace_method == 0) {
+        // Row by row, each written straight to its place counted from the bottom.
+        if (int err =
+                spng_decode_image(ctx.get(), nullptr, 0, fmt, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
+            Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+        for (int row = image.height - 1; row >= 0; --row) {
+            int err = spng_decode_row(ctx.get(), image.pixels.data() + row * rowBytes, rowBytes);
+            if (err == SPNG_EOI && row == 0) break;
+            if (err) Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+        }
+    } else {
+        if (int err = spng_decode_image(ctx.get(), image.pixels.data(), size, fmt, SPNG_DECODE_TRNS))
+            Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+        FlipRows(image.pixels, rowBytes, image.height);
+    }
     return image;
 }
 
@@ -91,7 +121,7 @@ DecodedImage DecodeJpeg(std::span<const uint8_t> bytes, int channels, uint64_t m
     if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
                             &subsampling, &colorspace) != 0)
         Fail(std::string("cannot decode JPEG image: ") + tjGetErrorStr2(tj.get()));
-    CheckSize(uint64_t(width), uint64_t(height), maxPixels);
+    CheckSize("JPEG", uint64_t(width), uint64_t(height), maxPixels);
 
     DecodedImage image;
     image.width = width;
@@ -126,16 +156,19 @@ ImageHeader ImageCodec::ReadHeader(std::span<const uint8_t> bytes) {
         if (!tj) Fail("cannot decode JPEG image: the decoder did not start");
         ImageHeader header{ImageKind::Jpeg, 0, 0};
         int subsampling = 0, colorspace = 0;
-        if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
-                                &header.height, &subsampling, &colorspace) != 0)
+        if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
+                                &header.width, &header.height, &subsampling, &colorspace) != 0)
             Fail(std::string("cannot decode JPEG image: ") + tjGetErrorStr2(tj.get()));
+        if (header.width <= 0 || header.height <= 0)
+            Fail("cannot decode JPEG image: the header is truncated or damaged");
         return header;
     }
     Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)");
 }
 
 DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
-    if (channels != 3 && channels != 4) throw std::invalid_argument("ImageCodec::Decode: channels must be 3 or 4");
+    if (channels != 3 && channels != 4)
+        throw std::invalid_argument("ImageCodec::Decode: channels must be 3 or 4");
     if (bytes.empty()) Fail("the image data is empty");
     if (IsPng(bytes)) return DecodePng(bytes, channels, maxPixels);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes, channels, maxPixels);
@@ -143,10 +176,14 @@ DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, ui
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int height, int channels) {
-    if (channels != 3 && channels != 4) throw std::invalid_argument("ImageCodec::EncodePng: channels must be 3 or 4");
+    if (channels != 3 && channels != 4)
+        throw std::invalid_argument("ImageCodec::EncodePng: channels must be 3 or 4");
     SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) Fail("cannot encode PNG image: out of memory");
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    // zlib's fastest level: a screen-sized photo encodes in about a third of the default's time
+    // for files some 20% larger, which matters more for a capture taken between two frames.
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
 
     spng_ihdr ihdr{};
     ihdr.width = static_cast<uint32_t>(width);
@@ -158,9 +195,11 @@ std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int
     };
     check(spng_set_ihdr(ctx.get(), &ihdr));
     // Rows go out top first, which is the last stored row; encoding row by row avoids a flipped copy.
-    check(spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+    check(spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG,
+                            SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
     const size_t rowBytes = size_t(width) * channels;
-    for (int row = height - 1; row >= 0; --row) check(spng_encode_row(ctx.get(), pixels + row * rowBytes, rowBytes));
+    for (int row = height - 1; row >= 0; --row)
+        check(spng_encode_row(ctx.get(), pixels + row * rowBytes, rowBytes));
 
     size_t length = 0;
     int err = 0;

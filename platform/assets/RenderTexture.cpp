@@ -27,7 +27,8 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::Fill(const Color32& color) {
     const uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
-    for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], rgba, 4);
+    for (size_t i = 0; i < _pixels.size(); i += 4)
+        std::memcpy(&_pixels[i], rgba, 4);
 }
 
 Color32 RenderTexture::GetPixel(int x, int y) const {
@@ -54,12 +55,17 @@ void RenderTexture::CopyTo(const Rect& source, Texture2D& dest, int destX, int d
         if (bpp == 4) {
             std::memcpy(d, s, size_t(c1 - c0) * 4);
         } else {
-            for (int c = c0; c < c1; ++c, s += 4, d += 3) std::memcpy(d, s, 3);
+            for (int c = c0; c < c1; ++c, s += 4, d += 3)
+                std::memcpy(d, s, 3);
         }
     }
 }
 
-RenderTexture* RenderTexture::Active() { return gActive; }
-void RenderTexture::SetActive(RenderTexture* target) { gActive = target; }
+RenderTexture* RenderTexture::Active() {
+    return gActive;
+}
+void RenderTexture::SetActive(RenderTexture* target) {
+    gActive = target;
+}
 
 } // namespace engine

@@ -12,9 +12,13 @@ namespace {
 uint64_t gMaxPixels = 64ull * 1024 * 1024;
 PixelSource* gPixelSource = nullptr;
 
-int Channels(TextureFormat format) { return format == TextureFormat::RGBA32 ? 4 : 3; }
+int Channels(TextureFormat format) {
+    return format == TextureFormat::RGBA32 ? 4 : 3;
+}
 
-std::string SizeText(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
+std::string SizeText(int w, int h) {
+    return std::to_string(w) + " x " + std::to_string(h);
+}
 } // namespace
 
 PixelSource::~PixelSource() = default;
@@ -22,7 +26,8 @@ PixelSource::~PixelSource() = default;
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : _width(width), _height(height), _format(format), _mipChain(mipChain) {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Texture2D: a texture needs a positive size, not " + SizeText(width, height));
+        throw std::invalid_argument("Texture2D: a texture needs a positive size, not " +
+                                    SizeText(width, height));
     _data.assign(DataSize(), 0);
 }
 
@@ -35,7 +40,8 @@ Texture2D::Texture2D(LazyTag, int width, int height, TextureFormat format,
     if (!_loader) throw std::invalid_argument("Texture2D::Lazy: no loader given");
 }
 
-std::shared_ptr<Texture2D> Texture2D::Lazy(int width, int height, std::function<std::vector<uint8_t>()> loadBytes,
+std::shared_ptr<Texture2D> Texture2D::Lazy(int width, int height,
+                                           std::function<std::vector<uint8_t>()> loadBytes,
                                            TextureFormat format) {
     return std::shared_ptr<Texture2D>(new Texture2D(LazyTag{}, width, height, format, std::move(loadBytes)));
 }
@@ -49,10 +55,15 @@ void Texture2D::EnsureLoaded() const {
     if (!_loader) return;
     // A failed load leaves the texture lazy, so a later use tries again and reports again.
     std::vector<uint8_t> bytes = _loader();
-    DecodedImage image = ImageCodec::Decode(bytes, Channels(_format), gMaxPixels);
+    DecodedImage image;
+    try {
+        image = ImageCodec::Decode(bytes, Channels(_format), gMaxPixels);
+    } catch (const ImageError& e) {
+        throw ImageError("Texture2D \"" + _name + "\": " + e.what());
+    }
     if (image.width != _width || image.height != _height)
-        throw ImageError("Texture2D \"" + _name + "\": the picture is " + SizeText(image.width, image.height) +
-                         ", expected " + SizeText(_width, _height));
+        throw ImageError("Texture2D \"" + _name + "\": the picture is " +
+                         SizeText(image.width, image.height) + ", expected " + SizeText(_width, _height));
     _data = std::move(image.pixels);
     _loader = nullptr;
 }
@@ -69,7 +80,8 @@ uint8_t* Texture2D::Data() {
 
 Color32 Texture2D::ReadColor32(size_t offset) const {
     const uint8_t* p = _data.data() + offset;
-    return _format == TextureFormat::RGBA32 ? Color32{p[0], p[1], p[2], p[3]} : Color32{p[0], p[1], p[2], 255};
+    return _format == TextureFormat::RGBA32 ? Color32{p[0], p[1], p[2], p[3]}
+                                            : Color32{p[0], p[1], p[2], 255};
 }
 
 void Texture2D::WriteColor32(size_t offset, const Color32& c) {
@@ -84,8 +96,8 @@ void Texture2D::CheckBlock(const char* operation, int x, int y, int blockWidth, 
                            size_t count) const {
     if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x > _width - blockWidth ||
         y > _height - blockHeight)
-        throw std::out_of_range(std::string("Texture2D.") + operation + ": block at (" + std::to_string(x) + ", " +
-                                std::to_string(y) + ") of " + SizeText(blockWidth, blockHeight) +
+        throw std::out_of_range(std::string("Texture2D.") + operation + ": block at (" + std::to_string(x) +
+                                ", " + std::to_string(y) + ") of " + SizeText(blockWidth, blockHeight) +
                                 " is outside the " + SizeText(_width, _height) + " texture");
     if (count != size_t(blockWidth) * blockHeight)
         throw std::invalid_argument(std::string("Texture2D.") + operation + ": " + std::to_string(count) +
@@ -105,7 +117,9 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     WriteColor32(Offset(x, y), ToColor32(color));
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, _width, _height); }
+std::vector<Color> Texture2D::GetPixels() const {
+    return GetPixels(0, 0, _width, _height);
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     CheckBlock("GetPixels", x, y, blockWidth, blockHeight, size_t(blockWidth) * blockHeight);
@@ -113,36 +127,44 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     std::vector<Color> colors;
     colors.reserve(size_t(blockWidth) * blockHeight);
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col) colors.push_back(ToColor(ReadColor32(Offset(col, row))));
+        for (int col = x; col < x + blockWidth; ++col)
+            colors.push_back(ToColor(ReadColor32(Offset(col, row))));
     return colors;
 }
 
-void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, _width, _height, colors); }
+void Texture2D::SetPixels(std::span<const Color> colors) {
+    SetPixels(0, 0, _width, _height, colors);
+}
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
     CheckBlock("SetPixels", x, y, blockWidth, blockHeight, colors.size());
     EnsureLoaded();
     size_t i = 0;
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col) WriteColor32(Offset(col, row), ToColor32(colors[i++]));
+        for (int col = x; col < x + blockWidth; ++col)
+            WriteColor32(Offset(col, row), ToColor32(colors[i++]));
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
     EnsureLoaded();
     std::vector<Color32> colors(size_t(_width) * _height);
     const int bpp = BytesPerPixel();
-    for (size_t i = 0; i < colors.size(); ++i) colors[i] = ReadColor32(i * bpp);
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = ReadColor32(i * bpp);
     return colors;
 }
 
-void Texture2D::SetPixels32(std::span<const Color32> colors) { SetPixels32(0, 0, _width, _height, colors); }
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    SetPixels32(0, 0, _width, _height, colors);
+}
 
 void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors) {
     CheckBlock("SetPixels32", x, y, blockWidth, blockHeight, colors.size());
     EnsureLoaded();
     size_t i = 0;
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col) WriteColor32(Offset(col, row), colors[i++]);
+        for (int col = x; col < x + blockWidth; ++col)
+            WriteColor32(Offset(col, row), colors[i++]);
 }
 
 void Texture2D::LoadImage(std::span<const uint8_t> bytes) {
@@ -161,15 +183,24 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (!gPixelSource)
-        throw std::runtime_error("Texture2D.ReadPixels: no render target can be read (no pixel source installed)");
+        throw std::runtime_error(
+            "Texture2D.ReadPixels: no render target can be read (no pixel source installed)");
     EnsureLoaded();
     gPixelSource->ReadPixels(source, *this, destX, destY);
 }
 
-void Texture2D::SetPixelSource(PixelSource* source) { gPixelSource = source; }
-PixelSource* Texture2D::GetPixelSource() { return gPixelSource; }
+void Texture2D::SetPixelSource(PixelSource* source) {
+    gPixelSource = source;
+}
+PixelSource* Texture2D::GetPixelSource() {
+    return gPixelSource;
+}
 
-void Texture2D::SetMaxPixels(uint64_t pixels) { gMaxPixels = pixels; }
-uint64_t Texture2D::MaxPixels() { return gMaxPixels; }
+void Texture2D::SetMaxPixels(uint64_t pixels) {
+    gMaxPixels = pixels;
+}
+uint64_t Texture2D::MaxPixels() {
+    return gMaxPixels;
+}
 
 } // namespace engine

@@ -39,7 +39,8 @@ public:
 
     // A texture of a known size whose picture bytes (PNG or JPEG) come from `loadBytes` on first use.
     // The picture must have that size; otherwise the first use fails with an ImageError.
-    static std::shared_ptr<Texture2D> Lazy(int width, int height, std::function<std::vector<uint8_t>()> loadBytes,
+    static std::shared_ptr<Texture2D> Lazy(int width, int height,
+                                           std::function<std::vector<uint8_t>()> loadBytes,
                                            TextureFormat format = TextureFormat::RGBA32);
 
     int width() const { return _width; }
@@ -98,7 +99,8 @@ public:
 
 private:
     struct LazyTag {};
-    Texture2D(LazyTag, int width, int height, TextureFormat format, std::function<std::vector<uint8_t>()> loadBytes);
+    Texture2D(LazyTag, int width, int height, TextureFormat format,
+              std::function<std::vector<uint8_t>()> loadBytes);
     void EnsureLoaded() const;
     void CheckBlock(const char* operation, int x, int y, int blockWidth, int blockHeight, size_t count) const;
     size_t Offset(int x, int y) const { return (size_t(y) * _width + x) * BytesPerPixel(); }

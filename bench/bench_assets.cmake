@@ -1,0 +1,1 @@
+set(bench_assets_DEPS skinshelf_assets)

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/assets/FileError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole-file reads and writes. Failures are FileErrors naming the path and the system's reason.
+class File {
+public:
+    static std::vector<uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    static std::string ReadAllText(const std::filesystem::path& path);
+
+    // Creates or replaces the file as a whole: the bytes go to a temporary file in the same folder,
+    // are flushed to disk, and the temporary file is then renamed over `path`, so a crash leaves
+    // either the old file or the new one, never half of one. Folders on the way are not created.
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // True for an existing file (not a folder).
+    static bool Exists(const std::filesystem::path& path);
+};
+
+} // namespace engine

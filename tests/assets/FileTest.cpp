@@ -1,0 +1,73 @@
+#include "platform/assets/File.h"
+#include "tests/assets/ImageFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using engine::File;
+using engine::FileError;
+using ::testing::HasSubstr;
+
+namespace {
+std::vector<std::string> Entries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(FileTest, WriteAllBytesCreatesAndReplacesWholeFilesWithoutLeftovers) {
+    testsupport::TempDir dir;
+    const auto path = dir.Path() / "custom.png";
+    File::WriteAllBytes(path, fixtures::ToBytes("a much longer first version"));
+    EXPECT_EQ(testsupport::ReadFile(path), "a much longer first version");
+    File::WriteAllBytes(path, fixtures::ToBytes("v2"));
+    EXPECT_EQ(File::ReadAllBytes(path), fixtures::ToBytes("v2"));
+    File::WriteAllText(path, "");
+    EXPECT_EQ(File::ReadAllText(path), "");
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"custom.png"});
+}
+
+TEST(FileTest, WriteIntoAMissingFolderFailsAndCreatesNothing) {
+    testsupport::TempDir dir;
+    const auto path = dir.Path() / "games" / "com.mojang" / "custom.png";
+    try {
+        File::WriteAllBytes(path, fixtures::ToBytes("skin"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(path.string()));
+        EXPECT_THAT(e.what(), HasSubstr("No such file or directory"));
+        EXPECT_EQ(e.path(), path);
+    }
+    EXPECT_TRUE(Entries(dir.Path()).empty());
+}
+
+TEST(FileTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "photo.png");
+    EXPECT_THROW(File::WriteAllBytes(dir.Path() / "photo.png", fixtures::ToBytes("x")), FileError);
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"photo.png"});
+}
+
+TEST(FileTest, ReadErrorsNameThePath) {
+    testsupport::TempDir dir;
+    const auto missing = dir.Path() / "nothing.png";
+    try {
+        File::ReadAllBytes(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("cannot read " + missing.string()));
+    }
+    EXPECT_THROW(File::ReadAllText(dir.Path()), FileError);
+}
+
+TEST(FileTest, ExistsIsTrueForFilesOnly) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir.Path() / "a.txt", "x");
+    EXPECT_TRUE(File::Exists(dir.Path() / "a.txt"));
+    EXPECT_FALSE(File::Exists(dir.Path() / "b.txt"));
+    EXPECT_FALSE(File::Exists(dir.Path()));
+}
