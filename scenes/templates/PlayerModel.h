@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture2D;
+}
+
+namespace scenes {
+
+// The character model of the preview and AR scenes, in the standard skin layout.
+//
+// The object "Player" (tagged "Player", its origin between the feet) has the children Head,
+// Body, RightArm, LeftArm, RightLeg and LeftLeg, each placed at its joint (neck, hips, shoulders,
+// hips) so that rotating it turns the limb naturally. Each part draws the base layer of the skin
+// and has a MeshCollider on that mesh; its child draws the outer layer (Hat, Jacket, RightSleeve,
+// LeftSleeve, RightPants, LeftPants), a little larger and alpha-tested. Every renderer has its own
+// material. One skin pixel is 1/16 of a unit: the model is 2 units tall. It faces -z, towards a
+// default camera standing in front of it.
+
+// Which net of the skin texture the model reads.
+enum class SkinLayout {
+    Classic, // 64 x 64 (or any square size), arms 4 pixels wide
+    Slim,    // 64 x 64, arms 3 pixels wide
+    Legacy,  // 64 x 32: no outer layer but the hat; the left arm and leg mirror the right ones
+};
+
+inline constexpr float kPlayerPixel = 1.0f / 16.0f;
+inline constexpr const char* kPlayerParts[] = {"Head", "Body", "RightArm", "LeftArm", "RightLeg", "LeftLeg"};
+
+// The joint of a part relative to the model's origin, in units; (0, 0, 0) for an unknown name.
+engine::Vector3 PlayerPartPivot(const std::string& part);
+// The name of a part's outer-layer child ("Head" -> "Hat"); "" for an unknown name.
+const char* PlayerOverlayName(const std::string& part);
+
+// Legacy when the texture is twice as wide as high; otherwise Slim when the fourth pixel column of
+// the right arm (skin pixels x 54..55, y 20..31 counted from the top, scaled to the texture's
+// size) is fully transparent; Classic otherwise and without a texture.
+SkinLayout DetectSkinLayout(const engine::Texture2D* skin);
+
+// Builds the model under `parent` (an Animator playing PlayerAnimatorController when `animated`).
+engine::GameObject* BuildPlayerModel(engine::Transform* parent, bool animated = true);
+engine::Template PlayerModelTemplate(bool animated = true);
+
+// Rebuilds the part meshes of a model made by BuildPlayerModel for a layout (arm widths, texture
+// coordinates, which outer layers show). Parts it cannot find are skipped.
+void ApplySkinLayout(engine::GameObject& model, SkinLayout layout);
+
+// On the model's root: whenever the main texture of its renderers' materials changes (another
+// texture, or the same one at another size), it gives that texture point filtering, detects its
+// layout and rebuilds the meshes if the layout changed. Checked every LateUpdate, before drawing.
+class PlayerSkinLayout : public engine::Component {
+    SKINSHELF_COMPONENT(PlayerSkinLayout)
+public:
+    SkinLayout layout() const { return _layout; }
+    void LateUpdate() override;
+
+private:
+    std::weak_ptr<engine::Texture2D> _seen;
+    int _seenWidth = -1;
+    int _seenHeight = -1;
+    SkinLayout _layout = SkinLayout::Classic;
+};
+
+} // namespace scenes
