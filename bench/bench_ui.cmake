@@ -1,0 +1,1 @@
+set(bench_ui_DEPS skinshelf_ui)

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/records/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One catalogue skin. `id` -1 is reserved for the user's own skins, which have no record.
+struct Skin {
+    int64_t id = 0;
+    std::string title;
+    std::string skin_base64;
+    std::string thumbnail;
+};
+SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail)
+
+// One category.
+struct Temperatures {
+    std::string title;
+    std::vector<Skin> skins;
+};
+SKINSHELF_RECORD(Temperatures, title, skins)
+
+// The whole catalogue, categories in display order.
+struct AllSkins {
+    std::vector<Temperatures> skins;
+};
+SKINSHELF_RECORD(AllSkins, skins)
+
+// A category's skins as the lists share them: they point into the catalogue (and keep it alive),
+// so nothing is copied and a replaced catalogue never leaves a list pointing at freed records.
+using SkinArray = std::shared_ptr<const std::vector<Skin>>;
+
+inline SkinArray MakeSkinArray(std::vector<Skin> skins) {
+    return std::make_shared<const std::vector<Skin>>(std::move(skins));
+}

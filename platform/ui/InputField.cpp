@@ -1,0 +1,217 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Malformed bytes read as U+FFFD so that editing never splits a character.
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra;
+        char32_t cp;
+        if (c < 0x80) {
+            extra = 0;
+            cp = c;
+        } else if ((c >> 5) == 0x6) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c >> 4) == 0xE) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c >> 3) == 0x1E) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            extra = -1;
+            cp = 0;
+        }
+        bool ok = extra >= 0 && i + extra < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            ok = (cc & 0xC0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string Encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void InputField::Awake() {
+    Selectable::Awake();
+    UpdateLabel();
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    std::u32string chars = Decode(text);
+    if (_characterLimit > 0 && static_cast<int>(chars.size()) > _characterLimit) {
+        chars.resize(_characterLimit);
+        text = Encode(chars);
+    }
+    _text = std::move(text);
+    _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+    if (_focused) _caret = static_cast<int>(chars.size());
+    UpdateLabel();
+}
+
+void InputField::SetText(std::string text) {
+    std::string before = _text;
+    SetTextWithoutNotify(std::move(text));
+    if (_text != before) onValueChanged.Invoke(_text);
+}
+
+void InputField::SetTextComponent(Text* text) {
+    _textComponent = Ref<Text>(text);
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    _placeholder = Ref<Graphic>(placeholder);
+    UpdateLabel();
+}
+
+void InputField::SetCaretPosition(int position) {
+    _caret = std::clamp(position, 0, static_cast<int>(Decode(_text).size()));
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    _characterLimit = std::max(0, limit);
+    SetText(_text);
+}
+
+void InputField::UpdateLabel() {
+    if (Text* label = _textComponent.Get()) label->SetText(_text);
+    if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
+}
+
+void InputField::ActivateInputField() {
+    if (!IsInteractableNow()) return;
+    if (!_focused) {
+        _focused = true;
+        _caret = static_cast<int>(Decode(_text).size());
+    }
+    if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());
+}
+
+void InputField::DeactivateInputField() {
+    if (!_focused) return;
+    _focused = false;
+    onEndEdit.Invoke(_text);
+}
+
+void InputField::OnPointerDown(PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    // A field that ended its edit with Return stays selected; a new tap focuses it again.
+    if (data.button == 0) ActivateInputField();
+}
+
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    if (!_focused) return;
+    if (gameObject()->IsBeingDestroyed())
+        _focused = false;
+    else
+        DeactivateInputField();
+}
+
+bool InputField::Accepts(char32_t c, const std::u32string& current, int caret) const {
+    if (c < 0x20 || c == 0x7F) return false;
+    if (_contentType == ContentType::IntegerNumber) {
+        bool leadingMinus = !current.empty() && current[0] == U'-';
+        if (c >= U'0' && c <= U'9') return !(caret == 0 && leadingMinus);
+        if (c == U'-') return caret == 0 && !leadingMinus;
+        return false;
+    }
+    return true;
+}
+
+void InputField::OnUpdateSelected() {
+    if (!_focused) return;
+    if (!IsInteractableNow()) {
+        DeactivateInputField();
+        return;
+    }
+    std::u32string chars = Decode(_text);
+    int caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+    bool changed = false;
+
+    // Typed text first, then the editing keys, then Return: a frame that holds both typing and
+    // Return ends the edit with what was typed.
+    for (char32_t c : Decode(Input::InputString())) {
+        if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
+        if (!Accepts(c, chars, caret)) continue;
+        chars.insert(chars.begin() + caret, c);
+        ++caret;
+        changed = true;
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace) && caret > 0) {
+        chars.erase(chars.begin() + caret - 1);
+        --caret;
+        changed = true;
+    }
+    if (Input::GetKeyDown(KeyCode::Delete) && caret < static_cast<int>(chars.size())) {
+        chars.erase(chars.begin() + caret);
+        changed = true;
+    }
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
+    if (Input::GetKeyDown(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
+    if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
+    if (Input::GetKeyDown(KeyCode::End)) caret = static_cast<int>(chars.size());
+
+    _caret = caret;
+    if (changed) {
+        _text = Encode(chars);
+        UpdateLabel();
+        onValueChanged.Invoke(_text);
+    }
+    if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include "platform/engine/Event.h"
+#include "platform/ui/Selectable.h"
+
+#include <string>
+
+namespace engine {
+
+class Text;
+
+// A single-line text field. A tap focuses it (the caret goes to the end); while focused it takes
+// the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End);
+// Return ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The
+// caret counts characters (code points), not bytes.
+class InputField : public Selectable,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public IUpdateSelectedHandler {
+    SKINSHELF_COMPONENT(InputField)
+public:
+    enum class ContentType { Standard, IntegerNumber };
+
+    // Called with the text after every change.
+    Event<std::string> onValueChanged;
+    // Called with the text when an edit ends.
+    Event<std::string> onEndEdit;
+
+    const std::string& text() const { return _text; }
+    // Replaces the text (cut to the character limit) and tells onValueChanged when it changed.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+
+    // The label that shows the text, and the graphic shown while the text is empty.
+    Text* textComponent() const { return _textComponent.Get(); }
+    void SetTextComponent(Text* text);
+    Graphic* placeholder() const { return _placeholder.Get(); }
+    void SetPlaceholder(Graphic* placeholder);
+
+    int caretPosition() const { return _caret; }
+    void SetCaretPosition(int position);
+    // The most characters the field takes; 0 for no limit.
+    int characterLimit() const { return _characterLimit; }
+    void SetCharacterLimit(int limit);
+    // IntegerNumber takes digits and one leading minus sign.
+    ContentType contentType() const { return _contentType; }
+    void SetContentType(ContentType type) { _contentType = type; }
+
+    bool isFocused() const { return _focused; }
+    // Focuses the field (and selects it in the event system); the caret goes to the end.
+    void ActivateInputField();
+    // Ends the edit: onEndEdit is called with the text. Nothing when not focused.
+    void DeactivateInputField();
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnUpdateSelected() override;
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    // Characters the field accepts at the caret; false drops the character.
+    bool Accepts(char32_t c, const std::u32string& current, int caret) const;
+    void UpdateLabel();
+
+    std::string _text;
+    Ref<Text> _textComponent;
+    Ref<Graphic> _placeholder;
+    int _caret = 0;
+    int _characterLimit = 0;
+    ContentType _contentType = ContentType::Standard;
+    bool _focused = false;
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class ScrollDirection { Vertical, Horizontal };
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "platform/ui/ScrollMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ScrollMath {
+
+float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0) return 0;
+    float magnitude = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
+    return overStretching < 0 ? -magnitude : magnitude;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    // Never overshoot the target.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
+} // namespace engine::ScrollMath

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+// Children from top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+    SKINSHELF_COMPONENT(VerticalLayoutGroup)
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+} // namespace engine

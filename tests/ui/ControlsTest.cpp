@@ -1,0 +1,221 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct ControlsFixture : ::testing::Test {
+    UiTest t;
+    Canvas* canvas = nullptr;
+    void SetUp() override { canvas = t.MakeCanvas(); }
+};
+
+TEST_F(ControlsFixture, ButtonCallsItsListenersOnATap) {
+    auto* g = UiTest::Box("Button", canvas->transform(), 100, 100, 200, 80);
+    auto* button = g->AddComponent<Button>();
+    std::vector<std::string> calls;
+    button->onClick.AddListener("Menu.Open", [&] { calls.push_back("open"); });
+    button->onClick.AddListener("Menu.Count", [&] { calls.push_back("count"); });
+    t.Tap({150, 140});
+    EXPECT_EQ(calls, (std::vector<std::string>{"open", "count"}));
+    EXPECT_TRUE(button->onClick.Calls("Menu.Open"));
+
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener("Menu.Other", [&] { calls.push_back("other"); });
+    t.Tap({150, 140});
+    EXPECT_EQ(calls, (std::vector<std::string>{"open", "count", "other"}));
+}
+
+TEST_F(ControlsFixture, NonInteractableButtonIgnoresTapsAndPresses) {
+    auto* g = UiTest::Box("Button", canvas->transform(), 100, 100, 200, 80);
+    auto* button = g->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener("Count", [&] { ++clicks; });
+
+    button->SetInteractable(false);
+    t.Tap({150, 140});
+    EXPECT_FALSE(button->Press());
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(clicks, 0);
+
+    button->SetInteractable(true);
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    EXPECT_FALSE(button->Press()) << "inside a non-interactable group";
+    group->SetInteractable(true);
+    EXPECT_TRUE(button->Press());
+    g->SetActive(false);
+    EXPECT_FALSE(button->Press()) << "inactive";
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsFixture, ButtonTintsItsGraphicWithoutTouchingItsColour) {
+    auto* g = UiTest::Box("Button", canvas->transform(), 100, 100, 200, 80);
+    auto* image = g->GetComponent<Image>();
+    auto* button = g->AddComponent<Button>();
+    image->SetColor({1, 0, 0, 1});
+    Selectable::ColorBlock colors;
+    colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    colors.disabledColor = {1, 1, 1, 0.25f};
+    button->SetColors(colors);
+
+    t.Down({150, 140});
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(image->DrawColor(), (Color{0.5f, 0, 0, 1}));
+    t.Up({150, 140});
+    EXPECT_EQ(image->DrawColor(), (Color{1, 0, 0, 1}));
+    button->SetInteractable(false);
+    EXPECT_EQ(image->DrawColor(), (Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(image->color(), (Color{1, 0, 0, 1}));
+}
+
+struct FieldFixture : ControlsFixture {
+    InputField* field = nullptr;
+    Text* label = nullptr;
+    Text* placeholder = nullptr;
+    std::vector<std::string> ended;
+    std::vector<std::string> changed;
+
+    void SetUp() override {
+        ControlsFixture::SetUp();
+        auto* g = UiTest::Box("Field", canvas->transform(), 100, 500, 300, 60);
+        auto* text = UiTest::Box("Text", g->transform(), 0, 0, 300, 60, false);
+        label = text->AddComponent<Text>();
+        auto* hint = UiTest::Box("Placeholder", g->transform(), 0, 0, 300, 60, false);
+        placeholder = hint->AddComponent<Text>();
+        placeholder->SetText("Day");
+        field = g->AddComponent<InputField>();
+        field->SetTextComponent(label);
+        field->SetPlaceholder(placeholder);
+        field->onEndEdit.AddListener("Test.End", [this](std::string s) { ended.push_back(s); });
+        field->onValueChanged.AddListener("Test.Change", [this](std::string s) { changed.push_back(s); });
+        UiTest::Box("Elsewhere", canvas->transform(), 100, 100, 300, 60);
+    }
+    void Type(const std::string& text) {
+        t.engine.input().Text(text);
+        t.Frames(1);
+    }
+    void Key(KeyCode key) {
+        t.engine.input().Key(key, true);
+        t.Frames(1);
+        t.engine.input().Key(key, false);
+        t.Frames(1);
+    }
+};
+
+TEST_F(FieldFixture, TapFocusesTypingEditsReturnEndsTheEdit) {
+    EXPECT_TRUE(placeholder->enabled());
+    Type("x");
+    EXPECT_EQ(field->text(), "") << "not focused yet";
+
+    t.Tap({200, 530});
+    EXPECT_TRUE(field->isFocused());
+    Type("12");
+    Key(KeyCode::Backspace);
+    Type("3");
+    EXPECT_EQ(field->text(), "13");
+    EXPECT_EQ(label->text(), "13");
+    EXPECT_FALSE(placeholder->enabled());
+    EXPECT_EQ(changed, (std::vector<std::string>{"12", "1", "13"}));
+    EXPECT_TRUE(ended.empty());
+
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"13"}));
+    Type("9");
+    EXPECT_EQ(field->text(), "13") << "the edit has ended";
+
+    t.Tap({200, 530});
+    Type("9");
+    EXPECT_EQ(field->text(), "139") << "a new tap focuses again";
+}
+
+TEST_F(FieldFixture, TappingElsewhereEndsTheEditOnce) {
+    t.Tap({200, 530});
+    Type("7");
+    t.Tap({200, 130});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"7"}));
+    t.Tap({200, 130});
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(FieldFixture, CaretKeysEditInsideTheText) {
+    t.Tap({200, 530});
+    Type("ac");
+    Key(KeyCode::LeftArrow);
+    Type("b");
+    EXPECT_EQ(field->text(), "abc");
+    Key(KeyCode::Home);
+    Key(KeyCode::Delete);
+    EXPECT_EQ(field->text(), "bc");
+    Key(KeyCode::End);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "b");
+    Key(KeyCode::Home);
+    Key(KeyCode::Backspace); // nothing before the caret
+    EXPECT_EQ(field->text(), "b");
+    EXPECT_EQ(field->caretPosition(), 0);
+}
+
+TEST_F(FieldFixture, CaretCountsCharactersNotBytes) {
+    field->SetCharacterLimit(4);
+    t.Tap({200, 530});
+    Type("Жук");
+    EXPECT_EQ(field->caretPosition(), 3);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "Жу");
+    Type("ёжик");
+    EXPECT_EQ(field->text(), "Жуёж") << "cut at four characters";
+}
+
+TEST_F(FieldFixture, IntegerFieldTakesDigitsAndOneLeadingMinus) {
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    t.Tap({200, 530});
+    Type("-1a2-.3");
+    EXPECT_EQ(field->text(), "-123");
+    Key(KeyCode::Home);
+    Type("5-");
+    EXPECT_EQ(field->text(), "-123") << "nothing goes before the sign";
+}
+
+TEST_F(FieldFixture, SetTextNotifiesAndKeepsTheLimit) {
+    field->SetCharacterLimit(2);
+    field->SetText("2024");
+    EXPECT_EQ(field->text(), "20");
+    EXPECT_EQ(label->text(), "20");
+    field->SetText("");
+    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_EQ(changed, (std::vector<std::string>{"20", ""}));
+    EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(FieldFixture, HidingAFocusedFieldEndsTheEdit) {
+    t.Tap({200, 530});
+    Type("4");
+    field->gameObject()->SetActive(false);
+    EXPECT_EQ(ended, (std::vector<std::string>{"4"}));
+}
+
+TEST(ImageControl, FillAmountStaysWithinZeroAndOne) {
+    UiTest t;
+    Canvas* canvas = t.MakeCanvas();
+    auto* image = UiTest::Box("Bar", canvas->transform(), 0, 0, 200, 20)->GetComponent<Image>();
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(1.7f);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+    image->SetFillAmount(-0.2f);
+    EXPECT_EQ(image->fillAmount(), 0.0f);
+    image->SetFillAmount(0.25f);
+    EXPECT_EQ(image->DrawRect(), (Rect{0, 0, 50, 20}));
+    image->SetFillOrigin(Image::Right);
+    EXPECT_EQ(image->DrawRect(), (Rect{150, 0, 50, 20}));
+}
+
+} // namespace
