@@ -51,9 +51,9 @@ public:
 } // namespace
 
 TEST(Frame, StepsRunInTheDocumentedOrder) {
-    TestEngine t;
     std::vector<std::string> log;
     RecordingRenderer renderer;
+    TestEngine t;
     renderer.log = &log;
     t.engine.SetRenderer(&renderer);
     auto dispatcher = std::make_unique<Dispatcher>();
@@ -132,8 +132,8 @@ TEST(Frame, RefEmptiesWhenTheObjectIsFreed) {
 }
 
 TEST(Frame, DeactivationDisablesAndStopsRoutines) {
+    std::vector<std::string> steps; // outlives the engine, whose teardown still calls OnDestroy
     TestEngine t;
-    std::vector<std::string> steps;
     Probe* p = nullptr;
     t.Boot("Scene", [&] { p = GameObject::Create("P")->AddComponent<Probe>([&](const char* s) { steps.push_back(s); }); });
     struct Counter {
