@@ -1,6 +1,7 @@
 #include "platform/assets/ImageCodec.h"
 
 #include "platform/assets/ImageError.h"
+#include "platform/assets/PngFastDecode.h"
 
 #include <spng.h>
 #include <turbojpeg.h>
@@ -70,6 +71,12 @@ struct TjDeleter {
 using TjHandle = std::unique_ptr<void, TjDeleter>;
 
 DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
+    // Skin files are nearly all plain 8-bit RGBA; they skip libspng's row-by-row inflate.
+    if (auto fast = PngFastDecode::ReadHeader(bytes)) {
+        CheckSize("PNG", fast->Width(), fast->Height(), maxPixels);
+        if (auto image = fast->Decode(channels)) return std::move(*image);
+    }
+
     SpngContext ctx(spng_ctx_new(0));
     if (!ctx) Fail("cannot decode PNG image: out of memory");
     spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);

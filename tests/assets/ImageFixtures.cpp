@@ -3,6 +3,7 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -29,6 +30,24 @@ const char* Name(PngForm form) {
         return "Grey1";
     case PngForm::InterlacedRGBA8:
         return "InterlacedRGBA8";
+    }
+    return "?";
+}
+
+const char* Name(PngFilter filter) {
+    switch (filter) {
+    case PngFilter::Adaptive:
+        return "Adaptive";
+    case PngFilter::None:
+        return "None";
+    case PngFilter::Sub:
+        return "Sub";
+    case PngFilter::Up:
+        return "Up";
+    case PngFilter::Average:
+        return "Average";
+    case PngFilter::Paeth:
+        return "Paeth";
     }
     return "?";
 }
@@ -66,9 +85,16 @@ Picture SamplePicture(PngForm form, int width, int height) {
     return p;
 }
 
-Bytes EncodePng(PngForm form, const Picture& p) {
+Bytes EncodePng(PngForm form, const Picture& p, PngFilter filter) {
     spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
     spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+    static const std::map<PngFilter, int> choices = {
+        {PngFilter::None, SPNG_FILTER_CHOICE_NONE},   {PngFilter::Sub, SPNG_FILTER_CHOICE_SUB},
+        {PngFilter::Up, SPNG_FILTER_CHOICE_UP},       {PngFilter::Average, SPNG_FILTER_CHOICE_AVG},
+        {PngFilter::Paeth, SPNG_FILTER_CHOICE_PAETH},
+    };
+    if (auto it = choices.find(filter); it != choices.end())
+        spng_set_option(ctx, SPNG_FILTER_CHOICE, it->second);
     spng_ihdr ihdr{};
     ihdr.width = uint32_t(p.width);
     ihdr.height = uint32_t(p.height);
@@ -187,7 +213,6 @@ PngInfo DecodePng(const Bytes& png) {
     return info;
 }
 
-namespace {
 uint32_t Crc32(const uint8_t* data, size_t n) {
     uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; ++i) {
@@ -197,6 +222,8 @@ uint32_t Crc32(const uint8_t* data, size_t n) {
     }
     return ~crc;
 }
+
+namespace {
 void PutBigEndian32(uint8_t* p, uint32_t v) {
     p[0] = uint8_t(v >> 24);
     p[1] = uint8_t(v >> 16);
@@ -204,6 +231,34 @@ void PutBigEndian32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v);
 }
 } // namespace
+
+std::vector<PngChunk> SplitPng(const Bytes& png) {
+    std::vector<PngChunk> chunks;
+    for (size_t pos = 8; pos + 12 <= png.size();) {
+        const size_t length =
+            size_t(png[pos]) << 24 | size_t(png[pos + 1]) << 16 | size_t(png[pos + 2]) << 8 | png[pos + 3];
+        if (pos + 12 + length > png.size()) throw std::runtime_error("fixture PNG: chunk runs past the end");
+        chunks.push_back({std::string(png.begin() + long(pos) + 4, png.begin() + long(pos) + 8),
+                          Bytes(png.begin() + long(pos) + 8, png.begin() + long(pos + 8 + length)),
+                          std::nullopt});
+        pos += 12 + length;
+    }
+    return chunks;
+}
+
+Bytes JoinPng(const std::vector<PngChunk>& chunks) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (const auto& c : chunks) {
+        const size_t start = png.size();
+        png.resize(start + 12 + c.data.size());
+        PutBigEndian32(&png[start], uint32_t(c.data.size()));
+        std::copy(c.type.begin(), c.type.end(), png.begin() + long(start) + 4);
+        std::copy(c.data.begin(), c.data.end(), png.begin() + long(start) + 8);
+        PutBigEndian32(&png[start + 8 + c.data.size()],
+                       c.crc ? *c.crc : Crc32(&png[start + 4], c.data.size() + 4));
+    }
+    return png;
+}
 
 Bytes WithPngSize(Bytes png, uint32_t width, uint32_t height) {
     // Signature (8), IHDR length (4), "IHDR" (4), 13 data bytes, CRC over type and data.

@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ const char* Name(PngForm form);
 
 // A picture whose colours the form can hold exactly (grey forms are grey, opaque forms opaque).
 Picture SamplePicture(PngForm form, int width, int height);
-Bytes EncodePng(PngForm form, const Picture& picture);
+// The row filters libspng may choose from: its own per-row choice, or one filter for every row.
+enum class PngFilter { Adaptive, None, Sub, Up, Average, Paeth };
+const char* Name(PngFilter filter);
+Bytes EncodePng(PngForm form, const Picture& picture, PngFilter filter = PngFilter::Adaptive);
 // High-quality 4:4:4 JPEG (colours come back within a few levels).
 Bytes EncodeJpeg(const Picture& picture);
 
@@ -34,6 +38,17 @@ struct PngInfo {
     Picture picture;
 };
 PngInfo DecodePng(const Bytes& png);
+
+// A PNG's chunks (after the signature), for tests that split, add or damage them. JoinPng writes
+// the signature and each chunk with its CRC; `crc` set replaces the computed one.
+struct PngChunk {
+    std::string type;
+    Bytes data;
+    std::optional<uint32_t> crc;
+};
+std::vector<PngChunk> SplitPng(const Bytes& png);
+Bytes JoinPng(const std::vector<PngChunk>& chunks);
+uint32_t Crc32(const uint8_t* data, size_t n);
 
 // Rewrites the size in a PNG's header (fixing its checksum) or in a JPEG's frame header.
 Bytes WithPngSize(Bytes png, uint32_t width, uint32_t height);
