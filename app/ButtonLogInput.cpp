@@ -1,0 +1,5 @@
+#include "app/ButtonLogInput.h"
+
+void ButtonLogInput::Update() {
+    if (_pressed) _onPressed.Invoke();
+}

@@ -1,0 +1,1 @@
+set(bench_preview_DEPS skinshelf_scenes skinshelf_player)

@@ -1,0 +1,1 @@
+set(bench_render_DEPS skinshelf_scenes skinshelf_render_gl PkgConfig::EPOXY)

@@ -1,0 +1,7 @@
+#include "catalogue/InoutSkinButton.h"
+
+#include "catalogue/SkinBase.h"
+
+void InoutSkinButton::Input(int32_t id) {
+    SkinBase::_instance->SkinSet(id);
+}

@@ -1,0 +1,71 @@
+#include "catalogue/SkinSelector.h"
+
+#include "app/AnalyticsEventSender.h"
+#include "catalogue/SetSkinToModel.h"
+#include "catalogue/SkinTexture.h"
+#include "menu/ScreenManager.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Engine.h"
+
+#include <stdexcept>
+
+void SkinSelector::Awake() {
+    if (_instance && _instance.Get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void SkinSelector::SetCategory(const std::vector<Skin>& category) {
+    _category.clear();
+    _category.insert(_category.end(), category.begin(), category.end());
+}
+
+void SkinSelector::Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, const Skin* skin) {
+    if (!seletedSkinImage) throw std::invalid_argument("SkinSelector.Select needs the texture of the skin");
+    _selectedSkinImage = std::move(seletedSkinImage);
+    _selectedSkinImage->SetFilterMode(engine::FilterMode::Point);
+    if (skin)
+        _selectedSkin = *skin;
+    else
+        _selectedSkin.id = -1;
+
+    nowSkin = -1;
+    if (skin) {
+        for (size_t i = 0; i < _category.size(); ++i) {
+            if (_category[i].id == skin->id) {
+                nowSkin = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+
+    AnalyticsEventSender::_instance->SendEvent("Open skin screen");
+    ScreenManager::_instnce->SetCurrent();
+    engine::SceneManager::LoadScene("SkinPreview");
+}
+
+std::string SkinSelector::NextSkin() {
+    if (_category.empty()) throw std::out_of_range("NextSkin: the browsing category is empty");
+    nowSkin = nowSkin + 1;
+    if (nowSkin >= static_cast<int>(_category.size())) nowSkin = 0;
+    SkinUpdate();
+    return _category[nowSkin].title;
+}
+
+std::string SkinSelector::PreviousSkin() {
+    if (_category.empty()) throw std::out_of_range("PreviousSkin: the browsing category is empty");
+    nowSkin = nowSkin - 1;
+    if (nowSkin < 0) nowSkin = static_cast<int>(_category.size()) - 1;
+    SkinUpdate();
+    return _category[nowSkin].title;
+}
+
+void SkinSelector::SkinUpdate() {
+    auto texture = DecodeSkinTexture(_category.at(nowSkin).skin_base64);
+    texture->SetFilterMode(engine::FilterMode::Point);
+    _selectedSkinImage = std::move(texture);
+    if (auto* model = engine::FindObjectOfType<SetSkinToModel>()) model->TryUpdate();
+}

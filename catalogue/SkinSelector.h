@@ -1,0 +1,45 @@
+#pragma once
+#include "catalogue/Skin.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Texture2D;
+}
+
+// The current skin of the run: the texture on display, the holder's own copy of the record that
+// was opened (id -1 for an own skin without a record), and the browsing category that the
+// preview's next/previous buttons step through. One per run; its object survives scene changes.
+class SkinSelector : public engine::Component {
+    SKINSHELF_COMPONENT(SkinSelector)
+public:
+    static inline engine::Ref<SkinSelector> _instance;
+
+    const std::shared_ptr<engine::Texture2D>& SelectedSkinImage() const { return _selectedSkinImage; }
+    const Skin& SelectedSkin() const { return _selectedSkin; }
+
+    // Replaces the browsing category with a copy of `category`; `nowSkin` stays.
+    void SetCategory(const std::vector<Skin>& category);
+    // Makes the skin current and opens the preview. `skin` is none for an own skin.
+    void Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, const Skin* skin);
+
+    // Step through the browsing category (wrapping) and return the new skin's title. They throw
+    // std::out_of_range, changing nothing, when the category is empty.
+    std::string NextSkin();
+    std::string PreviousSkin();
+
+    void Awake() override;
+
+    int nowSkin = 0;
+    std::vector<Skin> _category;
+
+private:
+    void SkinUpdate();
+
+    std::shared_ptr<engine::Texture2D> _selectedSkinImage;
+    Skin _selectedSkin;
+};

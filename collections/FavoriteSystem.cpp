@@ -1,0 +1,53 @@
+#include "collections/FavoriteSystem.h"
+
+#include "catalogue/PreviewContainer.h"
+#include "catalogue/PreviewFromJson.h"
+#include "catalogue/SkinSelector.h"
+#include "catalogue/SkinsDecoder.h"
+#include "catalogue/ThumbnailName.h"
+#include "platform/records/JsonUtility.h"
+#include "platform/settings/PlayerPrefs.h"
+
+#include <stdexcept>
+
+void FavoriteSystem::Awake() {
+    _instance = this;
+    _favoriteBase = Load();
+    SetSkins(_favoriteBase.FavoriteSkins);
+}
+
+FavoriteBase FavoriteSystem::Load() const {
+    std::string stored = engine::PlayerPrefs::GetString(kFavoritesKey, "");
+    if (stored.empty()) return {};
+    return engine::JsonUtility::FromJson<FavoriteBase>(stored);
+}
+
+void FavoriteSystem::SetSkins(const std::vector<int64_t>& _skins) {
+    auto* decoder = engine::FindObjectOfType<SkinsDecoder>();
+    if (!decoder || !decoder->_skins) throw std::runtime_error("FavoriteSystem: the scene has no catalogue");
+
+    std::vector<Skin> found;
+    for (int64_t id : _skins)
+        for (const Temperatures& category : decoder->_skins->skins)
+            for (const Skin& skin : category.skins)
+                if (skin.id == id) {
+                    found.push_back(skin);
+                    break;
+                }
+    SkinSelector::_instance->SetCategory(found);
+
+    for (auto& entry : _instantiatedSkins)
+        if (entry) engine::Destroy(entry.Get());
+    _instantiatedSkins.clear();
+
+    auto* container = engine::FindObjectOfType<PreviewContainer>();
+    for (const Skin& skin : found) {
+        engine::GameObject* entry = engine::Instantiate(_favoriteSkinPreview, _favoriteSkinsParrent);
+        auto* cell = entry->GetComponentInChildren<PreviewFromJson>(true);
+        if (!cell) throw std::logic_error("FavoriteSystem: the entry template has no PreviewFromJson");
+        auto sprite = container ? container->GetSprite(ThumbnailName(skin.thumbnail)) : nullptr;
+        // An empty category: a tap keeps the favourites as the browsing list.
+        cell->SetUp(sprite, skin, "", false);
+        _instantiatedSkins.emplace_back(entry);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "catalogue/Skin.h"
+#include "collections/FavoriteBase.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class Sprite;
+}
+
+// The star of the preview: shows whether the skin on display is a favourite and toggles it. It
+// reads the favourites and the current skin once, when it starts; own skins (id -1) have no star.
+class FavoritesSystem : public engine::Component {
+    SKINSHELF_COMPONENT(FavoritesSystem)
+public:
+    Skin _skin;
+    engine::Ref<engine::GameObject> _favoriteButton;
+    // 0: the look of a favourite; 1: the look of a skin that is not one.
+    std::array<std::shared_ptr<engine::Sprite>, 2> _favoriteButtonsState;
+    engine::Ref<engine::Image> _favoriteButtonImage;
+    FavoriteBase favoriteBase;
+    bool _isInfavorites = false;
+
+    void Start() override;
+    // The star's action: toggles the favourite state of `_skin`, stores it and reports it.
+    void Add();
+
+private:
+    void UIHandle();
+};

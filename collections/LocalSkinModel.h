@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/records/Record.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One of the user's own skins: its number (also the preview's file name), the picked picture
+// (not a copy), the square preview in the data folder, and the name typed for it.
+struct LocalSkinModel {
+    int32_t ID = 0;
+    std::string pathToSkin;
+    std::string pathToPreview;
+    std::string name;
+};
+SKINSHELF_RECORD(LocalSkinModel, ID, pathToSkin, pathToPreview, name)
+
+// The collection, in the order of adding; stored as JSON under "LocalSkinBase".
+struct LocalSkinsBase {
+    std::vector<LocalSkinModel> LocalSkins;
+};
+SKINSHELF_RECORD(LocalSkinsBase, LocalSkins)
+
+inline constexpr const char* kLocalSkinsKey = "LocalSkinBase";

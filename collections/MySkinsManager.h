@@ -1,0 +1,70 @@
+#pragma once
+#include "collections/LocalSkinModel.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+class LocalSkinPreview;
+
+// The user's own skins: keeps the collection, shows one entry per skin, and deletes the entries
+// the user marks in the delete-selection mode.
+//
+// Deleting removes the marked records, stores the collection, removes their preview files (only
+// files in the data folder that no remaining record shows) and rebuilds the list. The picked
+// pictures are the user's own files and stay. A record whose files can no longer be read is
+// listed with the placeholder picture and kept.
+class MySkinsManager : public engine::Component {
+    SKINSHELF_COMPONENT(MySkinsManager)
+public:
+    static inline engine::Ref<MySkinsManager> _instance;
+
+    LocalSkinsBase _localSkinsBase;
+    // One entry; carries a LocalSkinPreview.
+    engine::Template _mySkinTemplate;
+    engine::Transform* _mySkinParrent = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> _instantiatedSkins;
+    std::vector<engine::Ref<LocalSkinPreview>> _selectedSkins;
+
+    // Shown for a record whose preview or picture cannot be read.
+    std::shared_ptr<engine::Sprite> _missingPreview;
+    // The controls of the delete-selection mode (delete, cancel), shown while it runs.
+    engine::Ref<engine::GameObject> _deleteModeBar;
+    // The usual controls (add, start the mode), hidden while it runs.
+    engine::Ref<engine::GameObject> _normalTools;
+    // The confirmation pop-up and its message.
+    engine::Ref<engine::GameObject> _deleteConfirm;
+    engine::Ref<engine::Text> _deleteConfirmText;
+
+    void Awake() override;
+
+    LocalSkinsBase Load() const;
+    void Add(const LocalSkinModel& skin);
+    void StartSelect();
+    void AddToSelected(LocalSkinPreview* localSkinPreview);
+    void RemoveToSelected(LocalSkinPreview* localSkinPreview);
+
+    // The delete-selection mode.
+    bool IsDeleteMode() const { return _deleteMode; }
+    void StartDeleteMode();
+    void EndDeleteMode();
+    // The mode's delete control: asks for confirmation when something is marked.
+    void AskDelete();
+    void CancelDelete();
+    // The confirmation's delete control.
+    void ConfirmDelete();
+
+private:
+    void InstntiateSkins();
+    void Store();
+
+    std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records
+    bool _deleteMode = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "collections/LocalSkinModel.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+
+// The naming screen: shows the preview of a freshly imported skin, takes its name and adds it to
+// the collection.
+class SkinNaming : public engine::Component {
+    SKINSHELF_COMPONENT(SkinNaming)
+public:
+    static inline engine::Ref<SkinNaming> _instance;
+
+    engine::Ref<engine::InputField> _skinName;
+    engine::Ref<engine::Image> _skinPreview;
+    LocalSkinModel _localSkinModel;
+
+    void Awake() override { _instance = this; }
+
+    // Keeps the record and shows its preview. The field keeps what was typed last time.
+    void Set(const LocalSkinModel& model);
+    // The confirm action: the typed name, unchanged, then the collection and the my-skins screen.
+    void Save();
+};

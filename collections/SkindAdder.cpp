@@ -1,0 +1,80 @@
+#include "collections/SkindAdder.h"
+
+#include "collections/PreviewCapture.h"
+#include "collections/SkinNaming.h"
+#include "menu/ScreenManager.h"
+#include "platform/assets/File.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/scene3d/Material.h"
+#include "platform/services/Gallery.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+int DrawSkinNumber() {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, 99999)(generator);
+}
+
+} // namespace
+
+void SkindAdder::UploadSkin() {
+    try {
+        services::Gallery::Instance().GetImageFromGallery(
+            [self = engine::Ref<SkindAdder>(this)](const std::optional<std::string>& path) {
+                // The menu may have gone while the picker was open.
+                if (self) self->PickCallback(path);
+            },
+            " pickscreenShot", "image/*");
+    } catch (const std::exception& e) {
+        engine::Debug::Log("NoPath");
+        engine::Debug::Log(e.what());
+    }
+}
+
+void SkindAdder::PickCallback(const std::optional<std::string>& path) {
+    try {
+        if (!path) throw std::runtime_error("no picture was picked");
+        auto bytes = engine::File::ReadAllBytes(*path);
+        auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+        texture->LoadImage(bytes);
+        texture->SetFilterMode(engine::FilterMode::Point);
+        // Before the size check: the preview model wears whatever was picked.
+        _skinMaterial->SetMainTexture(texture);
+        int number = DrawSkinNumber();
+        if (CheckSkin(*texture))
+            StartCoroutine(CreatePreview(number, *path), "CreatePreview");
+        else
+            _badSkinPopUp->SetActive(true);
+    } catch (const std::exception& e) {
+        engine::Debug::Log("Cathc");
+        engine::Debug::Log(e.what());
+    }
+}
+
+bool SkindAdder::CheckSkin(const engine::Texture2D& texture2d) const {
+    return (texture2d.width() == 64 && texture2d.height() == 64) ||
+           (texture2d.width() == 128 && texture2d.height() == 128);
+}
+
+void SkindAdder::ClosePopUp() {
+    _badSkinPopUp->SetActive(false);
+}
+
+engine::Routine SkindAdder::CreatePreview(int fileName, std::string pathToskin) {
+    co_await engine::WaitForEndOfFrame{};
+    auto preview = CapturePreviewSquare(*_screeshotCamera);
+    std::string file = engine::Application::PersistentDataPath() + "/" + std::to_string(fileName) + ".png";
+    engine::File::WriteAllBytes(file, preview->EncodeToPNG());
+
+    LocalSkinModel model;
+    model.ID = fileName;
+    model.pathToPreview = file;
+    model.pathToSkin = pathToskin;
+    SkinNaming::_instance->Set(model);
+    ScreenManager::_instnce->OpenScreen(ScreenType::SkingName);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+#include <string>
+
+// The skin share button: writes the skin on display as "<data folder>/<title>.png" and, a second
+// later, opens the share sheet with that file and a text. A title that is no plain file name
+// (empty, ".", "..", or holding a "/") fails like a refused write: nothing is shared.
+class SkinShare : public engine::Component {
+    SKINSHELF_COMPONENT(SkinShare)
+public:
+    void Share();
+
+    // True when "<title>.png" stays inside the data folder.
+    static bool IsSafeTitle(const std::string& title);
+
+private:
+    engine::Routine ShareScreenshot(std::string destination);
+};

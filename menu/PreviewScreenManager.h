@@ -1,0 +1,32 @@
+#pragma once
+#include "catalogue/Skin.h"
+#include "menu/ScreenType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+#include <string>
+
+// Remembers, across a visit to the preview, which menu panel was shown and which category the
+// grid showed, so the menu reopens where the user left it. Its object survives scene changes;
+// the boot scene creates the one of the run.
+class PreviewScreenManager : public engine::Component {
+    SKINSHELF_COMPONENT(PreviewScreenManager)
+public:
+    static inline engine::Ref<PreviewScreenManager> _instance;
+
+    ::ScreenType ScreenType() const { return _screenType; }
+    void SetScreen(::ScreenType screenType) { _screenType = screenType; }
+    void SetCategory(SkinArray skins, const std::string& title);
+    // Fills the grid again with the remembered category.
+    void OpenCategory();
+
+    const SkinArray& Skins() const { return _skins; }
+    const std::string& Title() const { return _title; }
+
+    void Awake() override;
+
+private:
+    ::ScreenType _screenType = ::ScreenType::AllSkins;
+    SkinArray _skins;
+    std::string _title;
+};

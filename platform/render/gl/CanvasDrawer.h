@@ -1,0 +1,79 @@
+#pragma once
+#include "platform/engine/Math.h"
+#include "platform/render/gl/UiBatch.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Graphic;
+class Image;
+class InputField;
+class RawImage;
+class RenderTexture;
+class Text;
+class Texture2D;
+} // namespace engine
+
+namespace render::gl {
+
+class RenderTargets;
+class TextRenderer;
+class TextureCache;
+struct Samplers;
+
+// Draws the interface: every root canvas in sorting order (a nested canvas that overrides the
+// sorting draws with its own order), each canvas's graphics in hierarchy order, depth first, so
+// later ones lie on top. World coordinates under a root canvas are screen pixels. A RectMask2D
+// clips its subtree with a scissor rectangle. Graphics that lie wholly outside the screen or their
+// clip are skipped before their pictures are touched, so off-screen atlas pages stay undecoded.
+class CanvasDrawer {
+public:
+    CanvasDrawer(TextureCache& textures, RenderTargets& targets, TextRenderer& text,
+                 const Samplers& samplers);
+    ~CanvasDrawer();
+    CanvasDrawer(const CanvasDrawer&) = delete;
+    CanvasDrawer& operator=(const CanvasDrawer&) = delete;
+
+    void Draw(int screenWidth, int screenHeight);
+    long long DrawCalls() const { return _batch.DrawCalls(); }
+
+private:
+    struct Command {
+        engine::Graphic* graphic;
+        engine::Rect clip;
+        bool clipped;
+        engine::InputField* caretOf; // the focused field this text shows, if any
+    };
+    struct Pass {
+        int order;
+        std::vector<Command> commands;
+    };
+
+    void Collect(engine::GameObject* object, bool isPassRoot, engine::Rect clip, bool clipped, size_t pass);
+    void Run(const Command& command);
+    void DrawImage(engine::Image& image, const Command& command);
+    void DrawRawImage(engine::RawImage& image, const Command& command);
+    void DrawText(engine::Text& text, const Command& command);
+
+    // Quads in the local space of `m` (a graphic's local-to-screen matrix).
+    bool Visible(const engine::Matrix4x4& m, const engine::Rect& local, const Command& command) const;
+    void QuadLocal(const engine::Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
+                   float u1, float v1, const engine::Color& color);
+    void SetState(unsigned texture, unsigned sampler, const Command& command);
+    unsigned CpuTargetTexture(const engine::RenderTexture& target);
+
+    TextureCache& _textures;
+    RenderTargets& _targets;
+    TextRenderer& _text;
+    const Samplers& _samplers;
+    UiBatch _batch;
+    std::vector<Pass> _passes;
+    std::vector<engine::InputField*> _focused;
+    std::map<int, unsigned> _cpuTargets;
+    int _screenWidth = 0, _screenHeight = 0;
+};
+
+} // namespace render::gl

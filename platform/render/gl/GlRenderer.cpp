@@ -1,0 +1,238 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/assets/RenderTexture.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Application.h"
+#include "platform/render/gl/CanvasDrawer.h"
+#include "platform/render/gl/GlError.h"
+#include "platform/render/gl/MeshCache.h"
+#include "platform/render/gl/RenderTargets.h"
+#include "platform/render/gl/SceneDrawer.h"
+#include "platform/render/gl/TextRenderer.h"
+#include "platform/render/gl/TextureCache.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/ui/RawImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <epoxy/gl.h>
+#include <set>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+// Fails clearly, before any other GL call, when there is no usable context.
+void RequireContext() {
+    if (!glGetString(GL_VERSION))
+        throw GlError("the OpenGL renderer needs a current OpenGL context (create a GlWindow first)");
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
+        throw GlError("the OpenGL renderer needs OpenGL 3.3 core, the context has " +
+                      std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+}
+
+} // namespace
+
+struct GlRenderer::Impl {
+    // Declared first so that it is checked before the members below make GL objects.
+    struct Check {
+        Check() { RequireContext(); }
+    } check;
+    gl::TextureCache textures;
+    gl::Samplers samplers;
+    gl::MeshCache meshes;
+    gl::RenderTargets targets;
+    gl::TextRenderer text;
+    gl::SceneDrawer scene{textures, meshes, samplers};
+    gl::CanvasDrawer canvas{textures, targets, text, samplers};
+    gl::Framebuffer screen;
+    // Render textures drawn on the GPU since their CPU pixels were last read back.
+    std::set<int> staleTargets;
+    long long frames = 0;
+    long long cameraRenders = 0;
+
+    ~Impl() { screen.Release(); }
+
+    // The screen framebuffer at the engine's screen size; black until something is drawn.
+    void EnsureScreen() {
+        int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
+        if (screen.fbo && screen.width == w && screen.height == h) return;
+        screen.Ensure(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+};
+
+GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {
+    engine::Texture2D::SetPixelSource(this);
+}
+
+GlRenderer::~GlRenderer() {
+    if (engine::Texture2D::GetPixelSource() == this) engine::Texture2D::SetPixelSource(nullptr);
+}
+
+std::string GlRenderer::ContextDescription() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(version ? version : "no context") + " | " + (renderer ? renderer : "?");
+}
+
+void GlRenderer::DrawFrame() {
+    Impl& d = *_impl;
+    ++d.frames;
+    d.EnsureScreen();
+    const int w = d.screen.width, h = d.screen.height;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+
+    // A camera with a target is drawn every frame while a raw image on screen shows that target
+    // (a live 3D view), and otherwise only on request (RenderCamera). Its picture stays on the GPU
+    // until something reads its pixels.
+    std::set<int> shown;
+    for (engine::Component* c : engine::Engine::Current().ComponentsInOrder())
+        if (auto* raw = dynamic_cast<engine::RawImage*>(c);
+            raw && raw->renderTexture() && raw->isActiveAndEnabled())
+            shown.insert(raw->renderTexture()->id());
+    for (engine::Camera* camera : cameras) {
+        const std::shared_ptr<engine::RenderTexture>& target = camera->targetTexture();
+        if (!target || !shown.count(target->id())) continue;
+        gl::Framebuffer& fb = d.targets.Get(*target, target);
+        glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
+        d.scene.Draw(*camera, fb.width, fb.height, false);
+        d.staleTargets.insert(target->id());
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
+    for (engine::Camera* camera : cameras)
+        if (!camera->targetTexture()) d.scene.Draw(*camera, w, h, true);
+    d.canvas.Draw(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    d.text.EndFrame();
+    if (d.frames % 60 == 0) {
+        d.textures.Sweep();
+        d.meshes.Sweep();
+        d.targets.Sweep();
+    }
+}
+
+void GlRenderer::RenderCamera(engine::Camera& camera) {
+    Impl& d = *_impl;
+    ++d.cameraRenders;
+    const std::shared_ptr<engine::RenderTexture>& own = camera.targetTexture();
+    engine::RenderTexture* target = own ? own.get() : engine::RenderTexture::Active();
+    if (target) {
+        gl::Framebuffer& fb = d.targets.Get(*target, own);
+        glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
+        d.scene.Draw(camera, fb.width, fb.height, false);
+        // The CPU copy is what ReadPixels and the null-compatible code paths read.
+        fb.ReadRgba(0, 0, fb.width, fb.height, target->Pixels().data());
+        d.staleTargets.erase(target->id());
+    } else {
+        d.EnsureScreen();
+        glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
+        d.scene.Draw(camera, d.screen.width, d.screen.height, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) {
+    Impl& d = *_impl;
+    if (engine::RenderTexture* active = engine::RenderTexture::Active()) {
+        if (d.staleTargets.erase(active->id())) {
+            if (const gl::Framebuffer* fb = d.targets.Find(*active))
+                fb->ReadRgba(0, 0, fb->width, fb->height, active->Pixels().data());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        }
+        active->CopyTo(source, dest, destX, destY);
+        return;
+    }
+    d.EnsureScreen();
+    const int srcX = static_cast<int>(source.x), srcY = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    // The part of the block inside both the frame and the texture.
+    const int c0 = std::max({0, -srcX, -destX});
+    const int c1 = std::min({w, d.screen.width - srcX, dest.width() - destX});
+    const int r0 = std::max({0, -srcY, -destY});
+    const int r1 = std::min({h, d.screen.height - srcY, dest.height() - destY});
+    if (c1 <= c0 || r1 <= r0) return;
+    const int cols = c1 - c0, rows = r1 - r0;
+    std::vector<uint8_t> pixels(size_t(cols) * rows * 4);
+    d.screen.ReadRgba(srcX + c0, srcY + r0, cols, rows, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const int bpp = dest.BytesPerPixel();
+    uint8_t* out = dest.Data();
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t* s = &pixels[size_t(row) * cols * 4];
+        uint8_t* o = out + (size_t(destY + r0 + row) * dest.width() + destX + c0) * bpp;
+        if (bpp == 4) {
+            std::memcpy(o, s, size_t(cols) * 4);
+        } else {
+            for (int c = 0; c < cols; ++c, s += 4, o += 3)
+                std::memcpy(o, s, 3);
+        }
+    }
+}
+
+int GlRenderer::FrameWidth() const {
+    return _impl->screen.fbo ? _impl->screen.width : engine::Screen::Width();
+}
+
+int GlRenderer::FrameHeight() const {
+    return _impl->screen.fbo ? _impl->screen.height : engine::Screen::Height();
+}
+
+std::shared_ptr<engine::Texture2D> GlRenderer::CaptureScreen() {
+    Impl& d = *_impl;
+    d.EnsureScreen();
+    auto shot = std::make_shared<engine::Texture2D>(d.screen.width, d.screen.height);
+    d.screen.ReadRgba(0, 0, d.screen.width, d.screen.height, shot->Data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    shot->Apply();
+    return shot;
+}
+
+void GlRenderer::PresentTo(int width, int height) {
+    Impl& d = *_impl;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!d.screen.fbo) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.fbo);
+    bool same = width == d.screen.width && height == d.screen.height;
+    glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlStats GlRenderer::Stats() const {
+    const Impl& d = *_impl;
+    GlStats s;
+    s.framesDrawn = d.frames;
+    s.cameraRenders = d.cameraRenders;
+    s.textureUploads = d.textures.Uploads();
+    s.textUploads = d.text.Uploads();
+    s.meshUploads = d.meshes.Uploads();
+    s.drawCalls = d.scene.DrawCalls() + d.canvas.DrawCalls();
+    return s;
+}
+
+std::string GlRenderer::FontFile(bool bold) const {
+    return _impl->text.FontFile(bold);
+}
+
+bool GlRenderer::FontHasGlyph(char32_t character, bool bold) const {
+    return _impl->text.HasGlyph(character, bold);
+}
+
+} // namespace render

@@ -1,0 +1,218 @@
+#include "platform/render/gl/GlWindow.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/gl/GlError.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/WindowIcon.h"
+#include "platform/render/gl/WindowInput.h"
+#include "platform/ui/EventSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+struct Attempt {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+};
+
+Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden) {
+    Attempt a;
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        a.error = SDL_GetError();
+        return a;
+    }
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Frames are drawn offscreen with their own depth buffer; the window only shows them.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    int width = options.width, height = options.height;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        // A portrait window taller than the screen is shrunk to fit, keeping its shape.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 0.92) {
+            float k = usable.h * 0.92f / height;
+            width = std::max(64, static_cast<int>(width * k));
+            height = std::max(64, static_cast<int>(height * k));
+        }
+    }
+    a.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (a.window) a.context = SDL_GL_CreateContext(a.window);
+    if (!a.window || !a.context) {
+        a.error = SDL_GetError();
+        if (a.window) SDL_DestroyWindow(a.window);
+        a.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return a;
+}
+
+} // namespace
+
+struct GlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool offscreen = false;
+    std::string driver;
+    gl::WindowInput input;
+    Uint64 nextFrame = 0;
+};
+
+bool GlWindow::DisplayAvailable() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
+
+GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
+    Impl& d = *_impl;
+    d.offscreen = options.offscreen || !DisplayAvailable();
+    // Touches are handled as fingers; SDL is not to turn them into mouse events or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    std::vector<const char*> drivers;
+    if (Set("SDL_VIDEODRIVER"))
+        drivers.push_back(nullptr);
+    else if (d.offscreen) {
+        drivers.push_back("offscreen");
+        if (Set("DISPLAY")) drivers.push_back("x11");
+    } else {
+        drivers.push_back(nullptr);
+    }
+    std::string errors;
+    for (const char* driver : drivers) {
+        Attempt a = TryCreate(driver, options, d.offscreen);
+        if (a.context) {
+            d.window = a.window;
+            d.context = a.context;
+            break;
+        }
+        errors +=
+            std::string(errors.empty() ? "" : "; ") + (driver ? driver : "default driver") + ": " + a.error;
+    }
+    if (!d.context) {
+        throw GlError(
+            "cannot create an OpenGL 3.3 core context (" + errors +
+            "). Without a display the app draws with SDL's offscreen driver, which needs Mesa's EGL "
+            "and software renderer (Debian: libegl1-mesa libgl1-mesa-dri); alternatively run it under "
+            "xvfb-run.");
+    }
+    d.driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_GL_MakeCurrent(d.window, d.context);
+    if (d.offscreen)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+
+    std::vector<uint8_t> icon = gl::DrawWindowIcon(64);
+    if (SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(d.window, surface);
+        SDL_FreeSurface(surface);
+    }
+    SDL_StartTextInput();
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+}
+
+GlWindow::~GlWindow() {
+    Impl& d = *_impl;
+    SDL_StopTextInput();
+    if (d.context) SDL_GL_DeleteContext(d.context);
+    if (d.window) SDL_DestroyWindow(d.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GlWindow::Offscreen() const {
+    return _impl->offscreen;
+}
+const std::string& GlWindow::VideoDriver() const {
+    return _impl->driver;
+}
+
+int GlWindow::DrawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_impl->window, &w, &h);
+    return w;
+}
+
+int GlWindow::DrawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_impl->window, &w, &h);
+    return h;
+}
+
+void GlWindow::SyncScreenSize(engine::Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_impl->window, &w, &h);
+    if (w > 0 && h > 0) {
+        engine.app().screenWidth = w;
+        engine.app().screenHeight = h;
+    }
+}
+
+void GlWindow::PumpEvents(engine::Engine& engine) {
+    Impl& d = *_impl;
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(d.window, &ww, &wh);
+    SDL_GL_GetDrawableSize(d.window, &dw, &dh);
+    d.input.SetSizes(ww, wh, dw, dh);
+    d.input.overInterface = [](engine::Vector2 p) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        return events && events->Raycast(p) != nullptr;
+    };
+    engine::InputState& input = engine.input();
+    d.input.BeginFrame(input);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            engine::Application::Quit();
+            continue;
+        }
+        if (e.type == SDL_DROPFILE) {
+            std::string path = e.drop.file ? e.drop.file : "";
+            SDL_free(e.drop.file);
+            if (onFileDropped && !path.empty()) onFileDropped(path);
+            continue;
+        }
+        d.input.Handle(e, input);
+    }
+    d.input.EndFrame(input);
+}
+
+void GlWindow::Present(GlRenderer& renderer) {
+    renderer.PresentTo(DrawableWidth(), DrawableHeight());
+    SDL_GL_SwapWindow(_impl->window);
+}
+
+void GlWindow::PaceFrame(int targetFrameRate) {
+    Impl& d = *_impl;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / static_cast<Uint64>(targetFrameRate > 0 ? targetFrameRate : 60);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (d.nextFrame == 0 || now > d.nextFrame + period) d.nextFrame = now;
+    if (d.nextFrame > now) SDL_Delay(static_cast<Uint32>((d.nextFrame - now) * 1000 / frequency));
+    d.nextFrame += period;
+}
+
+} // namespace render

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace render {
+
+class GlRenderer;
+
+struct WindowOptions {
+    int width = 540; // portrait, in window points; the drawable may have more pixels (HiDPI)
+    int height = 960;
+    std::string title = "Skinshelf";
+    // No window on screen: SDL's offscreen driver (EGL on Mesa's software renderer). Also chosen
+    // when there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).
+    bool offscreen = false;
+};
+
+// An SDL2 window with an OpenGL 3.3 core context, and the engine's input from its events.
+//
+// Offscreen it tries SDL's "offscreen" video driver first and, when that gives no 3.3 core
+// context, a hidden X11 window (for example under Xvfb); if neither works it throws a GlError
+// that says what to install. SDL_VIDEODRIVER, when set, overrides the driver choice.
+//
+// The context stays current for the window's life: make the GlRenderer after the window and
+// destroy it before.
+class GlWindow {
+public:
+    explicit GlWindow(const WindowOptions& options = {});
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // Whether a display server is there (DISPLAY or WAYLAND_DISPLAY set).
+    static bool DisplayAvailable();
+
+    bool Offscreen() const;
+    const std::string& VideoDriver() const;
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+
+    // Reads the window's events into the engine's input. Closing the window asks the application
+    // to quit; a file dropped on it goes to onFileDropped.
+    void PumpEvents(engine::Engine& engine);
+    // The engine's screen is the drawable, in pixels.
+    void SyncScreenSize(engine::Engine& engine);
+    // Shows the renderer's last frame.
+    void Present(GlRenderer& renderer);
+    // Sleeps so that frames come at most `targetFrameRate` a second (60 when it is not positive);
+    // vsync, where the display gives it, paces as well.
+    void PaceFrame(int targetFrameRate);
+
+    std::function<void(const std::string& path)> onFileDropped;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace render

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/render/gl/GlShader.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace render::gl {
+
+class MeshCache;
+class TextureCache;
+struct Samplers;
+
+// Draws what one camera sees: the mesh renderers on active objects that its culling mask takes,
+// opaque and alpha-tested queues first, then the transparent ones back to front. A lit material is
+// shaded by one directional light from the upper front of the camera plus ambient light; a face
+// turned straight to the camera shows its texture colour unchanged.
+class SceneDrawer {
+public:
+    SceneDrawer(TextureCache& textures, MeshCache& meshes, const Samplers& samplers);
+
+    // Draws into the bound framebuffer of width x height. On the screen the clear colour is opaque.
+    void Draw(engine::Camera& camera, int width, int height, bool screen);
+    long long DrawCalls() const { return _drawCalls; }
+
+private:
+    TextureCache& _textures;
+    MeshCache& _meshes;
+    const Samplers& _samplers;
+    GlShader _shader;
+    int _uMvp, _uNormal, _uUvTransform, _uColor, _uMode, _uCutoff, _uLit, _uLight, _uTexture;
+    long long _drawCalls = 0;
+};
+
+} // namespace render::gl

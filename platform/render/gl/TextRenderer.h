@@ -1,0 +1,78 @@
+#pragma once
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace render::gl {
+
+// How a text is laid out, in pixels.
+struct TextStyle {
+    int pixelSize = 14;
+    bool bold = false;
+    int wrapWidth = 0;     // lines break at spaces to fit this width; 0: only at line breaks
+    float lineSpacing = 1; // times the font's line height
+    float alignX = 0;      // 0 left, 0.5 centre, 1 right: where shorter lines sit in the block
+};
+
+// A laid-out text drawn into a texture: white glyphs whose alpha is their coverage. Line i fills
+// the rows from i * lineSkip down from the top; the texture's top row is v = 1.
+struct TextBlock {
+    unsigned texture = 0;
+    int width = 0;
+    int height = 0;
+    int lineSkip = 0;
+    int fontHeight = 0;
+    std::vector<std::string> lines;
+    std::vector<int> lineX; // where each line starts in the block
+};
+
+// Text through SDL_ttf with DejaVu Sans (regular and bold) found through fontconfig, so Latin and
+// Cyrillic both show. Blocks are cached by text and style and dropped some seconds after their
+// last use.
+class TextRenderer {
+public:
+    TextRenderer();
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when no font file was found; texts are then not drawn.
+    bool Available() const { return !_regularFile.empty(); }
+    const std::string& FontFile(bool bold) const {
+        return bold && !_boldFile.empty() ? _boldFile : _regularFile;
+    }
+    bool HasGlyph(char32_t c, bool bold);
+
+    // The block of a non-empty text, nullptr for an empty one or without a font.
+    const TextBlock* Get(const std::string& text, const TextStyle& style);
+    int LineSkip(int pixelSize, bool bold, float lineSpacing);
+    int FontHeight(int pixelSize, bool bold);
+    int Width(const std::string& text, int pixelSize, bool bold);
+
+    // Called once a frame; forgets blocks not drawn for a while.
+    void EndFrame();
+    long long Uploads() const { return _uploads; }
+
+private:
+    struct Entry {
+        TextBlock block;
+        long long lastUsed = 0;
+    };
+    TTF_Font* Font(int pixelSize, bool bold);
+    std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int wrapWidth);
+    void Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style);
+
+    std::string _regularFile;
+    std::string _boldFile;
+    bool _ttfReady = false;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::unordered_map<std::string, Entry> _blocks;
+    long long _frame = 0;
+    long long _uploads = 0;
+};
+
+} // namespace render::gl

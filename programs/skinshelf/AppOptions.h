@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The command line of the app.
+struct AppOptions {
+    std::string dataDir;      // empty: the default data folder
+    std::string resourcesDir; // empty: found next to the program
+    std::string storageRoot;  // empty: the default Minecraft data folder
+    std::string language;     // "ru", "en" or empty (from the environment)
+    int width = 540;
+    int height = 960;
+    std::set<std::string> deniedPermissions;
+    std::optional<int> arAvailability;
+    std::optional<int> arStatus;
+    bool headless = false;
+    std::string script;
+    std::string tourDir;
+    int frames = -1; // headless: stop after this many frames
+    bool quiet = false;
+    bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError with a message naming the bad option.
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();

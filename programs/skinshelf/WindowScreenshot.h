@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+
+namespace render {
+class GlRenderer;
+}
+
+// Writes the renderer's last drawn frame as a PNG, creating the folders on the way.
+void WriteScreenshot(render::GlRenderer& renderer, const std::filesystem::path& file);
+// True when every pixel of the PNG file has one colour (a frame where nothing was drawn).
+bool IsBlankScreenshot(const std::filesystem::path& file);

@@ -1,0 +1,420 @@
+// The favourites, my-skins and naming panels of the menu, and the import of an own skin: its
+// capture rig (a character far below the interface that a camera renders into an off-screen
+// picture), the bad-skin pop-up, the in-app path field of the gallery and the drop onto the window.
+#include "app/LocalizationManager.h"
+#include "app/LocalizationUnit.h"
+#include "catalogue/PreviewFromJson.h"
+#include "collections/FavoriteSystem.h"
+#include "collections/GaleryHandler.h"
+#include "collections/LocalSkinPreview.h"
+#include "collections/MySkinsManager.h"
+#include "collections/SkinNaming.h"
+#include "collections/SkindAdder.h"
+#include "platform/assets/RenderTexture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/RenderLayer.h"
+#include "platform/services/Gallery.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "scenes/kit/UiKit.h"
+#include "scenes/menu/MenuParts.h"
+#include "scenes/templates/PlayerModel.h"
+
+#include <algorithm>
+
+namespace scenes {
+
+using namespace engine;
+namespace style = kit::style;
+
+namespace {
+
+// The capture character sits on its own layer, far from anything else, so only its camera sees it.
+constexpr int kCaptureLayer = 30;
+const Vector3 kCapturePosition{0, -1000, 0};
+
+Text* Localized(Text* text, const char* key) {
+    text->gameObject()->AddComponent<LocalizationUnit>()->_key = key;
+    return text;
+}
+
+Text* LabelOf(Button* button) {
+    return button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+}
+
+std::string LocalizedOr(const char* key, const char* fallback) {
+    if (LocalizationManager::_instance)
+        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
+    return fallback;
+}
+
+Transform* BodyOf(GameObject* panel) {
+    Transform* body = panel->transform()->Find("Body");
+    return body ? body : panel->transform();
+}
+
+// Shows its object while a list's content has no entries.
+class EmptyListHint : public Component {
+    SKINSHELF_COMPONENT(EmptyListHint)
+public:
+    Ref<GameObject> _content;
+    Ref<GameObject> _hint;
+    void LateUpdate() override {
+        if (!_content || !_hint) return;
+        const auto& children = _content->transform()->Children();
+        bool empty = std::none_of(children.begin(), children.end(),
+                                  [](Transform* c) { return !c->gameObject()->IsBeingDestroyed(); });
+        if (_hint->activeSelf() != empty) _hint->SetActive(empty);
+    }
+};
+
+// Leaves the delete-selection mode when the my-skins panel is hidden.
+class EndDeleteModeWhenHidden : public Component {
+    SKINSHELF_COMPONENT(EndDeleteModeWhenHidden)
+public:
+    void OnDisable() override {
+        if (MySkinsManager::_instance && MySkinsManager::_instance->IsDeleteMode())
+            MySkinsManager::_instance->EndDeleteMode();
+    }
+};
+
+// The in-app form of the gallery's picker: a path field shown while a pick waits for one.
+class GalleryPathPrompt : public Component {
+    SKINSHELF_COMPONENT(GalleryPathPrompt)
+public:
+    Ref<GameObject> _window;
+    Ref<InputField> _path;
+
+    void Update() override {
+        auto* gallery = Gallery();
+        bool asking = gallery && gallery->Pending() && gallery->Pending()->inApp;
+        if (asking && !_window->activeSelf()) {
+            _window->SetActive(true);
+            _path->ActivateInputField();
+        } else if (!asking && _window->activeSelf()) {
+            _window->SetActive(false);
+        }
+    }
+    void Confirm() {
+        std::string path = _path->text();
+        while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
+            path.pop_back();
+        if (auto* gallery = Gallery())
+            gallery->Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+    }
+    void Cancel() {
+        if (auto* gallery = Gallery()) gallery->Answer(std::nullopt);
+    }
+
+private:
+    static services::DesktopGallery* Gallery() {
+        return dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
+    }
+};
+
+// A file dropped onto the menu imports it as a skin, as if it had been picked.
+class DropToImport : public Component {
+    SKINSHELF_COMPONENT(DropToImport)
+public:
+    void Start() override {
+        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
+            gallery->SetDropListener(
+                [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::string& path) {
+                    if (adder) adder->PickCallback(path);
+                });
+    }
+    void OnDestroy() override {
+        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
+            gallery->SetDropListener(nullptr);
+    }
+};
+
+// A vertical scroll view whose content is a grid of three columns; returns the content.
+Transform* MakeGrid(const std::string& name, Transform* parent, float top, Vector2 cell) {
+    GameObject* g = kit::MakeRect(name, parent);
+    kit::Fill(g->rectTransform(), 0, 0, top, 0);
+    auto* scroll = g->AddComponent<ScrollRect>();
+    g->AddComponent<Image>()->SetColor(style::Clear);
+    GameObject* viewport = kit::MakeRect("Viewport", g->transform());
+    kit::Fill(viewport->rectTransform());
+    viewport->AddComponent<RectMask2D>();
+    GameObject* content = kit::MakeRect("Content", viewport->transform());
+    kit::Place(content->rectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing({style::Gap, style::Gap});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetChildAlignment(TextAnchor::UpperLeft);
+    grid->SetPadding({style::Margin, style::Margin, style::Gap, style::Margin});
+    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetContent(content->rectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    return content->transform();
+}
+
+void AddEmptyHint(Transform* body, Transform* content, const char* key, const char* text, float top) {
+    Text* hint =
+        kit::MakeText("EmptyHint", body, text, style::BodySize, style::TextMuted, TextAnchor::MiddleCenter);
+    kit::Fill(hint->rectTransform(), 80, 80, top + 80, 0);
+    Localized(hint, key);
+    auto* watcher = body->gameObject()->AddComponent<EmptyListHint>();
+    watcher->_content = content->gameObject();
+    watcher->_hint = hint->gameObject();
+}
+
+// A skin picture with its name under it; the whole card is the button.
+struct Card {
+    GameObject* root;
+    Button* button;
+    Image* picture;
+    Text* name;
+};
+
+Card MakeCard(Transform* parent) {
+    Image* background = kit::MakePanel("Entry", parent, style::SurfaceRaised, style::Radius);
+    auto* button = background->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    Image* picture = kit::MakePanel("Picture", background->transform(), Color::White(), 0);
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    kit::Fill(picture->rectTransform(), 16, 16, 16, 84);
+    Text* name = kit::MakeText("Name", background->transform(), "", style::CaptionSize, style::Text,
+                               TextAnchor::MiddleCenter);
+    kit::Bottom(name->rectTransform(), 76, 4);
+    return {background->gameObject(), button, picture, name};
+}
+
+GameObject* FavoriteEntry(Transform* parent) {
+    Card card = MakeCard(parent);
+    auto* cell = card.root->AddComponent<PreviewFromJson>();
+    cell->_image = card.picture;
+    cell->_text = card.name;
+    card.button->onClick.AddListener(SKINSHELF_CALL(PreviewFromJson, Select, cell));
+    return card.root;
+}
+
+GameObject* MySkinEntry(Transform* parent) {
+    Card card = MakeCard(parent);
+    auto* entry = card.root->AddComponent<LocalSkinPreview>();
+    entry->_image = card.picture;
+    entry->_name = card.name;
+    card.button->onClick.AddListener(SKINSHELF_CALL(LocalSkinPreview, Select, entry));
+
+    // The overlay of the delete-selection mode catches the taps on the whole card.
+    Image* overlay = kit::MakePanel("SelectToDelete", card.root->transform(), style::Scrim, style::Radius);
+    kit::Fill(overlay->rectTransform());
+    auto* toggleButton = overlay->gameObject()->AddComponent<Button>();
+    toggleButton->SetTargetGraphic(overlay);
+    toggleButton->onClick.AddListener(SKINSHELF_CALL(LocalSkinPreview, SelectToDeleteToogleClick, entry));
+    Image* toggle = kit::MakeIcon("Toggle", overlay->transform(), kit::Icon::Disc, style::Danger);
+    kit::At(toggle->rectTransform(), {1, 1}, {-20, -20}, {88, 88}, {1, 1});
+    entry->_selectToDeleteMode = overlay->gameObject();
+    entry->_selectedToDeleteToogle = toggle;
+    entry->_selectedToDeleteStates = {kit::IconSprite(kit::Icon::Check), kit::IconSprite(kit::Icon::Disc)};
+    toggle->SetSprite(entry->_selectedToDeleteStates[1]);
+    overlay->gameObject()->SetActive(false);
+    return card.root;
+}
+
+constexpr Vector2 kCell{320, 400};
+constexpr float kToolbar = style::ButtonHeight + 2 * style::Gap;
+
+void BuildFavorites(MenuParts& parts) {
+    Transform* body = BodyOf(parts.favorites);
+    Transform* content = MakeGrid("Favorites", body, 0, kCell);
+    AddEmptyHint(body, content, "FavoritesEmpty",
+                 "No favourites yet. Tap the star on a skin to keep it here.", 0);
+
+    auto* favorites = GameObject::Create("FavoriteSystem")->AddComponent<FavoriteSystem>();
+    favorites->_favoriteSkinPreview = FavoriteEntry;
+    favorites->_favoriteSkinsParrent = content;
+}
+
+Button* ToolbarButton(const std::string& name, Transform* row, const std::string& label, const char* key,
+                      Color color) {
+    Button* b = kit::MakeButton(name, row, label, color);
+    b->rectTransform()->SetSizeDelta({460, style::ButtonHeight});
+    Localized(LabelOf(b), key);
+    return b;
+}
+
+GameObject* MakeToolbar(const std::string& name, Transform* body) {
+    GameObject* row = kit::MakeRect(name, body);
+    kit::Top(row->rectTransform(), kToolbar);
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(style::Gap);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetPadding({style::Margin, style::Margin, style::Gap, style::Gap});
+    return row;
+}
+
+MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
+    Transform* body = BodyOf(parts.mySkins);
+    Transform* overlay = parts.overlayCanvas ? parts.overlayCanvas->transform() : parts.canvas->transform();
+
+    GameObject* tools = MakeToolbar("Tools", body);
+    Button* add = ToolbarButton("AddSkin", tools->transform(), "Add skin", "MySkinsAdd", style::Accent);
+    add->onClick.AddListener(SKINSHELF_CALL(SkindAdder, UploadSkin, adder));
+    Button* select =
+        ToolbarButton("SelectToDelete", tools->transform(), "Delete…", "MySkinsSelect", style::SurfaceRaised);
+
+    GameObject* mode = MakeToolbar("DeleteMode", body);
+    Button* remove =
+        ToolbarButton("DeleteMarked", mode->transform(), "Delete", "MySkinsDelete", style::Danger);
+    Button* cancel =
+        ToolbarButton("CancelDelete", mode->transform(), "Cancel", "MySkinsCancel", style::SurfaceRaised);
+    mode->SetActive(false);
+
+    Transform* content = MakeGrid("MySkins", body, kToolbar, kCell);
+    AddEmptyHint(body, content, "MySkinsEmpty", "No own skins yet. Add a 64 × 64 skin picture.", kToolbar);
+    parts.mySkins->AddComponent<EndDeleteModeWhenHidden>();
+
+    GameObject* confirm = kit::MakePopUp("DeleteConfirm", overlay, "Delete skins", "");
+    Localized(confirm->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
+              "MySkinsDeleteTitle");
+    Button* yes = kit::AddPopUpButton(confirm, "Delete", "Delete", style::Danger);
+    Localized(LabelOf(yes), "MySkinsDelete");
+    Button* no = kit::AddPopUpButton(confirm, "Cancel", "Cancel", style::SurfaceRaised);
+    Localized(LabelOf(no), "MySkinsCancel");
+
+    auto* manager = GameObject::Create("MySkinsManager")->AddComponent<MySkinsManager>();
+    manager->_mySkinTemplate = MySkinEntry;
+    manager->_mySkinParrent = content;
+    manager->_missingPreview = kit::IconSprite(kit::Icon::Question);
+    manager->_deleteModeBar = mode;
+    manager->_normalTools = tools;
+    manager->_deleteConfirm = confirm;
+    manager->_deleteConfirmText =
+        confirm->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+
+    select->onClick.AddListener(SKINSHELF_CALL(MySkinsManager, StartDeleteMode, manager));
+    remove->onClick.AddListener(SKINSHELF_CALL(MySkinsManager, AskDelete, manager));
+    cancel->onClick.AddListener(SKINSHELF_CALL(MySkinsManager, EndDeleteMode, manager));
+    yes->onClick.AddListener(SKINSHELF_CALL(MySkinsManager, ConfirmDelete, manager));
+    no->onClick.AddListener(SKINSHELF_CALL(MySkinsManager, CancelDelete, manager));
+    return manager;
+}
+
+void BuildNaming(MenuParts& parts) {
+    Transform* body = BodyOf(parts.skinName);
+    Image* frame = kit::MakePanel("PreviewFrame", body, style::Surface, 40);
+    kit::At(frame->rectTransform(), {0.5f, 1}, {0, -48}, {720, 720}, {0.5f, 1});
+    Image* preview = kit::MakePanel("Preview", frame->transform(), Color::White(), 0);
+    preview->SetPreserveAspect(true);
+    preview->SetRaycastTarget(false);
+    kit::Fill(preview->rectTransform(), 24, 24, 24, 24);
+
+    Text* label = kit::MakeText("Label", body, "What shall we call it?", style::HeadingSize, style::Text,
+                                TextAnchor::MiddleCenter);
+    kit::At(label->rectTransform(), {0.5f, 1}, {0, -820}, {900, 100}, {0.5f, 1});
+    Localized(label, "SkinNameTitle");
+    InputField* field = kit::MakeInputField("SkinName", body, "Skin name");
+    kit::At(field->rectTransform(), {0.5f, 1}, {0, -940}, {880, 132}, {0.5f, 1});
+    Localized(field->transform()->Find("Placeholder")->gameObject()->GetComponent<Text>(),
+              "SkinNamePlaceholder");
+    field->SetCharacterLimit(40);
+    Button* save = kit::MakeButton("Save", body, "Save");
+    kit::At(save->rectTransform(), {0.5f, 1}, {0, -1120}, {600, style::ButtonHeight}, {0.5f, 1});
+    Localized(LabelOf(save), "SkinNameSave");
+
+    auto* naming = GameObject::Create("SkinNaming")->AddComponent<SkinNaming>();
+    naming->_skinName = field;
+    naming->_skinPreview = preview;
+    save->onClick.AddListener(SKINSHELF_CALL(SkinNaming, Save, naming));
+}
+
+// The character that the import's camera renders, with one material for all its parts so the
+// picked picture shows on every part.
+void BuildCaptureRig(SkindAdder* adder) {
+    GameObject* rig = GameObject::Create("SkinCapture");
+    rig->transform()->SetPosition(kCapturePosition);
+    GameObject* model = BuildPlayerModel(rig->transform(), /*animated=*/false);
+    model->transform()->SetLocalEulerAngles({0, 25, 0});
+
+    auto material = std::make_shared<Material>(MaterialKind::AlphaTest, "CapturedSkin");
+    for (MeshRenderer* r : model->GetComponentsInChildren<MeshRenderer>(true)) {
+        r->SetSharedMaterial(material);
+        if (!r->gameObject()->GetComponent<RenderLayer>())
+            r->gameObject()->AddComponent<RenderLayer>(kCaptureLayer);
+    }
+
+    GameObject* eye = GameObject::Create("CaptureCamera", rig->transform());
+    // The preview is the middle 40 % of the screen's height: far enough for the whole character.
+    eye->transform()->SetLocalPosition({0, 1.0f, -5.6f});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(style::Surface);
+    camera->SetCullingMask(1 << kCaptureLayer);
+    // The square is read with the screen's coordinates: the picture is the screen's size.
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(
+        std::max(1, Screen::Width()), std::max(1, Screen::Height()), "SkinCaptureTarget"));
+    // Rendered on request only.
+    camera->SetEnabled(false);
+
+    adder->_skinMaterial = material;
+    adder->_screeshotCamera = camera;
+}
+
+void BuildImport(MenuParts& parts, SkindAdder* adder) {
+    Transform* overlay = parts.overlayCanvas ? parts.overlayCanvas->transform() : parts.canvas->transform();
+    BuildCaptureRig(adder);
+
+    GameObject* bad = kit::MakePopUp("BadSkinPopUp", overlay, "Not a skin",
+                                     "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
+    Localized(bad->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadSkinTitle");
+    Localized(bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadSkinText");
+    Button* ok = kit::AddPopUpButton(bad, "Close", "OK");
+    Localized(LabelOf(ok), "PopUpOk");
+    ok->onClick.AddListener(SKINSHELF_CALL(SkindAdder, ClosePopUp, adder));
+    adder->_badSkinPopUp = bad;
+
+    GameObject* holder = kit::MakeRect("GalleryPathField", overlay);
+    kit::Fill(holder->rectTransform());
+    GameObject* window =
+        kit::MakePopUp("Window", holder->transform(), LocalizedOr("GalleryPickTitle", "Pick a skin"),
+                       LocalizedOr("GalleryPickText", "The path of a PNG or JPEG skin picture:"));
+    Text* message = window->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+    kit::Fill(message->rectTransform(), 56, 56, 160, 340);
+    InputField* path = kit::MakeInputField("Path", window->transform()->Find("Card"), "/home/…/skin.png");
+    kit::At(path->rectTransform(), {0.5f, 0}, {0, 210}, {768, 120}, {0.5f, 0});
+    auto* prompt = holder->AddComponent<GalleryPathPrompt>();
+    prompt->_window = window;
+    prompt->_path = path;
+    Button* open = kit::AddPopUpButton(window, "Open", LocalizedOr("GalleryPickOpen", "Open"));
+    open->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Confirm, prompt));
+    Button* cancel =
+        kit::AddPopUpButton(window, "Cancel", LocalizedOr("MySkinsCancel", "Cancel"), style::SurfaceRaised);
+    cancel->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Cancel, prompt));
+    path->onEndEdit.AddListener("GalleryPathPrompt.Confirm",
+                                [prompt = Ref<GalleryPathPrompt>(prompt)](std::string) {
+                                    // Return in the field opens the file; a tap elsewhere ends the edit
+                                    // without an answer.
+                                    if (prompt && Input::GetKeyDown(KeyCode::Return)) prompt->Confirm();
+                                });
+}
+
+} // namespace
+
+void AddCollectionsPanels(MenuParts& parts) {
+    GameObject* import = GameObject::Create("SkindAdder");
+    auto* adder = import->AddComponent<SkindAdder>();
+    import->AddComponent<GaleryHandler>();
+    import->AddComponent<DropToImport>();
+
+    BuildFavorites(parts);
+    BuildMySkins(parts, adder);
+    BuildNaming(parts);
+    BuildImport(parts, adder);
+}
+
+} // namespace scenes

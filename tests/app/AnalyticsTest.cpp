@@ -1,0 +1,116 @@
+#include "app/AnalyticsEventSender.h"
+#include "app/ButtonLogInput.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+struct AnalyticsTest : ::testing::Test {
+    testsupport::TempDir dir;
+    services::RecordingAnalyticsClient client;
+    void SetUp() override { services::AnalyticsClient::SetInstance(&client); }
+    void TearDown() override {
+        services::AnalyticsClient::SetInstance(nullptr);
+        PlayerPrefs::Close();
+    }
+
+    // One launch: the settings file opened, a scene with the sender run for a frame, closed.
+    std::vector<std::string> Launch() {
+        client.ClearReported();
+        PlayerPrefs::Open(dir.Path() / "settings.sqlite");
+        {
+            TestEngine t;
+            t.Boot("Boot", [] { GameObject::Create("Analytics")->AddComponent<AnalyticsEventSender>(); });
+            t.Frames(2);
+        }
+        PlayerPrefs::Close();
+        return client.Reported();
+    }
+};
+
+TEST_F(AnalyticsTest, TheFirstLaunchOfAnInstallationIsReportedOnceThenEveryLaunch) {
+    EXPECT_EQ(Launch(), std::vector<std::string>{"First app launch"});
+    PlayerPrefs::Open(dir.Path() / "settings.sqlite");
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAppLaunch", 0), 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Launch(), std::vector<std::string>{"App launch"});
+    EXPECT_EQ(Launch(), std::vector<std::string>{"App launch"});
+}
+
+TEST_F(AnalyticsTest, SendEventHandsTheNameOverAsItIs) {
+    TestEngine t;
+    AnalyticsEventSender* sender = nullptr;
+    t.Boot("Boot", [&] { sender = GameObject::Create("Analytics")->AddComponent<AnalyticsEventSender>(); });
+    EXPECT_EQ(AnalyticsEventSender::_instance.Get(), sender);
+    client.ClearReported();
+    sender->SendEvent("Open animation ");
+    sender->SendEvent("Skin change");
+    EXPECT_EQ(client.Reported(), (std::vector<std::string>{"Open animation ", "Skin change"}));
+}
+
+#ifdef SKINSHELF_APP_PROGRAM
+// The event names of events.log, one "time<TAB>name" line each, that end in "launch".
+std::vector<std::string> LaunchEvents(const std::filesystem::path& log) {
+    std::vector<std::string> names;
+    std::istringstream lines(testsupport::ReadFile(log));
+    for (std::string line; std::getline(lines, line);) {
+        std::string name = line.substr(line.find('\t') + 1);
+        if (name.size() >= 6 && name.compare(name.size() - 6, 6, "launch") == 0) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(AnalyticsTest, TwoRunsOfTheAppWithOneDataFolderReportFirstThenLaterLaunch) {
+    std::string command = std::string(SKINSHELF_APP_PROGRAM) + " --headless --quiet --frames 5 --data '" +
+                          dir.Str() + "' --resources '" + testsupport::ResourcesDir().string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(LaunchEvents(dir.Path() / "events.log"), std::vector<std::string>{"First app launch"});
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(LaunchEvents(dir.Path() / "events.log"),
+              (std::vector<std::string>{"First app launch", "App launch"}));
+}
+#endif
+
+TEST(ButtonLogInputTest, RepeatsItsActionEveryFrameWhileTheButtonIsHeld) {
+    TestEngine t;
+    EventSystem::Install(t.engine);
+    ButtonLogInput* hold = nullptr;
+    int calls = 0;
+    t.Boot("Scene", [&] {
+        GameObject* canvas = GameObject::CreateUI("Canvas", nullptr);
+        canvas->AddComponent<Canvas>()->SetReferenceResolution({540, 960});
+        GameObject* g = GameObject::CreateUI("Zoom", canvas->transform());
+        g->rectTransform()->SetSizeDelta({200, 200});
+        g->AddComponent<Image>();
+        g->AddComponent<Button>();
+        hold = g->AddComponent<ButtonLogInput>();
+        hold->_onPressed.AddListener("count", [&] { ++calls; });
+    });
+    t.Frames(2);
+    EXPECT_EQ(calls, 0);
+    t.engine.input().FingerDown(0, {270, 480});
+    t.Frames(1);
+    EXPECT_TRUE(hold->_pressed);
+    t.Frames(4);
+    EXPECT_EQ(calls, 5);
+    t.engine.input().FingerUp(0, {270, 480});
+    t.Frames(3);
+    EXPECT_FALSE(hold->_pressed);
+    EXPECT_EQ(calls, 5);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "catalogue/PreviewFromJson.h"
+#include "collections/FavoriteSystem.h"
+#include "collections/FavoritesSystem.h"
+#include "tests/collections/AppWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace testworld;
+
+namespace {
+
+std::string Stored() {
+    return engine::PlayerPrefs::GetString("FavoritesNew", "<missing>");
+}
+
+// The titles on the favourites screen, in order.
+std::vector<std::string> Listed(AppWorld& w) {
+    std::vector<std::string> titles;
+    for (auto& entry : w.Find<FavoriteSystem>()->_instantiatedSkins)
+        if (entry) titles.push_back(entry->GetComponent<PreviewFromJson>()->_text->text());
+    return titles;
+}
+
+// From the menu: opens the skin, presses its star `times` times, and goes back to the menu.
+void Star(AppWorld& w, int64_t id, int times = 1) {
+    w.OpenSkin(w.SkinById(id), w.Category(0));
+    for (int i = 0; i < times; ++i)
+        w.Find<FavoritesSystem>()->Add();
+    w.OpenMenu();
+}
+
+} // namespace
+
+TEST(Favorites, WithoutStoredFavouritesTheScreenAndTheBrowsingListAreEmpty) {
+    AppWorld w;
+    SkinSelector::_instance->SetCategory(w.Category(0));
+    w.OpenMenu();
+    EXPECT_TRUE(w.Find<FavoriteSystem>()->_instantiatedSkins.empty());
+    EXPECT_TRUE(SkinSelector::_instance->_category.empty());
+
+    w.OpenSkin(w.SkinById(7), w.Category(0));
+    auto* star = w.Find<FavoritesSystem>();
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->_favoriteButton->activeSelf());
+    EXPECT_FALSE(star->_isInfavorites);
+    EXPECT_EQ(star->_favoriteButtonImage->sprite(), star->_favoriteButtonsState[1]);
+}
+
+TEST(Favorites, TheStarTogglesAndReportsBothWays) {
+    AppWorld w;
+    engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[7]})");
+    w.OpenMenu();
+    w.OpenSkin(w.SkinById(120), w.Category(0));
+    auto* star = w.Find<FavoritesSystem>();
+
+    star->Add();
+    EXPECT_EQ(Stored(), R"({"FavoriteSkins":[7,120]})");
+    EXPECT_EQ(star->_favoriteButtonImage->sprite(), star->_favoriteButtonsState[0]);
+    star->Add();
+    EXPECT_EQ(Stored(), R"({"FavoriteSkins":[7]})");
+    EXPECT_EQ(star->_favoriteButtonImage->sprite(), star->_favoriteButtonsState[1]);
+    EXPECT_EQ(w.EventCount("Add to favourites"), 2);
+}
+
+TEST(Favorites, TheScreenListsInTheOrderOfAddingAndSurvivesARestart) {
+    testsupport::TempDir keep;
+    {
+        AppWorld w({}, keep.Path());
+        w.OpenMenu();
+        Star(w, 120);
+        Star(w, 7);
+        Star(w, 3051);
+        Star(w, 7, 2); // off and on again: now last
+        EXPECT_EQ(Stored(), R"({"FavoriteSkins":[120,3051,7]})");
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"Alex", "Cat", "Bob"}));
+    }
+    AppWorld again({}, keep.Path());
+    again.OpenMenu();
+    EXPECT_EQ(Listed(again), (std::vector<std::string>{"Alex", "Cat", "Bob"}));
+    // The favourites became the browsing list, in the same order.
+    ASSERT_EQ(SkinSelector::_instance->_category.size(), 3u);
+    EXPECT_EQ(SkinSelector::_instance->_category[2].id, 7);
+}
+
+TEST(Favorites, AnIdInTwoCategoriesIsListedTwiceAndUnknownIdsStayStored) {
+    AppWorld w;
+    w.catalogue.skins[0].skins.push_back(MakeSkin(5, "Dan again", 9));
+    engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[999,5]})");
+    w.OpenMenu();
+    EXPECT_EQ(Listed(w), (std::vector<std::string>{"Dan again", "Dan"}));
+    EXPECT_EQ(SkinSelector::_instance->_category.size(), 2u);
+    EXPECT_EQ(Stored(), R"({"FavoriteSkins":[999,5]})");
+
+    // A tap on an entry keeps the favourites as the browsing list.
+    w.Find<FavoriteSystem>()->_instantiatedSkins[1]->GetComponent<PreviewFromJson>()->Select();
+    w.Frame();
+    EXPECT_EQ(SkinSelector::_instance->_category.size(), 2u);
+    EXPECT_EQ(SkinSelector::_instance->nowSkin, 0);
+}
+
+TEST(Favorites, TheStarIsHiddenForAnOwnSkin) {
+    AppWorld w;
+    w.OpenMenu();
+    w.OpenOwnSkin(SkinPicture(3));
+    auto* star = w.Find<FavoritesSystem>();
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->_favoriteButton->activeSelf());
+}

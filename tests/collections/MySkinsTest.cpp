@@ -1,0 +1,199 @@
+#include "collections/LocalSkinPreview.h"
+#include "collections/MySkinsManager.h"
+#include "collections/SkinNaming.h"
+#include "platform/records/JsonUtility.h"
+#include "tests/collections/AppWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace testworld;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An own skin as the import leaves it: its picture somewhere, its preview in the data folder.
+LocalSkinModel OwnSkin(AppWorld& w, int id, const std::string& name, int seed) {
+    LocalSkinModel m;
+    m.ID = id;
+    m.name = name;
+    m.pathToSkin =
+        w.WritePicture("skin" + std::to_string(id) + "-" + std::to_string(seed) + ".png", *SkinPicture(seed))
+            .string();
+    m.pathToPreview = (w.data / (std::to_string(id) + ".png")).string();
+    engine::File::WriteAllBytes(m.pathToPreview, SkinPicture(seed + 100, 32, 32)->EncodeToPNG());
+    return m;
+}
+
+void StoreSkins(const std::vector<LocalSkinModel>& skins) {
+    LocalSkinsBase base;
+    base.LocalSkins = skins;
+    engine::PlayerPrefs::SetString("LocalSkinBase", engine::JsonUtility::ToJson(base));
+}
+
+LocalSkinsBase StoredSkins() {
+    return engine::JsonUtility::FromJson<LocalSkinsBase>(
+        engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
+}
+
+std::vector<LocalSkinPreview*> Entries(AppWorld& w) {
+    std::vector<LocalSkinPreview*> out;
+    for (auto& e : w.Find<MySkinsManager>()->_instantiatedSkins)
+        if (e) out.push_back(e->GetComponent<LocalSkinPreview>());
+    return out;
+}
+
+void ExpectSameRecord(const LocalSkinModel& a, const LocalSkinModel& b) {
+    EXPECT_EQ(a.ID, b.ID);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.pathToSkin, b.pathToSkin);
+    EXPECT_EQ(a.pathToPreview, b.pathToPreview);
+}
+
+} // namespace
+
+TEST(MySkins, NamingAddsTheRecordLastAndShowsTheScreen) {
+    struct Case {
+        const char* typed;
+    };
+    for (Case c : {Case{"Knight"}, Case{""}}) {
+        SCOPED_TRACE(c.typed);
+        AppWorld w;
+        w.OpenMenu();
+        EXPECT_TRUE(Entries(w).empty());
+        StoreSkins({OwnSkin(w, 1, "First", 1)});
+        w.OpenMenu();
+        ASSERT_EQ(Entries(w).size(), 1u);
+
+        LocalSkinModel fresh = OwnSkin(w, 42, "", 2);
+        auto* naming = w.Find<SkinNaming>();
+        naming->Set(fresh);
+        EXPECT_NE(naming->_skinPreview->sprite(), nullptr);
+        naming->_skinName->SetText(c.typed);
+        naming->Save();
+        w.Frame();
+
+        fresh.name = c.typed;
+        auto stored = StoredSkins();
+        ASSERT_EQ(stored.LocalSkins.size(), 2u);
+        ExpectSameRecord(stored.LocalSkins.back(), fresh);
+        EXPECT_NE(engine::PlayerPrefs::GetString("LocalSkinBase")
+                      .find(std::string(R"("name":")") + c.typed + "\"}]}"),
+                  std::string::npos);
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::MySkins);
+        EXPECT_TRUE(w.menu.mySkins->activeSelf());
+        auto entries = Entries(w);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[1]->Id(), 42);
+        EXPECT_EQ(entries[1]->_name->text(), c.typed);
+    }
+}
+
+TEST(MySkins, TwoRecordsWithOneNumberShareTheirPreview) {
+    AppWorld w;
+    LocalSkinModel first = OwnSkin(w, 7, "First", 1);
+    LocalSkinModel second = OwnSkin(w, 7, "Second", 2); // the later import wrote 7.png again
+    StoreSkins({first, second});
+    w.OpenMenu();
+    auto entries = Entries(w);
+    ASSERT_EQ(entries.size(), 2u);
+    auto expected = PixelsOfFile(second.pathToPreview);
+    for (auto* e : entries)
+        EXPECT_EQ(e->_image->sprite()->texture()->GetPixels32(), expected);
+    EXPECT_NE(entries[0]->_skinImage->GetPixels32(), entries[1]->_skinImage->GetPixels32());
+}
+
+TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
+    AppWorld w;
+    StoreSkins({OwnSkin(w, 1, "A", 1), OwnSkin(w, 2, "B", 2), OwnSkin(w, 3, "C", 3)});
+    w.OpenMenu();
+    auto* manager = w.Find<MySkinsManager>();
+    auto e = Entries(w);
+    manager->StartDeleteMode();
+    EXPECT_TRUE(e[0]->_selectToDeleteMode->activeSelf());
+
+    e[0]->SelectToDeleteToogleClick();
+    e[0]->SelectToDeleteToogleClick();
+    EXPECT_TRUE(manager->_selectedSkins.empty());
+    EXPECT_FALSE(e[0]->_isSelected);
+    EXPECT_EQ(e[0]->_selectedToDeleteToogle->sprite(), e[0]->_selectedToDeleteStates[1]);
+
+    e[2]->SelectToDeleteToogleClick();
+    e[0]->SelectToDeleteToogleClick();
+    ASSERT_EQ(manager->_selectedSkins.size(), 2u);
+    EXPECT_EQ(manager->_selectedSkins[0].Get(), e[2]);
+    EXPECT_EQ(manager->_selectedSkins[1].Get(), e[0]);
+    EXPECT_EQ(e[0]->_selectedToDeleteToogle->sprite(), e[0]->_selectedToDeleteStates[0]);
+
+    // Leaving the mode unmarks the entries and forgets the marks.
+    manager->EndDeleteMode();
+    EXPECT_FALSE(e[2]->_isSelected);
+    EXPECT_FALSE(e[2]->_selectToDeleteMode->activeSelf());
+    EXPECT_TRUE(manager->_selectedSkins.empty());
+}
+
+TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirPreviewsForGood) {
+    testsupport::TempDir keep;
+    LocalSkinModel a, b, c, twin;
+    {
+        AppWorld w({}, keep.Path());
+        a = OwnSkin(w, 1, "A", 1);
+        b = OwnSkin(w, 2, "B", 2);
+        c = OwnSkin(w, 3, "C", 3);
+        twin = c; // another import that drew number 3: it shows the same preview
+        twin.name = "C twin";
+        StoreSkins({a, b, c, twin});
+        w.OpenMenu();
+        auto* manager = w.Find<MySkinsManager>();
+        manager->StartDeleteMode();
+        auto e = Entries(w);
+        e[0]->SelectToDeleteToogleClick();
+        e[2]->SelectToDeleteToogleClick();
+
+        manager->AskDelete();
+        ASSERT_TRUE(manager->_deleteConfirm->activeSelf());
+        EXPECT_EQ(StoredSkins().LocalSkins.size(), 4u); // nothing gone before the confirmation
+        manager->ConfirmDelete();
+        w.Frame();
+
+        auto stored = StoredSkins();
+        ASSERT_EQ(stored.LocalSkins.size(), 2u);
+        ExpectSameRecord(stored.LocalSkins[0], b);
+        ExpectSameRecord(stored.LocalSkins[1], twin);
+        EXPECT_FALSE(fs::exists(a.pathToPreview));
+        EXPECT_TRUE(fs::exists(c.pathToPreview)); // the twin still shows it
+        EXPECT_TRUE(fs::exists(a.pathToSkin));    // the user's own picture stays
+        EXPECT_EQ(Entries(w).size(), 2u);
+        EXPECT_FALSE(manager->IsDeleteMode());
+        EXPECT_FALSE(manager->_deleteConfirm->activeSelf());
+    }
+    AppWorld again({}, keep.Path());
+    again.OpenMenu();
+    auto names = Entries(again);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0]->_name->text(), "B");
+    EXPECT_EQ(names[1]->_name->text(), "C twin");
+}
+
+TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
+    AppWorld w;
+    LocalSkinModel gone = OwnSkin(w, 1, "Gone", 1);
+    LocalSkinModel fine = OwnSkin(w, 2, "Fine", 2);
+    fs::remove(gone.pathToSkin);
+    StoreSkins({gone, fine});
+    w.OpenMenu();
+    auto e = Entries(w);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0]->_image->sprite(), w.Find<MySkinsManager>()->_missingPreview);
+    EXPECT_EQ(e[0]->_name->text(), "Gone");
+    EXPECT_NE(e[1]->_image->sprite(), w.Find<MySkinsManager>()->_missingPreview);
+    EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
+
+    // Its tap fails and stays in the menu; the other opens the preview as an own skin.
+    EXPECT_THROW(e[0]->Select(), std::runtime_error);
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu");
+    e[1]->Select();
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "SkinPreview");
+    EXPECT_EQ(SkinSelector::_instance->SelectedSkin().id, -1);
+}

@@ -1,0 +1,106 @@
+#include "painting/PaintedSkinSaver.h"
+#include "painting/Painting.h"
+#include "platform/assets/File.h"
+#include "platform/engine/Application.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Renderer.h"
+#include "tests/preview/PreviewSceneSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::Texture2D;
+using previewtest::AppWorld;
+
+namespace {
+
+struct PaintScene : AppWorld {
+    testsupport::TempDir data;
+    PaintScene() {
+        engine().app().persistentDataPath = data.Str();
+        OpenSkin(2);
+        Tap("PreviewCanvas/ToolRow/Paint");
+        Frames(1);
+    }
+    std::shared_ptr<Texture2D> Worn() {
+        return engine::FindWithTag("Player")
+            ->GetComponentInChildren<engine::Renderer>()
+            ->material()
+            ->mainTexture();
+    }
+    // The screen point of skin pixel (x, y from the top) of the face, on the still character.
+    engine::Vector2 FacePixel(float x, float yFromTop) {
+        constexpr float px = 1.0f / 16;
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+            {(x + 0.5f - 12) * px, (32 - (yFromTop + 0.5f - 8)) * px, -4 * px});
+        return {s.x, s.y};
+    }
+};
+
+} // namespace
+
+TEST(PaintScene, TheCharacterWearsATwentyFoldCopyOfTheCurrentSkin) {
+    PaintScene p;
+    ASSERT_EQ(p.Scene(), "Paint");
+    auto worn = p.Worn();
+    ASSERT_EQ(worn->width(), 1280);
+    ASSERT_EQ(worn->height(), 1280);
+    EXPECT_EQ(worn->filterMode(), engine::FilterMode::Point);
+    const auto& skin = *SkinSelector::_instance->SelectedSkinImage();
+    for (auto* r : engine::FindWithTag("Player")->GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_EQ(r->material()->mainTexture(), worn) << "one texture for every part";
+    for (auto [x, y] : {std::pair{0, 0}, {12 * 20 + 7, 51 * 20 + 19}, {1279, 1279}})
+        EXPECT_EQ(worn->GetPixel(x, y), skin.GetPixel(x / 20, y / 20));
+    EXPECT_EQ(engine::FindObjectOfType<Painting>()->_skin.get(), &skin)
+        << "the palette comes from the skin itself";
+}
+
+TEST(PaintScene, TapsPaintTheFaceAndTheSkinCanBeSavedAsAnOwnSkin) {
+    PaintScene p;
+    p.Tap(p.FacePixel(12, 12));
+    p.Tap(p.FacePixel(9, 14));
+    auto worn = p.Worn();
+    EXPECT_EQ(worn->GetPixel(12 * 20 + 3, 51 * 20 + 3), engine::Color::Black());
+    EXPECT_EQ(worn->GetPixel(9 * 20 + 10, 49 * 20 + 10), engine::Color::Black());
+    EXPECT_NE(worn->GetPixel(11 * 20 + 10, 51 * 20 + 10), engine::Color::Black());
+
+    p.Tap("PaintCanvas/BottomBar/SaveAsMySkin");
+    auto* saver = engine::FindObjectOfType<PaintedSkinSaver>();
+    ASSERT_FALSE(saver->LastSaved().empty());
+    EXPECT_EQ(saver->LastSaved().parent_path(), p.data.Path());
+    Texture2D saved(2, 2);
+    saved.LoadImage(engine::File::ReadAllBytes(saver->LastSaved()));
+    ASSERT_EQ(saved.width(), 64);
+    ASSERT_EQ(saved.height(), 64);
+    const auto& skin = *SkinSelector::_instance->SelectedSkinImage();
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool painted = (x == 12 && y == 51) || (x == 9 && y == 49);
+            ASSERT_EQ(saved.GetPixel(x, y), painted ? engine::Color::Black() : skin.GetPixel(x, y))
+                << x << ", " << y;
+        }
+    EXPECT_NE(p.Get<engine::Text>("PaintCanvas/Status")->text().find(saver->LastSaved().filename().string()),
+              std::string::npos);
+
+    p.Tap("PaintCanvas/BottomBar/SaveAsMySkin"); // a second save never replaces the first
+    EXPECT_TRUE(engine::File::Exists(p.data.Path() / "painted1.png"));
+    EXPECT_EQ(saver->LastSaved().filename(), "painted2.png");
+}
+
+TEST(PaintScene, TurnButtonsAndBackReturnToThePreview) {
+    PaintScene p;
+    GameObject* player = engine::FindWithTag("Player");
+    engine::Vector2 right = p.Centre("PaintCanvas/BottomBar/TurnRight");
+    p.engine().input().FingerDown(0, right);
+    p.Frames(32);
+    p.engine().input().FingerUp(0, right);
+    p.Frames(1);
+    EXPECT_GT(glm::dot(player->transform()->forward(), engine::Camera::main()->transform()->right()), 0.5f)
+        << "its front came round to the viewer's right";
+
+    p.Tap("PaintCanvas/TopBar/Back");
+    p.Frames(1);
+    EXPECT_EQ(p.Scene(), "SkinPreview");
+}

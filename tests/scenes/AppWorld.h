@@ -1,0 +1,36 @@
+#pragma once
+// The whole app, headless, from its first scene: its own packaged resources (a generated
+// catalogue with thumbnails) and data folder in temporary folders.
+#include "catalogue/Skin.h"
+#include "platform/engine/Engine.h"
+#include "platform/player/HeadlessPlayer.h"
+#include "tests/support/TestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace scenetest {
+
+class AppWorld {
+public:
+    // `categories` categories of `skins` skins each; the first launch is already behind.
+    AppWorld(int categories, int skins);
+    ~AppWorld();
+
+    engine::Engine& engine() { return player.engine(); }
+    void Frames(int n) { player.Frames(n); }
+    bool RunUntilScene(const std::string& name, int maxFrames = 600);
+    void Tap(engine::Vector2 at);
+
+    const AllSkins& Catalogue() const { return _catalogue; }
+    static std::vector<int64_t> Ids(const std::vector<Skin>& skins);
+
+    testsupport::TempDir resources;
+    testsupport::TempDir data;
+    player::HeadlessPlayer player;
+
+private:
+    AllSkins _catalogue;
+};
+
+} // namespace scenetest
