@@ -4,14 +4,21 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/ArAvailability.h"
+#include "platform/services/ArSession.h"
+#include "platform/services/ArWorld.h"
+#include "platform/services/CameraFeed.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/StorageVolumes.h"
+#include "platform/services/Toast.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/kit/Icons.h"
+#include "scenes/kit/Style.h"
 
 #include <filesystem>
 #include <system_error>
@@ -25,6 +32,10 @@ struct App::Services {
     std::unique_ptr<services::DesktopGallery> gallery;
     std::unique_ptr<services::DesktopShareSheet> shareSheet;
     std::unique_ptr<services::StorageVolumes> volumes;
+    std::unique_ptr<services::DesktopArAvailability> arAvailability;
+    std::unique_ptr<services::SimulatedArSession> arSession;
+    std::unique_ptr<services::DesktopCameraFeed> cameraFeed;
+    std::unique_ptr<services::ScreenToast> toast;
 };
 
 App::App(engine::Engine& engine, const AppOptions& options)
@@ -77,6 +88,27 @@ App::App(engine::Engine& engine, const AppOptions& options)
     _services->volumes->SetRootOverride(options.storageRoot);
     services::StorageVolumes::SetInstance(_services->volumes.get());
 
+    // The AR world: a simulated room seen through virtual cameras (and real ones when present).
+    // Unattended runs keep the room still and leave real devices alone, so they repeat exactly.
+    _services->arAvailability = std::make_unique<services::DesktopArAvailability>(options.arAvailability);
+    services::ArAvailability::SetInstance(_services->arAvailability.get());
+    auto world = std::make_shared<services::ArWorld>(services::ArWorld::Room());
+    if (unattended) world->MakeStill();
+    _services->arSession = std::make_unique<services::SimulatedArSession>(world);
+    if (options.arStatus) _services->arSession->SetStatus(*options.arStatus);
+    services::ArSession::SetInstance(_services->arSession.get());
+    services::DesktopCameraFeed::Options feed;
+    feed.world = world;
+    feed.realDevices = !unattended;
+    _services->cameraFeed = std::make_unique<services::DesktopCameraFeed>(feed);
+    services::CameraFeed::SetInstance(_services->cameraFeed.get());
+    services::ToastStyle toastStyle;
+    toastStyle.pill = kit::RoundedSprite(40);
+    toastStyle.background = kit::style::SurfaceRaised;
+    toastStyle.textColour = kit::style::Text;
+    _services->toast = std::make_unique<services::ScreenToast>(toastStyle);
+    services::Toast::SetInstance(_services->toast.get());
+
     // Taps and drags reach the interface of every scene.
     engine::EventSystem::Install(engine);
     scenes::RegisterScenes(engine);
@@ -87,6 +119,10 @@ services::DesktopGallery& App::Gallery() { return *_services->gallery; }
 services::DesktopShareSheet& App::ShareSheet() { return *_services->shareSheet; }
 
 App::~App() {
+    services::ArAvailability::SetInstance(nullptr);
+    services::ArSession::SetInstance(nullptr);
+    services::CameraFeed::SetInstance(nullptr);
+    services::Toast::SetInstance(nullptr);
     services::Gallery::SetInstance(nullptr);
     services::ShareSheet::SetInstance(nullptr);
     services::StorageVolumes::SetInstance(nullptr);
