@@ -1,29 +1,110 @@
 #include "painting/PaintedSkinSaver.h"
 
+#include "collections/SkinNaming.h"
+#include "menu/PreviewScreenManager.h"
 #include "painting/Painting.h"
 #include "painting/SkinScaling.h"
 #include "platform/assets/File.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene3d/Renderer.h"
 
+#include <filesystem>
+#include <random>
 #include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A number from 0 up to 100000, as imported skins get, that no file of the data folder uses yet,
+// so a painted skin never replaces another skin's pictures.
+int FreeSkinNumber(const fs::path& folder) {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> draw(0, 99999);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        int n = draw(generator);
+        std::string digits = std::to_string(n);
+        if (!fs::exists(folder / (digits + ".png")) && !fs::exists(folder / ("painted" + digits + ".png")))
+            return n;
+    }
+    throw std::runtime_error("PaintedSkinSaver: no free skin number left in " + folder.string());
+}
+
+} // namespace
+
+std::shared_ptr<engine::Texture2D> PaintedSkinSaver::RenderPreview(engine::Camera& camera, int size) {
+    auto target = std::make_shared<engine::RenderTexture>(size, size, "PaintedSkinPreview");
+    std::shared_ptr<engine::RenderTexture> shown = camera.targetTexture();
+    float fieldOfView = camera.fieldOfView();
+    // A narrower view than the scene's, so the character fills the square.
+    camera.SetTargetTexture(target);
+    camera.SetFieldOfView(kPreviewFieldOfView);
+    auto restore = [&] {
+        camera.SetTargetTexture(shown);
+        camera.SetFieldOfView(fieldOfView);
+    };
+    try {
+        camera.Render();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+
+    engine::RenderTexture* active = engine::RenderTexture::Active();
+    engine::RenderTexture::SetActive(target.get());
+    auto preview = std::make_shared<engine::Texture2D>(size, size);
+    try {
+        preview->ReadPixels({0, 0, float(size), float(size)}, 0, 0);
+    } catch (...) {
+        engine::RenderTexture::SetActive(active);
+        throw;
+    }
+    engine::RenderTexture::SetActive(active);
+    preview->Apply();
+    return preview;
+}
 
 void PaintedSkinSaver::SaveAsMySkin() {
     auto* renderer = _model->GetComponentInChildren<engine::Renderer>();
     if (!renderer || !renderer->material()->mainTexture())
         throw std::logic_error("PaintedSkinSaver: the model shows no painted texture");
     auto skin = ScaleSkinDown(*renderer->material()->mainTexture(), Painting::kCellSize);
+    auto preview = RenderPreview(*_camera, kPreviewSize);
 
-    std::filesystem::path folder = engine::Application::PersistentDataPath();
-    std::filesystem::path file;
-    for (int n = 1;; ++n) {
-        file = folder / ("painted" + std::to_string(n) + ".png");
-        if (!std::filesystem::exists(file)) break;
+    fs::path folder = engine::Application::PersistentDataPath();
+    LocalSkinModel model;
+    model.ID = FreeSkinNumber(folder);
+    model.pathToSkin = (folder / ("painted" + std::to_string(model.ID) + ".png")).string();
+    model.pathToPreview = (folder / (std::to_string(model.ID) + ".png")).string();
+    engine::File::WriteAllBytes(model.pathToSkin, skin->EncodeToPNG());
+    engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+    _lastSaved = model;
+    engine::Debug::Log("Painted skin saved to " + model.pathToSkin);
+    if (_status) _status->SetText(_savedText + fs::path(model.pathToSkin).filename().string());
+
+    // The menu opens on its naming screen, which receives the record once it is there.
+    engine::GameObject* carrier = engine::GameObject::Create("PaintedSkinHandOver");
+    engine::DontDestroyOnLoad(carrier);
+    carrier->AddComponent<PaintedSkinHandOver>()->_model = model;
+    if (PreviewScreenManager::_instance) PreviewScreenManager::_instance->SetScreen(ScreenType::SkingName);
+    engine::SceneManager::LoadSceneAsync("LoadingScreenToMenu");
+}
+
+void PaintedSkinHandOver::Update() {
+    if (SkinNaming::_instance) {
+        SkinNaming::_instance->Set(_model);
+        engine::Destroy(gameObject());
+        return;
     }
-    engine::File::WriteAllBytes(file, skin->EncodeToPNG());
-    _lastSaved = file;
-    engine::Debug::Log("Painted skin saved to " + file.string());
-    if (_status) _status->SetText(_savedText + file.filename().string());
+    if (engine::SceneManager::GetActiveScene().name != "Menu") return;
+    // The menu shows its naming screen as it starts; one that has none after a few frames never will.
+    if (++_framesInMenu > 3) {
+        engine::Debug::Log("The menu has no naming screen for the painted skin " + _model.pathToSkin);
+        engine::Destroy(gameObject());
+    }
 }

@@ -3,8 +3,9 @@
 // black. The character stands still (no animation) so a tap lands where it is aimed; two held
 // buttons turn it to reach its sides and back. Back returns to "SkinPreview".
 //
-// An addition of this app: "Save as my skin" scales the painted texture back to 64 x 64 and stores
-// it as a PNG in the data folder (PaintedSkinSaver).
+// An addition of this app: "Save as my skin" scales the painted texture back to 64 x 64, stores it
+// with a rendered preview in the data folder and takes it to the menu's naming screen, where it
+// becomes one of the user's own skins (PaintedSkinSaver).
 #include "app/ButtonLogInput.h"
 #include "app/GoToScene.h"
 #include "app/LocalizationManager.h"
@@ -103,6 +104,7 @@ void BuildPaintScene() {
     turner->_target = stage.character;
     auto* saver = logic->AddComponent<PaintedSkinSaver>();
     saver->_model = stage.character;
+    saver->_camera = stage.camera;
     auto* back = logic->AddComponent<GoToScene>();
     back->_levelToLoad = "SkinPreview";
 

@@ -1,11 +1,7 @@
-#include "painting/PaintedSkinSaver.h"
 #include "painting/Painting.h"
-#include "platform/assets/File.h"
-#include "platform/engine/Application.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
 #include "tests/preview/PreviewSceneSupport.h"
-#include "tests/support/TestSupport.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -17,9 +13,7 @@ using previewtest::AppWorld;
 namespace {
 
 struct PaintScene : AppWorld {
-    testsupport::TempDir data;
     PaintScene() {
-        engine().app().persistentDataPath = data.Str();
         OpenSkin(2);
         Tap("PreviewCanvas/ToolRow/Paint");
         Frames(1);
@@ -57,7 +51,7 @@ TEST(PaintScene, TheCharacterWearsATwentyFoldCopyOfTheCurrentSkin) {
         << "the palette comes from the skin itself";
 }
 
-TEST(PaintScene, TapsPaintTheFaceAndTheSkinCanBeSavedAsAnOwnSkin) {
+TEST(PaintScene, TapsPaintTheBlockUnderTheFinger) {
     PaintScene p;
     p.Tap(p.FacePixel(12, 12));
     p.Tap(p.FacePixel(9, 14));
@@ -65,28 +59,6 @@ TEST(PaintScene, TapsPaintTheFaceAndTheSkinCanBeSavedAsAnOwnSkin) {
     EXPECT_EQ(worn->GetPixel(12 * 20 + 3, 51 * 20 + 3), engine::Color::Black());
     EXPECT_EQ(worn->GetPixel(9 * 20 + 10, 49 * 20 + 10), engine::Color::Black());
     EXPECT_NE(worn->GetPixel(11 * 20 + 10, 51 * 20 + 10), engine::Color::Black());
-
-    p.Tap("PaintCanvas/BottomBar/SaveAsMySkin");
-    auto* saver = engine::FindObjectOfType<PaintedSkinSaver>();
-    ASSERT_FALSE(saver->LastSaved().empty());
-    EXPECT_EQ(saver->LastSaved().parent_path(), p.data.Path());
-    Texture2D saved(2, 2);
-    saved.LoadImage(engine::File::ReadAllBytes(saver->LastSaved()));
-    ASSERT_EQ(saved.width(), 64);
-    ASSERT_EQ(saved.height(), 64);
-    const auto& skin = *SkinSelector::_instance->SelectedSkinImage();
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            bool painted = (x == 12 && y == 51) || (x == 9 && y == 49);
-            ASSERT_EQ(saved.GetPixel(x, y), painted ? engine::Color::Black() : skin.GetPixel(x, y))
-                << x << ", " << y;
-        }
-    EXPECT_NE(p.Get<engine::Text>("PaintCanvas/Status")->text().find(saver->LastSaved().filename().string()),
-              std::string::npos);
-
-    p.Tap("PaintCanvas/BottomBar/SaveAsMySkin"); // a second save never replaces the first
-    EXPECT_TRUE(engine::File::Exists(p.data.Path() / "painted1.png"));
-    EXPECT_EQ(saver->LastSaved().filename(), "painted2.png");
 }
 
 TEST(PaintScene, TurnButtonsAndBackReturnToThePreview) {

@@ -1,0 +1,84 @@
+// From a skin in the menu to the paint scene, a few painted pixels, and "save as my skin": the
+// painted skin reaches the menu's naming screen and, once named, the user's own skins.
+#include "catalogue/SkinSelector.h"
+#include "collections/MySkinsManager.h"
+#include "collections/SkinNaming.h"
+#include "menu/ScreenManager.h"
+#include "painting/PaintedSkinSaver.h"
+#include "platform/assets/File.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/player/ScriptRunner.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/ui/InputField.h"
+#include "tests/scenes/AppWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// The screen point of skin pixel (x, y from the top) on the face of the still paint character.
+Vector2 FacePixel(float x, float yFromTop) {
+    constexpr float px = 1.0f / 16;
+    Vector3 s = Camera::main()->WorldToScreenPoint(
+        {(x + 0.5f - 12) * px, (32 - (yFromTop + 0.5f - 8)) * px, -4 * px});
+    return {s.x, s.y};
+}
+
+} // namespace
+
+TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
+    scenetest::AppWorld world(2, 4);
+    ASSERT_TRUE(world.RunUntilScene("Menu"));
+    world.Frames(2);
+    player::ScriptRunner open("press-first PreviewFromJson 1\n"
+                              "frames 3\n"
+                              "expect-scene SkinPreview\n"
+                              "press-action GoToScene.Load\n"
+                              "frames 3\n"
+                              "expect-scene Paint\n",
+                              "to-paint.script");
+    ASSERT_TRUE(world.player.Run(open, 600)) << open.Error();
+    std::shared_ptr<Texture2D> original = SkinSelector::_instance->SelectedSkinImage();
+
+    world.Tap(FacePixel(12, 12));
+    world.Tap(FacePixel(10, 9));
+    player::ScriptRunner save("press-action PaintedSkinSaver.SaveAsMySkin\n"
+                              "wait 2\n"
+                              "expect-scene Menu\n"
+                              "frames 3\n",
+                              "save.script");
+    auto* saver = FindObjectOfType<PaintedSkinSaver>();
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(world.player.Run(save, 600)) << save.Error();
+
+    // The naming screen shows, holding the saved record; its files are in the data folder.
+    ASSERT_TRUE(SkinNaming::_instance);
+    EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
+    const LocalSkinModel& named = SkinNaming::_instance->_localSkinModel;
+    EXPECT_EQ(std::filesystem::path(named.pathToSkin).parent_path(), world.data.Path());
+    EXPECT_EQ(named.pathToPreview, (world.data.Path() / (std::to_string(named.ID) + ".png")).string());
+    EXPECT_TRUE(File::Exists(named.pathToPreview));
+    EXPECT_TRUE(SkinNaming::_instance->_skinPreview->sprite()) << "the preview shows";
+
+    // The skin file is the painted skin at 64 x 64: the two tapped pixels black, the rest as it was.
+    Texture2D skin(2, 2);
+    skin.LoadImage(File::ReadAllBytes(named.pathToSkin));
+    ASSERT_EQ(skin.width(), 64);
+    ASSERT_EQ(skin.height(), 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool painted = (x == 12 && y == 51) || (x == 10 && y == 54);
+            ASSERT_EQ(skin.GetPixel(x, y), painted ? Color::Black() : original->GetPixel(x, y))
+                << x << ", " << y;
+        }
+
+    size_t before = MySkinsManager::_instance->_localSkinsBase.LocalSkins.size();
+    SkinNaming::_instance->_skinName->SetText("My painted knight");
+    SkinNaming::_instance->Save();
+    const auto& own = MySkinsManager::_instance->_localSkinsBase.LocalSkins;
+    ASSERT_EQ(own.size(), before + 1);
+    EXPECT_EQ(own.back().pathToSkin, named.pathToSkin);
+    EXPECT_EQ(own.back().name, "My painted knight");
+}
