@@ -35,7 +35,7 @@ std::shared_ptr<Texture2D> NoisySkin() {
 // bar and two action buttons with labels.
 void BuildPreview() {
     Transform* canvas = kit::MakeCanvas("Canvas")->transform();
-    scenes::PreviewStage stage = scenes::BuildPreviewStage(canvas, true);
+    scenes::PreviewStage stage = scenes::BuildPreviewStage(canvas, true, scenes::kPreviewView);
     stage.backdrop->SetSprite(scenes::BackdropSprites()[0]);
     auto skin = NoisySkin();
     for (engine::Renderer* r : stage.character->GetComponentsInChildren<engine::Renderer>(true))

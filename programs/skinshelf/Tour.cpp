@@ -10,8 +10,11 @@
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -40,6 +43,25 @@ public:
 private:
     fs::path _path;
 };
+
+// Seconds since this process started (Linux: its start time in /proc against the boot clock);
+// negative when that cannot be read.
+double ProcessAge() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command name, which sits in parentheses and may hold spaces.
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // The start time is field 22 of the line; the state (field 3) comes first here.
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    if (field.empty() || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now.tv_sec + now.tv_nsec * 1e-9 - started;
+}
 
 std::string Fmt(double v) {
     std::ostringstream s;
@@ -192,6 +214,7 @@ int RunTour(const AppOptions& given) {
               << window.VideoDriver() << ")\n";
 
     std::vector<std::string> ran, skipped, written;
+    bool menuDrawn = false;
     for (const TourStage& stage : TourStages(options.width, options.height)) {
         player::ScriptRunner script(stage.script, "tour " + stage.name);
         AddTourCommands(script, options.storageRoot);
@@ -204,6 +227,12 @@ int RunTour(const AppOptions& given) {
             script.BeforeFrame(engine);
             if (script.Done()) break;
             engine.Step(kFrameTime);
+            if (!menuDrawn && engine.ActiveScene().name == "Menu") {
+                menuDrawn = true;
+                if (double age = ProcessAge(); age >= 0)
+                    std::cout << "Tour: the first menu frame was drawn "
+                              << static_cast<long>(age * 1000 + 0.5) << " ms after the process started\n";
+            }
             script.AfterFrame(engine);
         }
         if (script.Done() && !script.Failed()) {

@@ -4,9 +4,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
+#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
@@ -34,9 +36,12 @@ int RunWindowed(const AppOptions& options) {
         if (!gallery || !gallery->Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
+    app.ShareSheet().SetClipboard([](const std::string& text) { return render::GlWindow::SetClipboardText(text); });
+
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
+        player::AddServiceCommands(*script);
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 
@@ -56,6 +61,7 @@ int RunWindowed(const AppOptions& options) {
         engine.Step(elapsed);
         if (script) script->AfterFrame(engine);
         window.Present(renderer);
+        window.ApplySleepTimeout(engine::Screen::SleepTimeoutValue());
         if (script && script->Done()) break;
         window.PaceFrame(engine::Application::TargetFrameRate());
     }

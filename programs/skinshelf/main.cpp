@@ -7,6 +7,11 @@
 #include "platform/player/ServiceCommands.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
+#ifdef SKINSHELF_HAS_WINDOW
+#include "platform/render/gl/GlWindow.h"
+#include "programs/skinshelf/Tour.h"
+#include "programs/skinshelf/WindowLoop.h"
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -52,6 +57,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+#ifdef SKINSHELF_HAS_WINDOW
+        if (!options.tourDir.empty()) return RunTour(options);
+        if (!options.headless && render::GlWindow::DisplayAvailable()) return RunWindowed(options);
+#endif
         return RunHeadless(options);
     } catch (const UsageError& e) {
         std::cerr << "skinshelf: " << e.what() << '\n';

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/gl/RenderTargets.h"
+#include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/TextRenderer.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/ui/Canvas.h"

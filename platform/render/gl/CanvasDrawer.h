@@ -22,7 +22,7 @@ namespace render::gl {
 class RenderTargets;
 class TextRenderer;
 class TextureCache;
-struct Samplers;
+class Samplers;
 
 // Draws the interface: every root canvas in sorting order (a nested canvas that overrides the
 // sorting draws with its own order), each canvas's graphics in hierarchy order, depth first, so

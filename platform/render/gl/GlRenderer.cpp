@@ -7,6 +7,7 @@
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/RenderTargets.h"
+#include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/TextRenderer.h"
 #include "platform/render/gl/TextureCache.h"

@@ -133,6 +133,10 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     }
     SDL_StartTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    d.input.overInterface = [](engine::Vector2 p) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        return events && events->Raycast(p) != nullptr;
+    };
 }
 
 GlWindow::~GlWindow() {
@@ -177,10 +181,6 @@ void GlWindow::PumpEvents(engine::Engine& engine) {
     SDL_GetWindowSize(d.window, &ww, &wh);
     SDL_GL_GetDrawableSize(d.window, &dw, &dh);
     d.input.SetSizes(ww, wh, dw, dh);
-    d.input.overInterface = [](engine::Vector2 p) {
-        engine::EventSystem* events = engine::EventSystem::Current();
-        return events && events->Raycast(p) != nullptr;
-    };
     engine::InputState& input = engine.input();
     d.input.BeginFrame(input);
     SDL_Event e;
@@ -203,6 +203,17 @@ void GlWindow::PumpEvents(engine::Engine& engine) {
 void GlWindow::Present(GlRenderer& renderer) {
     renderer.PresentTo(DrawableWidth(), DrawableHeight());
     SDL_GL_SwapWindow(_impl->window);
+}
+
+bool GlWindow::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+void GlWindow::ApplySleepTimeout(int sleepTimeout) {
+    bool neverSleep = sleepTimeout == engine::SleepTimeout::NeverSleep;
+    if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+    if (neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void GlWindow::PaceFrame(int targetFrameRate) {

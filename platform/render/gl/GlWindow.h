@@ -54,6 +54,11 @@ public:
     // vsync, where the display gives it, paces as well.
     void PaceFrame(int targetFrameRate);
 
+    // Puts text on the system clipboard; false when there is none.
+    static bool SetClipboardText(const std::string& text);
+    // Follows the screen's sleep setting: never sleeping keeps the screen saver off.
+    void ApplySleepTimeout(int sleepTimeout);
+
     std::function<void(const std::string& path)> onFileDropped;
 
 private:

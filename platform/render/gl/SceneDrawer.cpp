@@ -3,6 +3,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/MeshCache.h"
+#include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Material.h"

@@ -9,7 +9,7 @@ namespace render::gl {
 
 class MeshCache;
 class TextureCache;
-struct Samplers;
+class Samplers;
 
 // Draws what one camera sees: the mesh renderers on active objects that its culling mask takes,
 // opaque and alpha-tested queues first, then the transparent ones back to front. A lit material is
