@@ -13,10 +13,12 @@ function(skinshelf_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# skinshelf_test(<name> [DEPS <targets...>])
+# skinshelf_test(<name> [SYSTEM_GRAPHICS] [DEPS <targets...>])
 # One GoogleTest program of every .cpp in the calling folder, registered with CTest.
+# SYSTEM_GRAPHICS: the tests drive OpenGL, SDL and fontconfig, whose drivers keep process-long
+# caches that the leak checker would report; leak checks are off for them (ASan stays on).
 function(skinshelf_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SYSTEM_GRAPHICS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no tests yet")
@@ -26,6 +28,9 @@ function(skinshelf_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} skinshelf_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     SKINSHELF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SKINSHELF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(ARG_SYSTEM_GRAPHICS)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/NoLeakCheck.cpp)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources")
 endfunction()

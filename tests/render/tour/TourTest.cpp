@@ -36,8 +36,10 @@ bool Blank(const fs::path& png) {
 TEST(Tour, WalksEveryStageAndWritesAScreenshotOfEach) {
     testsupport::TempDir dir;
     auto [out, status] =
-        RunCommand(std::string("'") + SKINSHELF_PROGRAM + "' --quiet --resources '" +
-                   testsupport::ResourcesDir().string() + "' --tour '" + dir.Str() + "' 2>&1");
+        // The driver's process-long caches are not the program's leaks (see NoLeakCheck.cpp).
+        RunCommand(std::string("ASAN_OPTIONS=detect_leaks=0 '") + SKINSHELF_PROGRAM +
+                   "' --quiet --resources '" + testsupport::ResourcesDir().string() + "' --tour '" +
+                   dir.Str() + "' 2>&1");
     if (out.find("cannot create an OpenGL 3.3 core context") != std::string::npos)
         GTEST_SKIP() << "no OpenGL context: " << out;
     ASSERT_EQ(status, 0) << out;
