@@ -1,5 +1,6 @@
 #include "platform/assets/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,16 +44,29 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
 
     Buffer buffer;
     buffer.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    auto readSome = [&](void* into, size_t size) {
+        for (;;) {
+            ssize_t got = ::read(fd.get(), into, size);
+            if (got >= 0) return static_cast<size_t>(got);
+            if (errno != EINTR) Fail("cannot read", path, errno);
+        }
+    };
     size_t used = 0;
     for (;;) {
-        if (used == buffer.size()) buffer.resize(buffer.size() + 64 * 1024); // grew, or not a regular file
-        ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail("cannot read", path, errno);
+        if (used == buffer.size()) {
+            // A regular file is normally complete here: look for more with a small read, since
+            // growing the buffer would reallocate it to about twice the file's size.
+            char more[4096];
+            size_t got = readSome(more, sizeof more);
+            if (got == 0) break;
+            buffer.resize(used + std::max<size_t>(got, 64 * 1024)); // grew, or not a regular file
+            std::memcpy(buffer.data() + used, more, got);
+            used += got;
+            continue;
         }
+        size_t got = readSome(buffer.data() + used, buffer.size() - used);
         if (got == 0) break;
-        used += static_cast<size_t>(got);
+        used += got;
     }
     buffer.resize(used);
     return buffer;

@@ -46,6 +46,15 @@ std::shared_ptr<Texture2D> Texture2D::Lazy(int width, int height,
     return std::shared_ptr<Texture2D>(new Texture2D(LazyTag{}, width, height, format, std::move(loadBytes)));
 }
 
+std::shared_ptr<Texture2D> Texture2D::LazyPixels(int width, int height,
+                                                 std::function<std::vector<uint8_t>()> makePixels,
+                                                 TextureFormat format) {
+    auto texture =
+        std::shared_ptr<Texture2D>(new Texture2D(LazyTag{}, width, height, format, std::move(makePixels)));
+    texture->_loaderGivesPixels = true;
+    return texture;
+}
+
 int Texture2D::mipmapCount() const {
     if (!_mipChain) return 1;
     return std::bit_width(static_cast<unsigned>(std::max(_width, _height)));
@@ -55,6 +64,14 @@ void Texture2D::EnsureLoaded() const {
     if (!_loader) return;
     // A failed load leaves the texture lazy, so a later use tries again and reports again.
     std::vector<uint8_t> bytes = _loader();
+    if (_loaderGivesPixels) {
+        if (bytes.size() != DataSize())
+            throw ImageError("Texture2D \"" + _name + "\": the pixels drawn are " +
+                             std::to_string(bytes.size()) + " bytes, expected " + std::to_string(DataSize()));
+        _data = std::move(bytes);
+        _loader = nullptr;
+        return;
+    }
     DecodedImage image;
     try {
         image = ImageCodec::Decode(bytes, Channels(_format), gMaxPixels);

@@ -43,6 +43,12 @@ public:
                                            std::function<std::vector<uint8_t>()> loadBytes,
                                            TextureFormat format = TextureFormat::RGBA32);
 
+    // A texture of a known size whose raw rows (the Data() layout) `makePixels` computes on first
+    // use: pictures drawn by code cost nothing until something draws or reads them.
+    static std::shared_ptr<Texture2D> LazyPixels(int width, int height,
+                                                 std::function<std::vector<uint8_t>()> makePixels,
+                                                 TextureFormat format = TextureFormat::RGBA32);
+
     int width() const { return _width; }
     int height() const { return _height; }
     TextureFormat format() const { return _format; }
@@ -117,6 +123,7 @@ private:
     // Decoding on first use happens behind const readers, so these two change under them.
     mutable std::vector<uint8_t> _data;
     mutable std::function<std::vector<uint8_t>()> _loader;
+    bool _loaderGivesPixels = false;
 };
 
 } // namespace engine

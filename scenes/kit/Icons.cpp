@@ -29,8 +29,12 @@ float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
     float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
     return glm::length(pa - ba * h) - r;
 }
-float CircleD(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
-float RingD(Vector2 p, Vector2 c, float r, float w) { return std::abs(glm::length(p - c) - r) - w; }
+float CircleD(Vector2 p, Vector2 c, float r) {
+    return glm::length(p - c) - r;
+}
+float RingD(Vector2 p, Vector2 c, float r, float w) {
+    return std::abs(glm::length(p - c) - r) - w;
+}
 float BoxD(Vector2 p, Vector2 c, Vector2 half, float radius) {
     Vector2 q = glm::abs(p - c) - half + Vector2(radius);
     return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -42,7 +46,7 @@ float PolygonD(Vector2 p, const std::vector<Vector2>& v) {
         Vector2 e = v[j] - v[i], w = p - v[i];
         Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -56,26 +60,38 @@ std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner) {
     }
     return pts;
 }
+// The star of the favourite icons, worked out once rather than for every sample.
+const std::vector<Vector2>& Star() {
+    static const std::vector<Vector2> points = StarPoints({0.5f, 0.47f}, 0.40f, 0.17f);
+    return points;
+}
 
-float Union(std::initializer_list<float> ds) { return std::min(ds); }
-float Cut(float a, float b) { return std::max(a, -b); }
+float Union(std::initializer_list<float> ds) {
+    return std::min(ds);
+}
+float Cut(float a, float b) {
+    return std::max(a, -b);
+}
 
 const float kLine = 0.055f; // stroke half-width
 
 float IconDistance(Icon icon, Vector2 p) {
     switch (icon) {
     case Icon::Menu:
-        return Union({Capsule(p, {0.22f, 0.30f}, {0.78f, 0.30f}, kLine), Capsule(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kLine),
+        return Union({Capsule(p, {0.22f, 0.30f}, {0.78f, 0.30f}, kLine),
+                      Capsule(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kLine),
                       Capsule(p, {0.22f, 0.70f}, {0.78f, 0.70f}, kLine)});
     case Icon::Back:
-        return Union({Capsule(p, {0.25f, 0.5f}, {0.78f, 0.5f}, kLine), Capsule(p, {0.25f, 0.5f}, {0.47f, 0.72f}, kLine),
+        return Union({Capsule(p, {0.25f, 0.5f}, {0.78f, 0.5f}, kLine),
+                      Capsule(p, {0.25f, 0.5f}, {0.47f, 0.72f}, kLine),
                       Capsule(p, {0.25f, 0.5f}, {0.47f, 0.28f}, kLine)});
     case Icon::Close:
-        return Union({Capsule(p, {0.27f, 0.27f}, {0.73f, 0.73f}, kLine), Capsule(p, {0.27f, 0.73f}, {0.73f, 0.27f}, kLine)});
+        return Union({Capsule(p, {0.27f, 0.27f}, {0.73f, 0.73f}, kLine),
+                      Capsule(p, {0.27f, 0.73f}, {0.73f, 0.27f}, kLine)});
     case Icon::Star:
-        return PolygonD(p, StarPoints({0.5f, 0.47f}, 0.40f, 0.17f)) - 0.02f;
+        return PolygonD(p, Star()) - 0.02f;
     case Icon::StarOutline: {
-        float d = PolygonD(p, StarPoints({0.5f, 0.47f}, 0.40f, 0.17f));
+        float d = PolygonD(p, Star());
         return std::abs(d) - 0.035f;
     }
     case Icon::Heart: {
@@ -84,60 +100,74 @@ float IconDistance(Icon icon, Vector2 p) {
         return Union({a, b, t});
     }
     case Icon::Download:
-        return Union({Capsule(p, {0.5f, 0.78f}, {0.5f, 0.36f}, kLine), Capsule(p, {0.5f, 0.33f}, {0.32f, 0.51f}, kLine),
-                      Capsule(p, {0.5f, 0.33f}, {0.68f, 0.51f}, kLine), Capsule(p, {0.22f, 0.2f}, {0.78f, 0.2f}, kLine)});
+        return Union({Capsule(p, {0.5f, 0.78f}, {0.5f, 0.36f}, kLine),
+                      Capsule(p, {0.5f, 0.33f}, {0.32f, 0.51f}, kLine),
+                      Capsule(p, {0.5f, 0.33f}, {0.68f, 0.51f}, kLine),
+                      Capsule(p, {0.22f, 0.2f}, {0.78f, 0.2f}, kLine)});
     case Icon::Share:
-        return Union({CircleD(p, {0.7f, 0.75f}, 0.1f), CircleD(p, {0.3f, 0.5f}, 0.1f), CircleD(p, {0.7f, 0.25f}, 0.1f),
-                      Capsule(p, {0.3f, 0.5f}, {0.7f, 0.75f}, kLine * 0.7f),
+        return Union({CircleD(p, {0.7f, 0.75f}, 0.1f), CircleD(p, {0.3f, 0.5f}, 0.1f),
+                      CircleD(p, {0.7f, 0.25f}, 0.1f), Capsule(p, {0.3f, 0.5f}, {0.7f, 0.75f}, kLine * 0.7f),
                       Capsule(p, {0.3f, 0.5f}, {0.7f, 0.25f}, kLine * 0.7f)});
     case Icon::Camera: {
         float body = BoxD(p, {0.5f, 0.46f}, {0.34f, 0.24f}, 0.06f);
         float top = BoxD(p, {0.5f, 0.72f}, {0.12f, 0.06f}, 0.02f);
         float lens = CircleD(p, {0.5f, 0.46f}, 0.13f);
-        return Cut(Union({body, top}), lens) ;
+        return Cut(Union({body, top}), lens);
     }
     case Icon::Ar: {
         // An isometric cube in outline.
         Vector2 c{0.5f, 0.5f};
-        Vector2 top{0.5f, 0.84f}, l{0.2f, 0.67f}, r{0.8f, 0.67f}, bl{0.2f, 0.33f}, br{0.8f, 0.33f}, bot{0.5f, 0.16f};
+        Vector2 top{0.5f, 0.84f}, l{0.2f, 0.67f}, r{0.8f, 0.67f}, bl{0.2f, 0.33f}, br{0.8f, 0.33f},
+            bot{0.5f, 0.16f};
         float w = kLine * 0.8f;
         return Union({Capsule(p, top, l, w), Capsule(p, top, r, w), Capsule(p, l, c, w), Capsule(p, r, c, w),
-                      Capsule(p, l, bl, w), Capsule(p, r, br, w), Capsule(p, bl, bot, w), Capsule(p, br, bot, w),
-                      Capsule(p, c, bot, w)});
+                      Capsule(p, l, bl, w), Capsule(p, r, br, w), Capsule(p, bl, bot, w),
+                      Capsule(p, br, bot, w), Capsule(p, c, bot, w)});
     }
     case Icon::Play:
         return PolygonD(p, {{0.32f, 0.2f}, {0.8f, 0.5f}, {0.32f, 0.8f}}) - 0.03f;
     case Icon::Pause:
-        return Union({BoxD(p, {0.36f, 0.5f}, {0.08f, 0.28f}, 0.03f), BoxD(p, {0.64f, 0.5f}, {0.08f, 0.28f}, 0.03f)});
+        return Union(
+            {BoxD(p, {0.36f, 0.5f}, {0.08f, 0.28f}, 0.03f), BoxD(p, {0.64f, 0.5f}, {0.08f, 0.28f}, 0.03f)});
     case Icon::ChevronUp:
-        return Union({Capsule(p, {0.25f, 0.38f}, {0.5f, 0.63f}, kLine), Capsule(p, {0.75f, 0.38f}, {0.5f, 0.63f}, kLine)});
+        return Union({Capsule(p, {0.25f, 0.38f}, {0.5f, 0.63f}, kLine),
+                      Capsule(p, {0.75f, 0.38f}, {0.5f, 0.63f}, kLine)});
     case Icon::ChevronDown:
-        return Union({Capsule(p, {0.25f, 0.62f}, {0.5f, 0.37f}, kLine), Capsule(p, {0.75f, 0.62f}, {0.5f, 0.37f}, kLine)});
+        return Union({Capsule(p, {0.25f, 0.62f}, {0.5f, 0.37f}, kLine),
+                      Capsule(p, {0.75f, 0.62f}, {0.5f, 0.37f}, kLine)});
     case Icon::ChevronLeft:
-        return Union({Capsule(p, {0.62f, 0.25f}, {0.37f, 0.5f}, kLine), Capsule(p, {0.62f, 0.75f}, {0.37f, 0.5f}, kLine)});
+        return Union({Capsule(p, {0.62f, 0.25f}, {0.37f, 0.5f}, kLine),
+                      Capsule(p, {0.62f, 0.75f}, {0.37f, 0.5f}, kLine)});
     case Icon::ChevronRight:
-        return Union({Capsule(p, {0.38f, 0.25f}, {0.63f, 0.5f}, kLine), Capsule(p, {0.38f, 0.75f}, {0.63f, 0.5f}, kLine)});
+        return Union({Capsule(p, {0.38f, 0.25f}, {0.63f, 0.5f}, kLine),
+                      Capsule(p, {0.38f, 0.75f}, {0.63f, 0.5f}, kLine)});
     case Icon::Plus:
-        return Union({Capsule(p, {0.5f, 0.22f}, {0.5f, 0.78f}, kLine), Capsule(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kLine)});
+        return Union({Capsule(p, {0.5f, 0.22f}, {0.5f, 0.78f}, kLine),
+                      Capsule(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kLine)});
     case Icon::Trash:
         return Union({Cut(BoxD(p, {0.5f, 0.42f}, {0.22f, 0.28f}, 0.04f),
-                          Union({BoxD(p, {0.41f, 0.42f}, {0.025f, 0.19f}, 0.01f), BoxD(p, {0.59f, 0.42f}, {0.025f, 0.19f}, 0.01f)})),
+                          Union({BoxD(p, {0.41f, 0.42f}, {0.025f, 0.19f}, 0.01f),
+                                 BoxD(p, {0.59f, 0.42f}, {0.025f, 0.19f}, 0.01f)})),
                       Capsule(p, {0.22f, 0.77f}, {0.78f, 0.77f}, kLine * 0.8f),
                       BoxD(p, {0.5f, 0.83f}, {0.1f, 0.04f}, 0.02f)});
     case Icon::Check:
-        return Union({Capsule(p, {0.22f, 0.5f}, {0.42f, 0.3f}, kLine), Capsule(p, {0.42f, 0.3f}, {0.8f, 0.72f}, kLine)});
+        return Union({Capsule(p, {0.22f, 0.5f}, {0.42f, 0.3f}, kLine),
+                      Capsule(p, {0.42f, 0.3f}, {0.8f, 0.72f}, kLine)});
     case Icon::Grid:
-        return Union({BoxD(p, {0.32f, 0.68f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.68f}, {0.13f, 0.13f}, 0.03f),
-                      BoxD(p, {0.32f, 0.32f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.32f}, {0.13f, 0.13f}, 0.03f)});
+        return Union(
+            {BoxD(p, {0.32f, 0.68f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.68f}, {0.13f, 0.13f}, 0.03f),
+             BoxD(p, {0.32f, 0.32f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.32f}, {0.13f, 0.13f}, 0.03f)});
     case Icon::Question: {
         float arc = Cut(RingD(p, {0.5f, 0.62f}, 0.16f, kLine), BoxD(p, {0.38f, 0.52f}, {0.14f, 0.1f}, 0));
-        return Union({arc, Capsule(p, {0.5f, 0.46f}, {0.5f, 0.38f}, kLine), CircleD(p, {0.5f, 0.22f}, 0.065f)});
+        return Union(
+            {arc, Capsule(p, {0.5f, 0.46f}, {0.5f, 0.38f}, kLine), CircleD(p, {0.5f, 0.22f}, 0.065f)});
     }
     case Icon::Info:
         return Union({Capsule(p, {0.5f, 0.2f}, {0.5f, 0.55f}, kLine), CircleD(p, {0.5f, 0.75f}, 0.07f)});
     case Icon::Brush:
-        return Union({Capsule(p, {0.72f, 0.8f}, {0.45f, 0.45f}, kLine * 0.9f),
-                      PolygonD(p, {{0.22f, 0.18f}, {0.44f, 0.3f}, {0.5f, 0.42f}, {0.36f, 0.5f}, {0.26f, 0.4f}})});
+        return Union(
+            {Capsule(p, {0.72f, 0.8f}, {0.45f, 0.45f}, kLine * 0.9f),
+             PolygonD(p, {{0.22f, 0.18f}, {0.44f, 0.3f}, {0.5f, 0.42f}, {0.36f, 0.5f}, {0.26f, 0.4f}})});
     case Icon::ZoomIn:
     case Icon::ZoomOut: {
         float lens = RingD(p, {0.44f, 0.56f}, 0.22f, kLine * 0.8f);
@@ -147,7 +177,8 @@ float IconDistance(Icon icon, Vector2 p) {
         return icon == Icon::ZoomIn ? Union({lens, handle, minus, plus}) : Union({lens, handle, minus});
     }
     case Icon::Folder:
-        return Union({BoxD(p, {0.5f, 0.44f}, {0.32f, 0.22f}, 0.04f), BoxD(p, {0.33f, 0.68f}, {0.15f, 0.06f}, 0.03f)});
+        return Union(
+            {BoxD(p, {0.5f, 0.44f}, {0.32f, 0.22f}, 0.04f), BoxD(p, {0.33f, 0.68f}, {0.15f, 0.06f}, 0.03f)});
     case Icon::Person:
         return Union({CircleD(p, {0.5f, 0.68f}, 0.15f),
                       Cut(CircleD(p, {0.5f, 0.18f}, 0.3f), BoxD(p, {0.5f, 0.0f}, {0.5f, 0.12f}, 0))});
@@ -160,7 +191,8 @@ float IconDistance(Icon icon, Vector2 p) {
     case Icon::Animation:
         // A running figure.
         return Union({CircleD(p, {0.58f, 0.8f}, 0.08f), Capsule(p, {0.55f, 0.66f}, {0.46f, 0.42f}, kLine),
-                      Capsule(p, {0.46f, 0.42f}, {0.62f, 0.24f}, kLine), Capsule(p, {0.46f, 0.42f}, {0.3f, 0.22f}, kLine),
+                      Capsule(p, {0.46f, 0.42f}, {0.62f, 0.24f}, kLine),
+                      Capsule(p, {0.46f, 0.42f}, {0.3f, 0.22f}, kLine),
                       Capsule(p, {0.53f, 0.6f}, {0.72f, 0.52f}, kLine * 0.8f),
                       Capsule(p, {0.53f, 0.6f}, {0.36f, 0.56f}, kLine * 0.8f)});
     case Icon::Disc:
@@ -171,14 +203,24 @@ float IconDistance(Icon icon, Vector2 p) {
     return 1;
 }
 
-std::shared_ptr<Sprite> MakeSprite(int w, int h, const std::function<Color(int, int)>& paint, Vector2 pivot = {0.5f, 0.5f}) {
-    auto tex = std::make_shared<Texture2D>(w, h);
+// The picture is drawn the first time something draws or reads it, so building a screen costs
+// nothing for icons it never shows. `paint` is copied into the texture's loader.
+std::shared_ptr<Sprite> MakeSprite(int w, int h, std::function<Color(int, int)> paint,
+                                   Vector2 pivot = {0.5f, 0.5f}) {
+    auto tex = Texture2D::LazyPixels(w, h, [w, h, paint = std::move(paint)] {
+        std::vector<uint8_t> rows(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                engine::Color32 c = engine::ToColor32(paint(x, y));
+                uint8_t* p = &rows[(size_t(y) * w + x) * 4];
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+                p[3] = c.a;
+            }
+        return rows;
+    });
     tex->SetFilterMode(engine::FilterMode::Bilinear);
-    std::vector<Color> px(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[size_t(y) * w + x] = paint(x, y);
-    tex->SetPixels(px);
-    tex->Apply();
     return Sprite::Create(tex, {0, 0, float(w), float(h)}, pivot);
 }
 
@@ -189,6 +231,13 @@ std::shared_ptr<Sprite> IconSprite(Icon icon) {
     auto& slot = cache[static_cast<size_t>(icon)];
     if (slot) return slot;
     slot = MakeSprite(kSize, kSize, [icon](int x, int y) {
+        // An icon's distance changes by no more than the distance moved (unions, cuts, rings and
+        // offsets of exact distances), so a pixel whose centre lies beyond the edge ramp plus the
+        // reach of its samples is wholly outside or inside: one distance instead of four.
+        constexpr float kFar = 0.5f + 0.36f;
+        const float centre = IconDistance(icon, {(x + 0.5f) / kSize, (y + 0.5f) / kSize}) * kSize;
+        if (centre >= kFar) return Color{1, 1, 1, 0};
+        if (centre <= -kFar) return Color{1, 1, 1, 1};
         // 4 samples a pixel for smooth edges.
         float cover = 0;
         for (int s = 0; s < 4; ++s) {
@@ -216,7 +265,9 @@ std::shared_ptr<Sprite> RoundedSprite(int radius) {
 }
 
 std::shared_ptr<Sprite> GradientSprite(unsigned top, unsigned bottom) {
-    auto rgb = [](unsigned c) { return Color{((c >> 16) & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, (c & 255) / 255.0f, 1}; };
+    auto rgb = [](unsigned c) {
+        return Color{((c >> 16) & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, (c & 255) / 255.0f, 1};
+    };
     Color a = rgb(top), b = rgb(bottom);
     const int h = 256;
     return MakeSprite(4, h, [a, b](int, int y) {

@@ -4,6 +4,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 using engine::File;
 using engine::FileError;
@@ -70,4 +76,26 @@ TEST(FileTest, ExistsIsTrueForFilesOnly) {
     EXPECT_TRUE(File::Exists(dir.Path() / "a.txt"));
     EXPECT_FALSE(File::Exists(dir.Path() / "b.txt"));
     EXPECT_FALSE(File::Exists(dir.Path()));
+}
+
+// A regular file is read to its size; a pipe has no size and is read until its writer closes it,
+// through more than one buffer growth.
+TEST(FileTest, ReadsWholeFilesAndStreamsOfUnknownSize) {
+    testsupport::TempDir dir;
+    std::string content;
+    for (int i = 0; content.size() < 200 * 1024; ++i)
+        content += "line " + std::to_string(i) + "\n";
+
+    testsupport::WriteFile(dir.Path() / "big.txt", content);
+    EXPECT_EQ(File::ReadAllText(dir.Path() / "big.txt"), content);
+
+    const auto fifo = dir.Path() / "stream";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream out(fifo, std::ios::binary);
+        out << content;
+    });
+    std::vector<uint8_t> bytes = File::ReadAllBytes(fifo);
+    writer.join();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
 }

@@ -284,6 +284,26 @@ TEST(Texture2DTest, LazyTextureFailuresAreReportedOnUseAndRetried) {
     EXPECT_EQ(loads, 3);
 }
 
+TEST(Texture2DTest, PixelsDrawnByCodeAreMadeOnFirstUseAndMustFitTheTexture) {
+    int draws = 0;
+    size_t extra = 0;
+    auto texture = Texture2D::LazyPixels(2, 1, [&] {
+        ++draws;
+        std::vector<uint8_t> rows{255, 0, 0, 255, 0, 0, 255, 128};
+        rows.resize(rows.size() + extra);
+        return rows;
+    });
+    EXPECT_FALSE(texture->IsLoaded());
+    extra = 1;
+    EXPECT_THAT(ThrownMessage([&] { texture->Data(); }), HasSubstr("9 bytes, expected 8"));
+    EXPECT_FALSE(texture->IsLoaded());
+    extra = 0;
+    EXPECT_EQ(texture->GetPixels32()[1], (Color32{0, 0, 255, 128}));
+    EXPECT_TRUE(texture->IsLoaded());
+    texture->GetPixel(0, 0);
+    EXPECT_EQ(draws, 2);
+}
+
 namespace {
 // Reads from the active render texture, as the null backend does.
 class ActiveTargetSource : public PixelSource {
