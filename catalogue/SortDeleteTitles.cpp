@@ -2,18 +2,78 @@
 #include "catalogue/SortDeleteTitles.h"
 
 const std::array<std::vector<std::string>, 6>& SortDeleteTitles() {
+    // clang-format off
     static const std::array<std::vector<std::string>, 6> titles = {{
-        {"Miner", "Fisher", "Hunter"},
-        {"Blue Knight", "Dark Knight", "Paladin",     "King",           "Zombie",  "Skeleton",
-         "Ghost",       "Slime Kid",   "Mummy",       "Vampire",        "Witch",   "Werewolf",
-         "Doctor",      "Chef",        "Firefighter", "Police Officer", "Builder", "Farmer",
-         "Painter",     "Scientist",   "Astronaut",   "Alien"},
-        {"Skeleton", "Slime Kid", "Vampire", "Werewolf"},
-        {"Chef"},
-        {"Alien", "Cosmonaut", "Android", "Moon Walker"},
-        {"Basketball Player", "Runner", "Skater", "Hockey Player", "Explorer", "Miner", "Lumberjack",
-         "Fisher", "Archer", "Hunter", "Scout", "Ranger", "Red Knight", "Blue Knight", "Gold Knight",
-         "Dark Knight", "Squire"},
+        // Girls
+        {
+            "Flower Girl",
+            "Little Witch",
+            "Cozy Sweater Girl",
+        },
+        // Boys
+        {
+            "Hoodie Boy",
+            "Gamer Boy",
+            "Skater Boy",
+            "Surfer Dude",
+            "Camper",
+            "Street Dancer",
+            "Cowboy",
+            "Bookworm",
+            "Farm Boy",
+            "Punk",
+            "Biker",
+            "Prince",
+            "Ninja Kid",
+            "Scout",
+            "Sailor Boy",
+            "Tourist",
+            "Gentleman",
+            "Pop Star",
+            "Cool Kid",
+            "Football Fan",
+            "Class President",
+            "Graffiti Artist",
+        },
+        // Heroes
+        {
+            "Captain Nova",
+            "Iron Falcon",
+            "Quantum Kid",
+            "Steel Titan",
+        },
+        // Knights
+        {
+            "Frost Knight",
+        },
+        // Mobs
+        {
+            "Zombie",
+            "Enderman",
+            "Wandering Trader",
+            "Zombified Piglin",
+        },
+        // Animals
+        {
+            "Red Panda",
+            "Fox",
+            "Tiger",
+            "Puppy",
+            "Wolf",
+            "Owl",
+            "Bunny",
+            "Raccoon",
+            "Monkey",
+            "Cow",
+            "Sheep",
+            "Zebra",
+            "Leopard",
+            "Hedgehog",
+            "Hamster",
+            "Otter",
+            "Duck",
+        },
     }};
+    // clang-format on
     return titles;
 }

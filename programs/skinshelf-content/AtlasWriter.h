@@ -1,7 +1,7 @@
 #pragma once
 // Packs pictures of one size into atlas pages and writes them with the index that
 // engine::SpriteAtlas reads (atlas.txt next to the page files).
-#include "programs/skinshelf-content/SkinPainter.h"
+#include "programs/skinshelf-content/PixelGrid.h"
 
 #include <filesystem>
 #include <string>

@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-TEST(StarterCatalogueTest, EverySkinDecodesAndHasAUniqueIdAndAThumbnail) {
+TEST(PackagedCatalogueLoadTest, EverySkinDecodesAndHasAUniqueIdAndAThumbnail) {
     Resources::SetRoot(testsupport::ResourcesDir());
     AllSkins all = JsonUtility::FromJson<AllSkins>(SkinsDecoder::LoadResourceTextfile("data"));
     ASSERT_GE(all.skins.size(), 6u);
@@ -53,7 +53,7 @@ TEST(StarterCatalogueTest, EverySkinDecodesAndHasAUniqueIdAndAThumbnail) {
             EXPECT_TRUE(titles.count(title)) << title;
 }
 
-TEST(StarterCatalogueTest, BuildingTheMenuDecodesNoThumbnailPage) {
+TEST(PackagedCatalogueLoadTest, BuildingTheMenuDecodesNoThumbnailPage) {
     TestEngine t;
     services::RecordingAnalyticsClient client;
     services::AnalyticsClient::SetInstance(&client);
@@ -76,7 +76,7 @@ TEST(StarterCatalogueTest, BuildingTheMenuDecodesNoThumbnailPage) {
     PlayerPrefs::DeleteAll();
 }
 
-TEST(StarterCatalogueTest, AMissingCatalogueGivesTheBannerAloneAndALogLine) {
+TEST(PackagedCatalogueLoadTest, AMissingCatalogueGivesTheBannerAloneAndALogLine) {
     TestEngine t;
     services::RecordingAnalyticsClient client;
     services::AnalyticsClient::SetInstance(&client);

@@ -1,0 +1,40 @@
+#pragma once
+// The catalogue's categories: for every skin a title and a design that paints it from its own
+// random generator. The designs live in one file per category.
+#include "programs/skinshelf-content/Random.h"
+#include "programs/skinshelf-content/SkinBuilder.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct SkinDesign {
+    std::string title;
+    // Picks the arm width, paints the skin and returns it unfinished (Finish shades it).
+    std::function<SkinBuilder(Random&)> paint;
+};
+
+struct CategoryDesign {
+    std::string title;
+    std::vector<SkinDesign> skins;
+};
+
+CategoryDesign GirlsCategory();
+CategoryDesign BoysCategory();
+CategoryDesign HeroesCategory();
+CategoryDesign KnightsCategory();
+CategoryDesign MobsCategory();
+CategoryDesign AnimalsCategory();
+CategoryDesign RobotsCategory();
+CategoryDesign HalloweenCategory();
+CategoryDesign WinterCategory();
+CategoryDesign SportCategory();
+CategoryDesign JobsCategory();
+CategoryDesign PixelArtCategory();
+
+// Every category, in the order the menu shows them.
+std::vector<CategoryDesign> CatalogueDesign();
+
+} // namespace content
