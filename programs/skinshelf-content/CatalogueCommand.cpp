@@ -12,6 +12,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 namespace content {
 
@@ -20,7 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kDefaultSeed = 7;
-constexpr int kPageSize = 2048;
+// Pages of 24 thumbnails. The first skins of every category come first, so the menu's first screen
+// (the first cells of the first strips, with the views the strips keep ready) needs few pages.
+constexpr int kPageSize = 1024;
+constexpr size_t kLeadingSkinsPerCategory = 8;
 
 uint64_t ParseSeed(const std::string& text) {
     uint64_t seed = 0;
@@ -89,8 +93,16 @@ int Run(const std::vector<std::string>& args) {
 
     std::unique_ptr<ThumbnailRenderer> renderer = MakeRenderer(flat);
     AtlasWriter atlas(kPageSize, kPageSize, ThumbnailRenderer::kWidth, ThumbnailRenderer::kHeight);
-    for (const GeneratedSkin& skin : catalogue.skins)
-        atlas.Add(skin.name, renderer->Render(skin.skin));
+    std::vector<const GeneratedSkin*> order;
+    for (bool leading : {true, false}) {
+        size_t start = 0;
+        for (const auto& category : catalogue.document.skins) {
+            for (size_t i = 0; i < category.skins.size(); ++i)
+                if ((i < kLeadingSkinsPerCategory) == leading) order.push_back(&catalogue.skins[start + i]);
+            start += category.skins.size();
+        }
+    }
+    for (const GeneratedSkin* skin : order) atlas.Add(skin->name, renderer->Render(skin->skin));
     fs::path folder = out / "thumbnails";
     RemoveOldPages(folder);
     atlas.Write(folder);

@@ -86,11 +86,11 @@ TEST(CatalogueTool, ThumbnailsReplaceOldPagesAndLeaveOtherFilesAlone) {
     testsupport::TempDir temp;
     fs::path thumbnails = temp.Path() / "thumbnails";
     fs::create_directories(thumbnails);
-    testsupport::WriteFile(thumbnails / "page9.png", "an old page");
+    testsupport::WriteFile(thumbnails / "page99.png", "an old page");
     testsupport::WriteFile(thumbnails / "notes.txt", "kept");
     // The flat front view: no OpenGL needed, and the same atlas layout as the 3D thumbnails.
     ASSERT_EQ(RunTool("--flat-thumbnails " + Quoted(temp.Path())), 0);
-    EXPECT_FALSE(fs::exists(thumbnails / "page9.png"));
+    EXPECT_FALSE(fs::exists(thumbnails / "page99.png"));
     EXPECT_EQ(testsupport::ReadFile(thumbnails / "notes.txt"), "kept");
 
     engine::SpriteAtlas atlas = engine::SpriteAtlas::Load(thumbnails);
@@ -99,7 +99,7 @@ TEST(CatalogueTool, ThumbnailsReplaceOldPagesAndLeaveOtherFilesAlone) {
         for (const Skin& skin : category.skins)
             EXPECT_NE(atlas.GetSprite(ThumbnailName(skin.thumbnail)), nullptr) << skin.thumbnail;
     for (const auto& page : atlas.Pages())
-        EXPECT_TRUE(page->width() == 2048 && page->height() == 2048) << page->name();
+        EXPECT_TRUE(page->width() == 1024 && page->height() == 1024) << page->name();
 }
 
 } // namespace
