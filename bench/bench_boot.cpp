@@ -22,6 +22,7 @@
 #include "app/PrivacyPolicy.h"
 #include "catalogue/PreviewContainer.h"
 #include "catalogue/Skin.h"
+#include "platform/assets/Base64.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
@@ -176,21 +177,6 @@ namespace {
 
 constexpr int kSkinsPerCategory = 85;
 
-std::string Base64(const std::vector<unsigned char>& bytes) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned v = bytes[i] << 16;
-        if (i + 1 < bytes.size()) v |= bytes[i + 1] << 8;
-        if (i + 2 < bytes.size()) v |= bytes[i + 2];
-        out.push_back(Alphabet[(v >> 18) & 63]);
-        out.push_back(Alphabet[(v >> 12) & 63]);
-        out.push_back(i + 1 < bytes.size() ? Alphabet[(v >> 6) & 63] : '=');
-        out.push_back(i + 2 < bytes.size() ? Alphabet[v & 63] : '=');
-    }
-    return out;
-}
-
 // Categories of 85 skins with about 3 KB of Base64 each (1,020 skins make about 3 MB); the
 // thumbnails name the packaged atlas's pictures in turn, so every cell has a picture.
 std::string CatalogueText(int categories, const std::vector<std::string>& thumbnails) {
@@ -203,7 +189,7 @@ std::string CatalogueText(int categories, const std::vector<std::string>& thumbn
             std::vector<unsigned char> png(2200 + random() % 200);
             for (auto& b : png)
                 b = static_cast<unsigned char>(random());
-            category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), Base64(png),
+            category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), engine::Base64::Encode(png),
                                           thumbnails[std::size_t(id) % thumbnails.size()] + ".png"});
             ++id;
         }

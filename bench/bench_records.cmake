@@ -1,1 +1,1 @@
-set(bench_records_DEPS skinshelf_records)
+set(bench_records_DEPS skinshelf_records skinshelf_assets)

@@ -1,4 +1,6 @@
 // Reading the skin catalogue into records, against a plain copy of the same text.
+#include "catalogue/Skin.h"
+#include "platform/assets/Base64.h"
 #include "platform/records/JsonUtility.h"
 
 #include <benchmark/benchmark.h>
@@ -12,40 +14,6 @@
 
 namespace {
 
-struct Skin {
-    std::int64_t id = 0;
-    std::string title;
-    std::string skin_base64;
-    std::string thumbnail;
-};
-SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail)
-
-struct Temperatures {
-    std::string title;
-    std::vector<Skin> skins;
-};
-SKINSHELF_RECORD(Temperatures, title, skins)
-
-struct AllSkins {
-    std::vector<Temperatures> skins;
-};
-SKINSHELF_RECORD(AllSkins, skins)
-
-std::string Base64(const std::vector<unsigned char>& bytes) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned v = bytes[i] << 16;
-        if (i + 1 < bytes.size()) v |= bytes[i + 1] << 8;
-        if (i + 2 < bytes.size()) v |= bytes[i + 2];
-        out.push_back(Alphabet[(v >> 18) & 63]);
-        out.push_back(Alphabet[(v >> 12) & 63]);
-        out.push_back(i + 1 < bytes.size() ? Alphabet[(v >> 6) & 63] : '=');
-        out.push_back(i + 2 < bytes.size() ? Alphabet[v & 63] : '=');
-    }
-    return out;
-}
-
 // 12 categories of 85 skins, each with about 3 KB of Base64: about 3 MB, like the packaged catalogue.
 const std::string& CatalogueText() {
     static const std::string text = [] {
@@ -58,7 +26,7 @@ const std::string& CatalogueText() {
                 std::vector<unsigned char> png(2200 + random() % 200);
                 for (auto& b : png)
                     b = static_cast<unsigned char>(random());
-                category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), Base64(png),
+                category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), engine::Base64::Encode(png),
                                               "skin_" + std::to_string(id) + ".png"});
                 ++id;
             }
