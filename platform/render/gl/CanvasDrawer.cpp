@@ -52,6 +52,11 @@ Rect SpriteUv(const engine::Sprite* sprite) {
     return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 
+bool ContainsRect(const Rect& clip, int x, int y, const engine::RenderTexture& target) {
+    return clip.xMin() <= x && clip.yMin() <= y && clip.xMax() >= x + target.width() &&
+           clip.yMax() >= y + target.height();
+}
+
 bool IsPoint(const engine::Texture2D* texture) {
     return texture && texture->filterMode() == engine::FilterMode::Point;
 }
@@ -301,6 +306,7 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
     Matrix4x4 m = rt->localToWorldMatrix();
     Rect r = rt->rect();
     if (!Visible(m, r, command)) return;
+    const Rect uv = image.uvRect();
     unsigned texture = 0;
     bool point = false;
     if (image.texture()) {
@@ -308,12 +314,26 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
         point = IsPoint(image.texture().get());
     } else {
         const engine::RenderTexture& target = *image.renderTexture();
+        if (prepareTarget) {
+            // Exactly on the target's pixels: the view can go straight into the frame.
+            Vector2 lo = ToScreen(m, r.xMin(), r.yMin()), hi = ToScreen(m, r.xMax(), r.yMax());
+            auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+            bool upright = std::abs(m[0][1]) < 1e-6f && std::abs(m[1][0]) < 1e-6f;
+            int x = static_cast<int>(std::lround(lo.x)), y = static_cast<int>(std::lround(lo.y));
+            bool direct = upright && whole(lo.x) && whole(lo.y) && whole(hi.x) && whole(hi.y) &&
+                          static_cast<int>(std::lround(hi.x)) - x == target.width() &&
+                          static_cast<int>(std::lround(hi.y)) - y == target.height() && color == Color::White() &&
+                          uv == Rect{0, 0, 1, 1} && (!command.clipped || ContainsRect(command.clip, x, y, target));
+            _batch.End();
+            bool drawn = prepareTarget(target, direct, x, y);
+            _batch.Begin(_screenWidth, _screenHeight);
+            if (drawn) return;
+        }
         // A picture a camera drew on the GPU is shown from there; otherwise from its CPU pixels.
         const Framebuffer* framebuffer = _targets.Find(target);
         texture = framebuffer ? framebuffer->color : CpuTargetTexture(target);
     }
     SetState(texture, _samplers.For(point, true), command);
-    Rect uv = image.uvRect();
     QuadLocal(m, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);
 }
 

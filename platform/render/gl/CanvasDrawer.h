@@ -2,6 +2,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/gl/UiBatch.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,14 @@ public:
 
     void Draw(int screenWidth, int screenHeight);
     long long DrawCalls() const { return _batch.DrawCalls(); }
+
+    // Called when a raw image about to be drawn shows a render target, with the framebuffer
+    // bound that the interface draws into. `direct` says whether the image covers exactly the
+    // target's pixels at (x, y), upright, untinted, with the whole picture: then the hook may draw
+    // the target's camera straight into the frame there and return true, and the image is not
+    // drawn. Otherwise (or when it returns false) it must make the target's picture ready to be
+    // shown, rebinding the framebuffer it found.
+    std::function<bool(const engine::RenderTexture& target, bool direct, int x, int y)> prepareTarget;
 
 private:
     struct Command {
