@@ -55,6 +55,7 @@ struct GlRenderer::Impl {
     std::set<int> directTargets, unreadTargets, preparedTargets;
     gl::FrameSignature last, next;
     bool redraw = true;
+    bool directViews = true;
     long long frames = 0;
     long long skipped = 0;
     long long cameraRenders = 0;
@@ -161,7 +162,7 @@ bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool d
     bool clears = first.clearFlags() == engine::CameraClearFlags::SolidColor ||
                   first.clearFlags() == engine::CameraClearFlags::Skybox;
     float alpha = first.backgroundColor().a;
-    if (direct && cameras.size() == 1 && clears && (alpha == 0 || alpha == 1)) {
+    if (directViews && direct && cameras.size() == 1 && clears && (alpha == 0 || alpha == 1)) {
         if (alpha == 1) {
             engine::Color bg = first.backgroundColor();
             glEnable(GL_SCISSOR_TEST);
@@ -282,6 +283,11 @@ void GlRenderer::PresentTo(int width, int height) {
     glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::SetDirectViews(bool on) {
+    _impl->directViews = on;
+    _impl->redraw = true;
 }
 
 GlStats GlRenderer::Stats() const {

@@ -57,6 +57,9 @@ public:
     void PresentTo(int width, int height);
 
     GlStats Stats() const;
+    // Whether live 3D views may be drawn straight into the frame (on by default); off, every view
+    // is drawn into its target and laid on the frame, as benchmarks and tests compare.
+    void SetDirectViews(bool on);
     // The font files texts are drawn with; empty when fontconfig found none.
     std::string FontFile(bool bold = false) const;
     // Whether the interface font has a glyph for the character (rather than a missing-glyph box).
