@@ -178,7 +178,7 @@ void GlWindow::SyncScreenSize(engine::Engine& engine) {
 
 void GlWindow::WaitForEvent(double seconds) {
     if (!(seconds > 0)) return;
-    if (_impl->offscreen) {
+    if (_impl->offscreen || _impl->driver == "offscreen") {
         // SDL's offscreen driver has no event wait of its own (SDL would poll every millisecond)
         // and no input: a plain sleep, in slices so that a quit request is still seen.
         SDL_Delay(static_cast<Uint32>(std::ceil(std::min(seconds, 0.25) * 1000)));

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string tourDir;
     int frames = -1; // headless: stop after this many frames
     bool quiet = false;
+    bool keepRunning = false; // a windowed script: the app runs on after it (benchmarks at rest)
     bool help = false;
 };
 

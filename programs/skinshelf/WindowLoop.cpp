@@ -19,7 +19,21 @@
 #include <memory>
 #include <optional>
 
-int RunWindowed(const AppOptions& options) {
+namespace {
+
+// A finished script either ends the run or, with --keep-running, leaves the app running on its
+// own (a failed script always ends it). True when the loop goes on.
+bool EndScript(std::optional<player::ScriptRunner>& script, const AppOptions& options) {
+    if (!options.keepRunning || script->Failed()) return false;
+    script.reset();
+    return true;
+}
+
+} // namespace
+
+int RunWindowed(const AppOptions& options) { return RunWindowed(options, {}); }
+
+int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -70,7 +84,7 @@ int RunWindowed(const AppOptions& options) {
 
         double elapsed = scheduler.BeginFrame();
         if (script) script->BeforeFrame(engine);
-        if (script && script->Done()) break;
+        if (script && script->Done() && !EndScript(script, options)) break;
         engine.Step(elapsed);
         if (script) script->AfterFrame(engine);
         long long nowDrawn = renderer.Stats().framesDrawn;
@@ -78,8 +92,9 @@ int RunWindowed(const AppOptions& options) {
         drawn = nowDrawn;
         // A window event (uncovered, resized) shows the last frame again even when nothing changed.
         if (drew || hadEvents) window.Present(renderer);
+        if (hooks.afterFrame) hooks.afterFrame(engine, renderer, drew);
         window.ApplySleepTimeout(engine::Screen::SleepTimeoutValue());
-        if (script && script->Done()) break;
+        if (script && script->Done() && !EndScript(script, options)) break;
 
         wait = script ? 0 : scheduler.WaitAfterFrame(engine, drew, hadEvents);
         if (wait > 0) {

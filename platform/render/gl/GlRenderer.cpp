@@ -290,6 +290,10 @@ void GlRenderer::SetDirectViews(bool on) {
     _impl->redraw = true;
 }
 
+void GlRenderer::Invalidate() {
+    _impl->redraw = true;
+}
+
 GlStats GlRenderer::Stats() const {
     const Impl& d = *_impl;
     GlStats s;

@@ -60,6 +60,8 @@ public:
     // Whether live 3D views may be drawn straight into the frame (on by default); off, every view
     // is drawn into its target and laid on the frame, as benchmarks and tests compare.
     void SetDirectViews(bool on);
+    // The next frame is drawn even if it would look like the last one.
+    void Invalidate();
     // The font files texts are drawn with; empty when fontconfig found none.
     std::string FontFile(bool bold = false) const;
     // Whether the interface font has a glyph for the character (rather than a missing-glyph box).
