@@ -290,6 +290,10 @@ void GlRenderer::SetDirectViews(bool on) {
     _impl->redraw = true;
 }
 
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 void GlRenderer::Invalidate() {
     _impl->redraw = true;
 }

@@ -62,6 +62,8 @@ public:
     void SetDirectViews(bool on);
     // The next frame is drawn even if it would look like the last one.
     void Invalidate();
+    // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.
+    void Finish();
     // The font files texts are drawn with; empty when fontconfig found none.
     std::string FontFile(bool bold = false) const;
     // Whether the interface font has a glyph for the character (rather than a missing-glyph box).
