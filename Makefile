@@ -38,7 +38,7 @@ test-asan: build-asan
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+	@bash scripts/bench $(BUILD) README.md
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

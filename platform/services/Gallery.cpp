@@ -178,8 +178,10 @@ bool DesktopGallery::Drop(const std::string& path) {
 void DesktopGallery::Poll() {
     ReapClosedDialogs();
     // A file dialog answers in its own time: look again soon while one is open.
-    if (_pid > 0) engine::RequestWakeIn(0.05);
-    if (!_deliveries.empty() || _scripted) engine::RequestFrame();
+    if (engine::Engine::HasCurrent()) {
+        if (_pid > 0) engine::RequestWakeIn(0.05);
+        if (!_deliveries.empty() || _scripted) engine::RequestFrame();
+    }
     if (_pid > 0) {
         ReadDialogOutput();
         int status = 0;
