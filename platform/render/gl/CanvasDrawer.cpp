@@ -167,7 +167,7 @@ bool CanvasDrawer::Visible(const Matrix4x4& m, const Rect& local, const Command&
     return x1 > bounds.xMin() && x0 < bounds.xMax() && y1 > bounds.yMin() && y0 < bounds.yMax();
 }
 
-void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command) {
+void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command, bool blend) {
     Scissor scissor;
     if (command.clipped) {
         int x0 = static_cast<int>(std::floor(command.clip.xMin() + 0.5f));
@@ -176,7 +176,7 @@ void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& c
         int y1 = static_cast<int>(std::floor(command.clip.yMax() + 0.5f));
         scissor = {true, x0, y0, x1 - x0, y1 - y0};
     }
-    _batch.SetState(texture, sampler, scissor);
+    _batch.SetState(texture, sampler, scissor, blend);
 }
 
 void CanvasDrawer::QuadLocal(const Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
@@ -204,7 +204,9 @@ void CanvasDrawer::DrawImage(engine::Image& image, const Command& command) {
 
     const engine::Sprite* sprite = image.sprite().get();
     std::shared_ptr<engine::Texture2D> texture = sprite ? sprite->texture() : nullptr;
-    SetState(_textures.Get(texture), _samplers.For(IsPoint(texture.get()), false), command);
+    bool opaque = false;
+    unsigned id = _textures.Get(texture, &opaque);
+    SetState(id, _samplers.For(IsPoint(texture.get()), false), command, !(opaque && color.a >= 1));
     Rect uv = SpriteUv(sprite);
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
 

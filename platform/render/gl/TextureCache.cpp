@@ -43,10 +43,18 @@ void TextureCache::Upload(Entry& entry, const engine::Texture2D& texture, bool f
     entry.width = texture.width();
     entry.height = texture.height();
     entry.revision = texture.Revision();
+    entry.opaque = !rgba;
+    if (rgba) {
+        const uint8_t* end = pixels + texture.DataSize();
+        const uint8_t* p = pixels + 3;
+        while (p < end && *p == 255) p += 4;
+        entry.opaque = p >= end;
+    }
     ++_uploads;
 }
 
-unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
+unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture, bool* opaque) {
+    if (opaque) *opaque = true;
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return _white;
     auto [it, added] = _entries.try_emplace(texture.get());
     Entry& entry = it->second;
@@ -64,6 +72,7 @@ unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
                entry.height != texture->height()) {
         Upload(entry, *texture, false);
     }
+    if (opaque) *opaque = entry.opaque;
     return entry.id;
 }
 
