@@ -82,7 +82,8 @@ TEST_F(PlayerFixture, IsTaggedAndMadeOfJointedPartsWithTheirOwnMaterials) {
         ASSERT_NE(outer, nullptr);
         EXPECT_EQ(outer->gameObject()->GetComponent<MeshCollider>(), nullptr);
         auto* layer = outer->gameObject()->GetComponent<MeshRenderer>();
-        EXPECT_EQ(layer->sharedMaterial()->kind(), MaterialKind::AlphaTest);
+        EXPECT_EQ(layer->sharedMaterial()->kind(), MaterialKind::Transparent);
+        EXPECT_TRUE(layer->sharedMaterial()->doubleSided());
         // The outer layer wraps the base layer.
         Bounds b = base->bounds(), o = layer->bounds();
         EXPECT_TRUE(o.Contains(b.min()) && o.Contains(b.max()));
