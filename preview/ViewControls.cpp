@@ -136,6 +136,14 @@ void ViewControls::Tilt(float degrees) {
     _tilt = std::clamp(_tilt + degrees, -kMaxTilt, kMaxTilt);
 }
 
+void ViewControls::TiltUp() {
+    Tilt(kTiltPerSecond * engine::Time::DeltaTime());
+}
+
+void ViewControls::TiltDown() {
+    Tilt(-kTiltPerSecond * engine::Time::DeltaTime());
+}
+
 void ViewControls::ResetView() {
     _tilt = 0;
     _closeUp = false;

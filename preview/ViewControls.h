@@ -66,6 +66,9 @@ public:
     void ToggleOuterPart(unsigned part);
     // Degrees; positive looks from above. Limited to +-kMaxTilt.
     void Tilt(float degrees);
+    // One frame's worth of tilt, for controls held down.
+    void TiltUp();
+    void TiltDown();
 
     float tilt() const { return _tilt; }
     bool closeUp() const { return _closeUp; }
