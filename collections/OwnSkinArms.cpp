@@ -38,7 +38,10 @@ bool OwnSkinArms::Store(Choice choice) {
     LocalSkinsBase base = Stored();
     for (LocalSkinModel& record : base.LocalSkins) {
         if (record.ID != *OpenedSlot()) continue;
-        record.armModel = Name(choice);
+        if (choice == Choice::Auto)
+            record.armModel.reset();
+        else
+            record.armModel = Name(choice);
         engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(base));
         engine::PlayerPrefs::Save();
         return true;

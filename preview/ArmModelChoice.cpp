@@ -19,7 +19,7 @@ void ArmModelChoice::Start() {
     if (SkinSelector::_instance && SkinSelector::_instance->SelectedSkin().id == -1)
         if (auto record = OwnSkinArms::Opened()) {
             _own = true;
-            _choice = OwnSkinArms::Parse(record->armModel);
+            _choice = OwnSkinArms::Parse(record->armModel.value_or(""));
         }
     if (_control) _control->SetActive(_own);
     if (_own && _apply) _apply(_choice);
