@@ -1,4 +1,6 @@
+#include "platform/assets/Sprite.h"
 #include "platform/scene3d/Camera.h"
+#include "preview/PictureSaver.h"
 #include "platform/scene3d/Renderer.h"
 #include "scenes/templates/PlayerModel.h"
 #include "tests/render/GlTestSupport.h"
@@ -79,6 +81,35 @@ TEST_F(OuterLayerRender, TurningTheHeadsOuterLayerOffShowsTheFace) {
     EXPECT_TRUE(Part("Body/Jacket")->GetComponent<Renderer>()->enabled());
     layout->SetOuterParts(scenes::kAllOuterParts);
     EXPECT_TRUE(Near(Centre(), Color32{255, 0, 0, 255}, 4)) << "back on";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OuterLayerRender, ThePictureOfTheViewHasTheAskedSizeAndClearCorners) {
+    skin->Apply();
+    camera->SetBackgroundColor({0, 0, 1, 1});
+    auto picture = PictureSaver::RenderView(*camera, 2 * kSize, 2 * kSize);
+    // Through PNG and back, as it is saved.
+    Texture2D read(2, 2);
+    read.LoadImage(picture->EncodeToPNG());
+    ASSERT_EQ(read.width(), 2 * kSize);
+    ASSERT_EQ(read.height(), 2 * kSize);
+    for (auto [x, y] : {std::pair{0, 0}, {2 * kSize - 1, 0}, {0, 2 * kSize - 1}, {2 * kSize - 1, 2 * kSize - 1}})
+        EXPECT_EQ(ToColor32(read.GetPixel(x, y)).a, 0) << x << ", " << y;
+    EXPECT_TRUE(Near(ToColor32(read.GetPixel(kSize, kSize)), kBlue, 4)) << "the face, opaque";
+    EXPECT_TRUE(Near(ToColor32(camera->backgroundColor()), Color32{0, 0, 255, 255})) << "left as it was";
+    EXPECT_EQ(camera->targetTexture(), nullptr);
+
+    // Over the backdrop instead: no clear pixel is left, the face stays.
+    auto backdropPixels = std::make_shared<Texture2D>(4, 4);
+    std::vector<Color32> green(16, kGreen);
+    backdropPixels->SetPixels32(green);
+    auto backdrop = Sprite::Create(backdropPixels, {0, 0, 4, 4}, {0.5f, 0.5f});
+    PictureSaver::PutOverBackdrop(*picture, *backdrop);
+    EXPECT_TRUE(Near(ToColor32(picture->GetPixel(0, 0)), kGreen, 1));
+    EXPECT_TRUE(Near(ToColor32(picture->GetPixel(kSize, kSize)), kBlue, 4));
 }
 
 } // namespace
