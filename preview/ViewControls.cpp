@@ -167,8 +167,9 @@ void ViewControls::ToggleCloseUp() {
     _zoomFrom = _zoom->_nowZoom;
     if (_closeUp) {
         _zoomBeforeCloseUp = _zoom->_nowZoom;
-        // As near as the zoom itself may come.
-        _zoomTo = std::clamp(_zoom->_minZoomDistance, _zoom->_maxZoomDistance, _zoom->_minZoomDistance);
+        // Head and shoulders: most of the way to the zoom's near limit, never past it.
+        _zoomTo = std::clamp(kCloseUpZoom * _zoom->_minZoomDistance, _zoom->_maxZoomDistance,
+                             _zoom->_minZoomDistance);
     } else {
         _zoomTo = std::clamp(_zoomBeforeCloseUp, _zoom->_maxZoomDistance, _zoom->_minZoomDistance);
     }

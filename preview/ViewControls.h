@@ -33,6 +33,8 @@ public:
     // The turntable's speed in degrees per second.
     static constexpr float kTurntableSpeed = 24;
     static constexpr float kCloseUpSeconds = 0.45f;
+    // The close-up's zoom, as a share of the zoom's near limit.
+    static constexpr float kCloseUpZoom = 0.75f;
 
     engine::Ref<engine::GameObject> _camera;
     engine::Ref<CameraInfoControls> _zoom;

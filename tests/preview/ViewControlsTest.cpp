@@ -176,7 +176,7 @@ TEST(ViewControls, CloseUpMovesTheTargetToTheHeadAndBackWithinTheZoomLimits) {
     EXPECT_GT(halfway, start.y);
     EXPECT_LT(halfway, 1.75f) << "animated, not a jump";
     EXPECT_NEAR(eye->position().y, 1.75f, 1e-3f);
-    EXPECT_FLOAT_EQ(zoom->_nowZoom, zoom->_minZoomDistance);
+    EXPECT_FLOAT_EQ(zoom->_nowZoom, ViewControls::kCloseUpZoom * zoom->_minZoomDistance);
     // The zoom's own limit still holds: one more step at most.
     for (int i = 0; i < 30; ++i)
         zoom->ZoomIn();
