@@ -33,7 +33,9 @@ void ArmModelChoice::Update() {
 void ArmModelChoice::Switch() {
     if (!_own) return;
     using Choice = OwnSkinArms::Choice;
-    _choice = _choice == Choice::Auto ? Choice::Classic : _choice == Choice::Classic ? Choice::Slim : Choice::Auto;
+    _choice = _choice == Choice::Auto      ? Choice::Classic
+              : _choice == Choice::Classic ? Choice::Slim
+                                           : Choice::Auto;
     // Shown at once; kept only while the record still exists.
     if (_apply) _apply(_choice);
     OwnSkinArms::Store(_choice);

@@ -1,7 +1,7 @@
 #include "preview/NameTag.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 

@@ -91,7 +91,9 @@ std::shared_ptr<engine::Texture2D> PictureSaver::RenderView(engine::Camera& came
     std::vector<engine::Color32> pixels = picture->GetPixels32();
     for (engine::Color32& p : pixels) {
         if (p.a == 0 || p.a == 255) continue;
-        auto whole = [a = p.a](uint8_t c) { return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a)); };
+        auto whole = [a = p.a](uint8_t c) {
+            return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+        };
         p = {whole(p.r), whole(p.g), whole(p.b), p.a};
     }
     picture->SetPixels32(pixels);
@@ -109,7 +111,8 @@ void PictureSaver::PutOverBackdrop(engine::Texture2D& picture, const engine::Spr
         // Nearest pixel: the backdrops are pixel art.
         int sy = std::clamp(static_cast<int>(area.y + (y + 0.5f) * area.height / h), 0, source.height() - 1);
         for (int x = 0; x < w; ++x) {
-            int sx = std::clamp(static_cast<int>(area.x + (x + 0.5f) * area.width / w), 0, source.width() - 1);
+            int sx =
+                std::clamp(static_cast<int>(area.x + (x + 0.5f) * area.width / w), 0, source.width() - 1);
             engine::Color32 b = back[static_cast<size_t>(sy) * source.width() + sx];
             engine::Color32& p = pixels[static_cast<size_t>(y) * w + x];
             int a = p.a;
@@ -146,7 +149,8 @@ std::filesystem::path PictureSaver::SavePicture() {
         int width = std::max(1, engine::Screen::Width()) * 2;
         int height = std::max(1, engine::Screen::Height()) * 2;
         auto picture = RenderView(*_camera, width, height);
-        if (_withBackdrop && _backdrop && _backdrop->sprite()) PutOverBackdrop(*picture, *_backdrop->sprite());
+        if (_withBackdrop && _backdrop && _backdrop->sprite())
+            PutOverBackdrop(*picture, *_backdrop->sprite());
         std::string name = FileName(_title ? _title() : "", Stamp());
         auto path = services::Gallery::Instance().SaveImageToGallery(*picture, kAlbum, name);
         services::Toast::Instance().Show(Localized("ViewPictureSaved", "Picture saved:") + " " +

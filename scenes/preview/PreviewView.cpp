@@ -99,8 +99,10 @@ unsigned ModelOuterParts(unsigned viewParts) {
     unsigned bits = 0;
     if (viewParts & ViewControls::Head) bits |= PlayerOuterPartBit("Head");
     if (viewParts & ViewControls::Body) bits |= PlayerOuterPartBit("Body");
-    if (viewParts & ViewControls::Arms) bits |= PlayerOuterPartBit("RightArm") | PlayerOuterPartBit("LeftArm");
-    if (viewParts & ViewControls::Legs) bits |= PlayerOuterPartBit("RightLeg") | PlayerOuterPartBit("LeftLeg");
+    if (viewParts & ViewControls::Arms)
+        bits |= PlayerOuterPartBit("RightArm") | PlayerOuterPartBit("LeftArm");
+    if (viewParts & ViewControls::Legs)
+        bits |= PlayerOuterPartBit("RightLeg") | PlayerOuterPartBit("LeftLeg");
     return bits;
 }
 
@@ -209,8 +211,8 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     view->_turntableGlyph = turn.glyph;
     Chip picture = MakeChip("SavePicture", camera, kit::Icon::Picture, "ViewPicture", "Picture");
     picture.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, SavePicture, saver));
-    Chip backdrop = MakeChip("PictureBackdrop", camera, kit::Icon::PictureBackdrop, "ViewPictureBackdrop",
-                             "Backdrop");
+    Chip backdrop =
+        MakeChip("PictureBackdrop", camera, kit::Icon::PictureBackdrop, "ViewPictureBackdrop", "Backdrop");
     backdrop.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, ToggleBackdrop, saver));
     saver->_backdropGlyph = backdrop.glyph;
     sheet->gameObject()->SetActive(false);

@@ -1,3 +1,4 @@
+#include "preview/ViewControls.h"
 #include "collections/OwnSkinArms.h"
 #include "platform/assets/File.h"
 #include "platform/assets/RenderTexture.h"
@@ -8,7 +9,6 @@
 #include "platform/services/Toast.h"
 #include "platform/ui/Text.h"
 #include "preview/CameraInfoControls.h"
-#include "preview/ViewControls.h"
 #include "scenes/templates/PlayerModel.h"
 #include "tests/preview/PreviewSceneSupport.h"
 #include "tests/support/TestSupport.h"
@@ -250,10 +250,11 @@ TEST(ViewControls, AnOwnSkinKeepsItsArmModelInItsRecord) {
     EXPECT_EQ(layout(), scenes::SkinLayout::Classic) << "auto: as detected";
     v.OpenViewPanel();
     v.Tap("PreviewCanvas/ViewPanel/Layers/ArmModel"); // classic
-    v.Key(KeyCode::M);                               // slim
+    v.Key(KeyCode::M);                                // slim
     EXPECT_EQ(layout(), scenes::SkinLayout::Slim);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("LocalSkinBase"),
-              R"({"LocalSkins":[{"ID":7,"pathToSkin":"/a","pathToPreview":"/b","name":"Mine","armModel":"slim"}]})");
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString("LocalSkinBase"),
+        R"({"LocalSkins":[{"ID":7,"pathToSkin":"/a","pathToPreview":"/b","name":"Mine","armModel":"slim"}]})");
 
     v.Reopen(-1);
     EXPECT_EQ(layout(), scenes::SkinLayout::Slim);

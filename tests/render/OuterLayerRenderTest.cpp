@@ -1,7 +1,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/scene3d/Camera.h"
-#include "preview/PictureSaver.h"
 #include "platform/scene3d/Renderer.h"
+#include "preview/PictureSaver.h"
 #include "scenes/templates/PlayerModel.h"
 #include "tests/render/GlTestSupport.h"
 
@@ -96,7 +96,8 @@ TEST_F(OuterLayerRender, ThePictureOfTheViewHasTheAskedSizeAndClearCorners) {
     read.LoadImage(picture->EncodeToPNG());
     ASSERT_EQ(read.width(), 2 * kSize);
     ASSERT_EQ(read.height(), 2 * kSize);
-    for (auto [x, y] : {std::pair{0, 0}, {2 * kSize - 1, 0}, {0, 2 * kSize - 1}, {2 * kSize - 1, 2 * kSize - 1}})
+    for (auto [x, y] :
+         {std::pair{0, 0}, {2 * kSize - 1, 0}, {0, 2 * kSize - 1}, {2 * kSize - 1, 2 * kSize - 1}})
         EXPECT_EQ(ToColor32(read.GetPixel(x, y)).a, 0) << x << ", " << y;
     EXPECT_TRUE(Near(ToColor32(read.GetPixel(kSize, kSize)), kBlue, 4)) << "the face, opaque";
     EXPECT_TRUE(Near(ToColor32(camera->backgroundColor()), Color32{0, 0, 255, 255})) << "left as it was";
