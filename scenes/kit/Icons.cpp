@@ -112,9 +112,10 @@ float PlayerPartsD(Vector2 p, unsigned filled) {
 // A landscape picture in a frame: sun and hill.
 float PictureD(Vector2 p) {
     float frame = std::abs(BoxD(p, {0.5f, 0.5f}, {0.34f, 0.27f}, 0.05f)) - 0.035f;
-    float hill = std::max(PolygonD(p, {{0.2f, 0.27f}, {0.42f, 0.52f}, {0.6f, 0.36f}, {0.7f, 0.45f}, {0.8f, 0.3f},
-                                       {0.8f, 0.27f}}),
-                          BoxD(p, {0.5f, 0.5f}, {0.3f, 0.23f}, 0.02f));
+    float hill = std::max(
+        PolygonD(p,
+                 {{0.2f, 0.27f}, {0.42f, 0.52f}, {0.6f, 0.36f}, {0.7f, 0.45f}, {0.8f, 0.3f}, {0.8f, 0.27f}}),
+        BoxD(p, {0.5f, 0.5f}, {0.3f, 0.23f}, 0.02f));
     return Union({frame, hill, CircleD(p, {0.66f, 0.62f}, 0.06f)});
 }
 
@@ -272,15 +273,18 @@ float IconDistance(Icon icon, Vector2 p) {
         return PlayerPartsD(p, 8);
     case Icon::ArmModel:
         // A wide arm and a slim one.
-        return Union({BoxD(p, {0.35f, 0.5f}, {0.11f, 0.3f}, 0.03f), std::abs(BoxD(p, {0.68f, 0.5f}, {0.07f, 0.3f}, 0.03f)) - 0.03f});
+        return Union({BoxD(p, {0.35f, 0.5f}, {0.11f, 0.3f}, 0.03f),
+                      std::abs(BoxD(p, {0.68f, 0.5f}, {0.07f, 0.3f}, 0.03f)) - 0.03f});
     case Icon::NameTag:
         return Union({Cut(BoxD(p, {0.5f, 0.72f}, {0.36f, 0.13f}, 0.05f),
                           Union({Capsule(p, {0.3f, 0.72f}, {0.56f, 0.72f}, 0.03f)})),
                       CircleD(p, {0.5f, 0.38f}, 0.11f), Capsule(p, {0.5f, 0.27f}, {0.5f, 0.12f}, kLine)});
     case Icon::Recenter:
         return Union({RingD(p, {0.5f, 0.5f}, 0.26f, kLine * 0.7f), CircleD(p, {0.5f, 0.5f}, 0.07f),
-                      Capsule(p, {0.5f, 0.08f}, {0.5f, 0.2f}, kLine * 0.7f), Capsule(p, {0.5f, 0.8f}, {0.5f, 0.92f}, kLine * 0.7f),
-                      Capsule(p, {0.08f, 0.5f}, {0.2f, 0.5f}, kLine * 0.7f), Capsule(p, {0.8f, 0.5f}, {0.92f, 0.5f}, kLine * 0.7f)});
+                      Capsule(p, {0.5f, 0.08f}, {0.5f, 0.2f}, kLine * 0.7f),
+                      Capsule(p, {0.5f, 0.8f}, {0.5f, 0.92f}, kLine * 0.7f),
+                      Capsule(p, {0.08f, 0.5f}, {0.2f, 0.5f}, kLine * 0.7f),
+                      Capsule(p, {0.8f, 0.5f}, {0.92f, 0.5f}, kLine * 0.7f)});
     case Icon::TiltUp:
         return TiltD(p, true);
     case Icon::TiltDown:
@@ -288,21 +292,24 @@ float IconDistance(Icon icon, Vector2 p) {
     case Icon::CloseUp: {
         // Frame corners around a face.
         float corners = 1;
-        for (Vector2 c : {Vector2{0.18f, 0.18f}, Vector2{0.82f, 0.18f}, Vector2{0.18f, 0.82f}, Vector2{0.82f, 0.82f}}) {
+        for (Vector2 c :
+             {Vector2{0.18f, 0.18f}, Vector2{0.82f, 0.18f}, Vector2{0.18f, 0.82f}, Vector2{0.82f, 0.82f}}) {
             Vector2 in{c.x < 0.5f ? 0.16f : -0.16f, c.y < 0.5f ? 0.16f : -0.16f};
             corners = std::min({corners, Capsule(p, c, {c.x + in.x, c.y}, kLine * 0.7f),
                                 Capsule(p, c, {c.x, c.y + in.y}, kLine * 0.7f)});
         }
-        float face = Cut(BoxD(p, {0.5f, 0.5f}, {0.18f, 0.18f}, 0.02f),
-                         Union({BoxD(p, {0.43f, 0.54f}, {0.035f, 0.035f}, 0), BoxD(p, {0.57f, 0.54f}, {0.035f, 0.035f}, 0),
-                                BoxD(p, {0.5f, 0.42f}, {0.07f, 0.025f}, 0)}));
+        float face = Cut(
+            BoxD(p, {0.5f, 0.5f}, {0.18f, 0.18f}, 0.02f),
+            Union({BoxD(p, {0.43f, 0.54f}, {0.035f, 0.035f}, 0), BoxD(p, {0.57f, 0.54f}, {0.035f, 0.035f}, 0),
+                   BoxD(p, {0.5f, 0.42f}, {0.07f, 0.025f}, 0)}));
         return Union({corners, face});
     }
     case Icon::Turntable: {
         float ring = Cut(std::abs(glm::length((p - Vector2{0.5f, 0.3f}) * Vector2{1, 2.6f}) - 0.33f) - 0.035f,
                          BoxD(p, {0.78f, 0.36f}, {0.1f, 0.06f}, 0));
         float head = PolygonD(p, {{0.72f, 0.42f}, {0.88f, 0.36f}, {0.74f, 0.28f}});
-        float person = Union({CircleD(p, {0.5f, 0.76f}, 0.09f), BoxD(p, {0.5f, 0.5f}, {0.08f, 0.13f}, 0.03f)});
+        float person =
+            Union({CircleD(p, {0.5f, 0.76f}, 0.09f), BoxD(p, {0.5f, 0.5f}, {0.08f, 0.13f}, 0.03f)});
         return Union({ring, head, person});
     }
     case Icon::Picture:
@@ -315,50 +322,112 @@ float IconDistance(Icon icon, Vector2 p) {
         return cell ? std::min(picture, inside) : Cut(picture, inside);
     }
     case Icon::AnimIdle:
-        return FigureD(p, {{0.5f, 0.82f}, {0.5f, 0.7f}, {0.5f, 0.42f}, {0.38f, 0.44f}, {0.62f, 0.44f}, {0.42f, 0.12f},
+        return FigureD(p, {{0.5f, 0.82f},
+                           {0.5f, 0.7f},
+                           {0.5f, 0.42f},
+                           {0.38f, 0.44f},
+                           {0.62f, 0.44f},
+                           {0.42f, 0.12f},
                            {0.58f, 0.12f}});
     case Icon::AnimWalk:
-        return FigureD(p, {{0.52f, 0.82f}, {0.5f, 0.7f}, {0.48f, 0.42f}, {0.64f, 0.5f}, {0.34f, 0.5f}, {0.64f, 0.12f},
+        return FigureD(p, {{0.52f, 0.82f},
+                           {0.5f, 0.7f},
+                           {0.48f, 0.42f},
+                           {0.64f, 0.5f},
+                           {0.34f, 0.5f},
+                           {0.64f, 0.12f},
                            {0.32f, 0.12f}});
     case Icon::AnimWave:
-        return FigureD(p, {{0.45f, 0.8f}, {0.45f, 0.68f}, {0.45f, 0.4f}, {0.78f, 0.86f}, {0.3f, 0.42f}, {0.37f, 0.1f},
-                           {0.53f, 0.1f}, {0.7f, 0.66f}});
+        return FigureD(p, {{0.45f, 0.8f},
+                           {0.45f, 0.68f},
+                           {0.45f, 0.4f},
+                           {0.78f, 0.86f},
+                           {0.3f, 0.42f},
+                           {0.37f, 0.1f},
+                           {0.53f, 0.1f},
+                           {0.7f, 0.66f}});
     case Icon::AnimDance:
-        return FigureD(p, {{0.5f, 0.8f}, {0.5f, 0.68f}, {0.5f, 0.4f}, {0.74f, 0.86f}, {0.22f, 0.44f}, {0.3f, 0.16f},
-                           {0.66f, 0.08f}, {0.68f, 0.7f}, {0.3f, 0.6f}, {0.36f, 0.26f}});
+        return FigureD(p, {{0.5f, 0.8f},
+                           {0.5f, 0.68f},
+                           {0.5f, 0.4f},
+                           {0.74f, 0.86f},
+                           {0.22f, 0.44f},
+                           {0.3f, 0.16f},
+                           {0.66f, 0.08f},
+                           {0.68f, 0.7f},
+                           {0.3f, 0.6f},
+                           {0.36f, 0.26f}});
     case Icon::AnimJump:
-        return Union({FigureD(p, {{0.5f, 0.86f}, {0.5f, 0.74f}, {0.5f, 0.48f}, {0.24f, 0.88f}, {0.76f, 0.88f},
-                                  {0.38f, 0.26f}, {0.62f, 0.26f}}),
+        return Union({FigureD(p, {{0.5f, 0.86f},
+                                  {0.5f, 0.74f},
+                                  {0.5f, 0.48f},
+                                  {0.24f, 0.88f},
+                                  {0.76f, 0.88f},
+                                  {0.38f, 0.26f},
+                                  {0.62f, 0.26f}}),
                       Capsule(p, {0.26f, 0.1f}, {0.74f, 0.1f}, kLine * 0.6f)});
     case Icon::AnimCrouch:
-        return FigureD(p, {{0.62f, 0.62f}, {0.56f, 0.52f}, {0.38f, 0.36f}, {0.66f, 0.3f}, {0.6f, 0.28f}, {0.56f, 0.1f},
-                           {0.44f, 0.1f}, {-1, -1}, {-1, -1}, {0.58f, 0.24f}, {0.5f, 0.22f}});
+        return FigureD(p, {{0.62f, 0.62f},
+                           {0.56f, 0.52f},
+                           {0.38f, 0.36f},
+                           {0.66f, 0.3f},
+                           {0.6f, 0.28f},
+                           {0.56f, 0.1f},
+                           {0.44f, 0.1f},
+                           {-1, -1},
+                           {-1, -1},
+                           {0.58f, 0.24f},
+                           {0.5f, 0.22f}});
     case Icon::AnimSwim: {
         float wave = 1;
         for (float x0 : {0.1f, 0.36f, 0.62f})
             wave = std::min(wave, Capsule(p, {x0, 0.22f}, {x0 + 0.13f, 0.28f}, kLine * 0.5f));
         for (float x0 : {0.23f, 0.49f, 0.75f})
             wave = std::min(wave, Capsule(p, {x0, 0.28f}, {x0 + 0.13f, 0.22f}, kLine * 0.5f));
-        return Union({FigureD(p, {{0.8f, 0.56f}, {0.68f, 0.5f}, {0.38f, 0.48f}, {0.88f, 0.74f}, {0.74f, 0.36f},
-                                  {0.12f, 0.54f}, {0.14f, 0.42f}}),
+        return Union({FigureD(p, {{0.8f, 0.56f},
+                                  {0.68f, 0.5f},
+                                  {0.38f, 0.48f},
+                                  {0.88f, 0.74f},
+                                  {0.74f, 0.36f},
+                                  {0.12f, 0.54f},
+                                  {0.14f, 0.42f}}),
                       wave});
     }
     case Icon::AnimFly: {
         float wings = Union({PolygonD(p, {{0.44f, 0.56f}, {0.18f, 0.84f}, {0.24f, 0.58f}}),
                              PolygonD(p, {{0.56f, 0.56f}, {0.82f, 0.84f}, {0.76f, 0.58f}})});
-        return Union({FigureD(p, {{0.5f, 0.8f}, {0.5f, 0.68f}, {0.5f, 0.38f}, {0.36f, 0.36f}, {0.64f, 0.36f},
-                                  {0.46f, 0.1f}, {0.54f, 0.1f}}),
+        return Union({FigureD(p, {{0.5f, 0.8f},
+                                  {0.5f, 0.68f},
+                                  {0.5f, 0.38f},
+                                  {0.36f, 0.36f},
+                                  {0.64f, 0.36f},
+                                  {0.46f, 0.1f},
+                                  {0.54f, 0.1f}}),
                       wings});
     }
     case Icon::AnimHit:
-        return Union({FigureD(p, {{0.34f, 0.8f}, {0.36f, 0.68f}, {0.36f, 0.4f}, {0.72f, 0.66f}, {0.22f, 0.5f},
-                                  {0.24f, 0.1f}, {0.5f, 0.1f}}),
+        return Union({FigureD(p, {{0.34f, 0.8f},
+                                  {0.36f, 0.68f},
+                                  {0.36f, 0.4f},
+                                  {0.72f, 0.66f},
+                                  {0.22f, 0.5f},
+                                  {0.24f, 0.1f},
+                                  {0.5f, 0.1f}}),
                       BoxD(p, {0.78f, 0.66f}, {0.06f, 0.06f}, 0.02f),
                       Capsule(p, {0.88f, 0.78f}, {0.94f, 0.84f}, kLine * 0.45f),
                       Capsule(p, {0.9f, 0.66f}, {0.97f, 0.66f}, kLine * 0.45f)});
     case Icon::AnimSit:
-        return Union({FigureD(p, {{0.36f, 0.82f}, {0.36f, 0.7f}, {0.36f, 0.4f}, {0.56f, 0.5f}, {0.5f, 0.48f},
-                                  {0.76f, 0.12f}, {0.7f, 0.12f}, {-1, -1}, {-1, -1}, {0.68f, 0.4f}, {0.62f, 0.38f}}),
+        return Union({FigureD(p, {{0.36f, 0.82f},
+                                  {0.36f, 0.7f},
+                                  {0.36f, 0.4f},
+                                  {0.56f, 0.5f},
+                                  {0.5f, 0.48f},
+                                  {0.76f, 0.12f},
+                                  {0.7f, 0.12f},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {0.68f, 0.4f},
+                                  {0.62f, 0.38f}}),
                       Capsule(p, {0.18f, 0.36f}, {0.5f, 0.36f}, kLine * 0.7f),
                       Capsule(p, {0.2f, 0.36f}, {0.2f, 0.1f}, kLine * 0.7f)});
 

@@ -3,7 +3,8 @@
 // 1920 reference canvas. From the bottom up: the action bar (export, share), the tool row
 // (animations, play/pause, view, paint, AR), the animation list or the view panel when open; at the
 // sides the backdrop and zoom controls; at the top back, help and the favourite star, and the
-// skin's name between the next/previous arrows. The middle stays clear so the character and its backdrop show.
+// skin's name between the next/previous arrows. The middle stays clear so the character and its backdrop
+// show.
 #include "app/ButtonLogInput.h"
 #include "app/GoToScene.h"
 #include "app/LocalizationUnit.h"
@@ -333,7 +334,8 @@ void BuildSkinPreviewScene() {
     BuildZoomControls(canvas->transform(), zoom);
     Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
-    BuildPreviewView({canvas->transform(), toolRow, stage, zoom, skinName, animations, kAnimationPanelOffset});
+    BuildPreviewView(
+        {canvas->transform(), toolRow, stage, zoom, skinName, animations, kAnimationPanelOffset});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

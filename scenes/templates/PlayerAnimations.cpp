@@ -123,8 +123,9 @@ void LieDown(AnimationClip& clip, float pitch, std::initializer_list<Keyframe> b
     clip.SetCurve("", ClipProperty::LocalEulerAnglesX, Smooth({{0, pitch}, {length, pitch}}));
     clip.SetCurve("", ClipProperty::LocalPositionY, Smooth(bob));
     // The model's middle, one unit up its body, lands over its feet.
-    clip.SetCurve("", ClipProperty::LocalPositionZ, Smooth({{0, -std::sin(-pitch * Mathf::Deg2Rad)},
-                                                           {length, -std::sin(-pitch * Mathf::Deg2Rad)}}));
+    clip.SetCurve(
+        "", ClipProperty::LocalPositionZ,
+        Smooth({{0, -std::sin(-pitch * Mathf::Deg2Rad)}, {length, -std::sin(-pitch * Mathf::Deg2Rad)}}));
     clip.SetCurve("Head", ClipProperty::LocalEulerAnglesX, Smooth({{0, 55}, {length, 55}}));
 }
 

@@ -210,7 +210,8 @@ std::shared_ptr<Mesh> MeshOf(GameObject* object) {
     return filter ? filter->sharedMesh() : nullptr;
 }
 
-void BuildPart(const PartGeometry& g, const PartDef& def, SkinLayout layout, GameObject* part, bool outerWanted) {
+void BuildPart(const PartGeometry& g, const PartDef& def, SkinLayout layout, GameObject* part,
+               bool outerWanted) {
     float texHeight = layout == SkinLayout::Legacy ? 32.0f : 64.0f;
     if (auto mesh = MeshOf(part)) FillBox(*mesh, g.low, g.size, 0, g.base, texHeight, g.mirror);
     Transform* outerT = part->transform()->Find(def.overlay);
