@@ -1,17 +1,17 @@
 #include "platform/window/GlWindow.h"
 
+#include "platform/assets/AppMark.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/WindowIcon.h"
-#include "platform/window/WindowInput.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/WindowInput.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <string>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace windowing {
@@ -134,7 +134,7 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     else if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
 
-    std::vector<uint8_t> icon = DrawWindowIcon(64);
+    std::vector<uint8_t> icon = engine::AppMark::DrawIcon(64);
     if (SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(d.window, surface);
@@ -214,7 +214,9 @@ void GlWindow::Present(render::GlRenderer& renderer) {
     SDL_GL_SwapWindow(_impl->window);
 }
 
-bool GlWindow::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool GlWindow::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 void GlWindow::ApplySleepTimeout(int sleepTimeout) {
     bool neverSleep = sleepTimeout == engine::SleepTimeout::NeverSleep;
