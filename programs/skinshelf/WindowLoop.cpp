@@ -21,7 +21,7 @@
 
 namespace {
 
-// A finished script either ends the run or, with --keep-running, leaves the app running on its
+// A finished script either ends the run or, with keepRunning, leaves the app running on its
 // own (a failed script always ends it). True when the loop goes on.
 bool EndScript(std::optional<player::ScriptRunner>& script, const AppOptions& options) {
     if (!options.keepRunning || script->Failed()) return false;
@@ -37,6 +37,7 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.offscreen = options.offscreen;
     windowing::GlWindow window(windowOptions);
     render::GlRenderer renderer;
     engine::Engine engine;
