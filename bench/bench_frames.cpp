@@ -6,14 +6,19 @@
 // seconds a second). Cases: the menu at rest and the preview with its animation paused, at
 // 540 x 960 and 1080 x 1920; the preview animating at 540 x 960.
 //
-// Every run also times its start: from the fork that starts the process to its first drawn menu
-// frame, after glFinish (the process execs itself, so loading the program and its libraries counts).
+// Start-up is timed in runs of its own, one process at a time, at 540 x 960, with the first-launch
+// questions already answered (as on every launch after the first): from the fork that starts the
+// process (it execs itself, so loading the program and its libraries counts) to its first drawn
+// menu frame, and, with a tap on the first skin as soon as that frame is shown, to the first drawn
+// preview frame; both after glFinish.
 //
-// Not a Google Benchmark program: it prints one line a case, "cpu <case> <cores>", and takes
-// --runs N and --seconds S (Google Benchmark's flags are ignored).
+// Not a Google Benchmark program: it prints one line a figure, "cpu <case> <cores>" and
+// "startup <what> <ms>", and takes --runs N and --seconds S (Google Benchmark's flags are ignored).
 #include "bench/AppScripts.h"
-#include "programs/skinshelf/AppOptions.h"
 #include "platform/engine/Engine.h"
+#include "platform/player/ScriptRunner.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/WindowLoop.h"
 
 #include <epoxy/gl.h>
@@ -29,6 +34,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -61,8 +67,23 @@ double CpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Written whole, then renamed: the parent never reads half a file.
+void WriteFigure(const fs::path& dir, const std::string& name, double value) {
+    {
+        std::ofstream out(dir / (name + ".tmp"));
+        out << value << "\n";
+    }
+    fs::rename(dir / (name + ".tmp"), dir / name);
+}
+
+double MsSince(long long startedNs) {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startedNs) / 1e6;
+}
+
 // The child: the program's own set-up and loop, as a fresh process. On the first drawn frame of
-// "Menu" it waits for the GPU (glFinish) and writes the time since the parent started it.
+// "Menu" it waits for the GPU (glFinish) and writes the time since the parent started it. A run
+// without a script (start-up) then taps the first skin and times the first drawn preview frame.
 int RunChild(char** argv) {
     const fs::path dir = argv[2];
     const long long startedNs = std::atoll(argv[5]);
@@ -76,26 +97,37 @@ int RunChild(char** argv) {
     o.resourcesDir = SKINSHELF_BINARY_DIR "/resources";
     o.width = std::atoi(argv[3]);
     o.height = std::atoi(argv[4]);
-    o.script = (dir / "run.script").string();
+    if (fs::exists(dir / "run.script")) o.script = (dir / "run.script").string();
+    const bool startup = o.script.empty();
     o.keepRunning = true;
+    o.offscreen = true;
     o.quiet = true;
-    bool menuSeen = false;
+    bool menuSeen = false, previewSeen = false;
+    // The tap on the first skin, stepped as the window loop steps a script.
+    std::unique_ptr<player::ScriptRunner> tap;
     WindowLoopHooks hooks;
     long long drawn = 0;
     hooks.afterFrame = [&](engine::Engine& engine, render::GlRenderer&, bool drew) {
         // The parent reads how many frames were drawn and shown (every 30th is written).
-        if (drew && ++drawn % 30 == 0) {
-            std::ofstream out(dir / "drawn.tmp");
-            out << drawn << "\n";
-            out.close();
-            fs::rename(dir / "drawn.tmp", dir / "drawn.txt");
+        if (drew && ++drawn % 30 == 0) WriteFigure(dir, "drawn.txt", double(drawn));
+        if (tap) tap->AfterFrame(engine);
+        const std::string& scene = engine.ActiveScene().name;
+        if (drew && !menuSeen && scene == "Menu") {
+            menuSeen = true;
+            glFinish();
+            WriteFigure(dir, "first-menu-frame.txt", MsSince(startedNs));
+            if (startup)
+                tap = std::make_unique<player::ScriptRunner>("press-first PreviewFromJson\n", "startup");
         }
-        if (menuSeen || !drew || engine.ActiveScene().name != "Menu") return;
-        menuSeen = true;
-        glFinish();
-        auto now = std::chrono::steady_clock::now().time_since_epoch();
-        double ms = (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - startedNs) / 1e6;
-        std::ofstream(dir / "first-menu-frame.txt") << ms << "\n";
+        if (drew && !previewSeen && scene == "SkinPreview") {
+            previewSeen = true;
+            glFinish();
+            WriteFigure(dir, "first-preview-frame.txt", MsSince(startedNs));
+        }
+        if (tap && !tap->Done()) {
+            tap->BeforeFrame(engine);
+            engine.RequestFrame();
+        }
     };
     try {
         return RunWindowed(o, hooks);
@@ -107,12 +139,20 @@ int RunChild(char** argv) {
 pid_t StartApp(const Case& c, const fs::path& dir) {
     fs::create_directories(dir / "data");
     fs::create_directories(dir / "storage" / "games" / "com.mojang" / "minecraftpe");
-    std::ofstream(dir / "size.txt") << c.width << "x" << c.height << "\n";
-    // The script's last step leaves a screenshot: the sign that the app is now left alone.
-    std::ofstream(dir / "run.script") << c.script << "screenshot " << (dir / "ready.png").string() << "\n";
-    std::string started = std::to_string(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    if (c.script.empty()) {
+        // Start-up: the first-launch questions were answered on an earlier launch.
+        engine::PlayerPrefs::Open(dir / "data" / "settings.sqlite");
+        engine::PlayerPrefs::SetInt("FirstLounch", 1);
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::Close();
+    } else {
+        // The script's last step leaves a screenshot: the sign that the app is now left alone.
+        std::ofstream(dir / "run.script")
+            << c.script << "screenshot " << (dir / "ready.png").string() << "\n";
+    }
+    std::string started = std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                             std::chrono::steady_clock::now().time_since_epoch())
+                                             .count());
     pid_t pid = fork();
     if (pid != 0) return pid;
     std::string w = std::to_string(c.width), h = std::to_string(c.height), d = dir.string();
@@ -178,8 +218,7 @@ std::vector<double> Measure(const std::vector<Case>& cases, int runs, double sec
             if (ended == 0 && before[k] >= 0 && after >= 0) {
                 samples[i].push_back((after - before[k]) / wall);
                 fps[i].push_back((Drawn(root / std::to_string(dirs.at(pid))) - drawnBefore[k]) / wall);
-            }
-            else
+            } else
                 std::cerr << "bench_frames: the run of '" << cases[i].name << "' ended early; its log: "
                           << (root / std::to_string(dirs.at(pid)) / "log.txt").string() << "\n";
             kill(pid, SIGTERM);
@@ -198,7 +237,8 @@ std::vector<double> Measure(const std::vector<Case>& cases, int runs, double sec
                 measureGroup({{i, start(i)}});
     }
     std::vector<double> out;
-    for (auto& s : samples) out.push_back(Median(s));
+    for (auto& s : samples)
+        out.push_back(Median(s));
     return out;
 }
 
@@ -231,23 +271,39 @@ int main(int argc, char** argv) {
     std::cout << "bench_frames: " << runs << " fresh processes a case, " << seconds << " s each, "
               << std::thread::hardware_concurrency() << " cores\n";
     auto restCores = Measure(rest, runs, seconds, true, root);
-    for (size_t i = 0; i < rest.size(); ++i) std::printf("cpu %s %.4f cores\n", rest[i].name.c_str(), restCores[i]);
+    for (size_t i = 0; i < rest.size(); ++i)
+        std::printf("cpu %s %.4f cores\n", rest[i].name.c_str(), restCores[i]);
     auto movingCores = Measure(moving, runs, seconds, false, root);
     for (size_t i = 0; i < moving.size(); ++i)
-        std::printf("cpu %s %.3f cores (%.0f frames drawn a second)\n", moving[i].name.c_str(), movingCores[i],
-                    Median(fps[i]));
-    // Start-up of every 540 x 960 run: process start to the first drawn menu frame.
-    std::vector<double> startup;
-    for (const auto& entry : fs::directory_iterator(root)) {
-        std::ifstream size(entry.path() / "size.txt");
-        std::string wh;
-        size >> wh;
-        std::ifstream in(entry.path() / "first-menu-frame.txt");
-        double ms = -1;
-        if (wh == "540x960" && in >> ms) startup.push_back(ms);
+        std::printf("cpu %s %.3f cores (%.0f frames drawn a second)\n", moving[i].name.c_str(),
+                    movingCores[i], Median(fps[i]));
+    // Start-up, one fresh process at a time: what else runs would only slow it.
+    std::vector<double> toMenu, toPreview;
+    const int startups = std::max(5, runs);
+    for (int r = 0; r < startups; ++r) {
+        const fs::path dir = root / ("startup-" + std::to_string(r));
+        pid_t pid = StartApp({"startup", 540, 960, ""}, dir);
+        auto begun = std::chrono::steady_clock::now();
+        while (!fs::exists(dir / "first-preview-frame.txt") && waitpid(pid, nullptr, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() - begun < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        double menuMs = -1, previewMs = -1;
+        std::ifstream(dir / "first-menu-frame.txt") >> menuMs;
+        std::ifstream(dir / "first-preview-frame.txt") >> previewMs;
+        if (menuMs > 0) toMenu.push_back(menuMs);
+        if (previewMs > 0)
+            toPreview.push_back(previewMs);
+        else
+            std::cerr << "bench_frames: a start-up run drew no preview; its log: "
+                      << (dir / "log.txt").string() << "\n";
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
-    std::printf("startup first menu frame 540x960 %.0f ms (median of %zu fresh processes)\n", Median(startup),
-                startup.size());
+    std::printf("startup first menu frame 540x960 %.0f ms (median of %zu fresh processes)\n", Median(toMenu),
+                toMenu.size());
+    std::printf("startup first preview frame 540x960 %.0f ms (median of %zu fresh processes, the first skin "
+                "tapped on the first menu frame)\n",
+                Median(toPreview), toPreview.size());
     if (!getenv("BENCH_FRAMES_KEEP")) {
         std::error_code ec;
         fs::remove_all(root, ec);

@@ -108,11 +108,34 @@ void CanvasDrawer::Draw(int screenWidth, int screenHeight) {
     std::stable_sort(_passes.begin(), _passes.end(),
                      [](const Pass& a, const Pass& b) { return a.order < b.order; });
 
+    DecodePictures();
     _batch.Begin(screenWidth, screenHeight);
     for (const Pass& pass : _passes)
         for (const Command& command : pass.commands)
             Run(command);
     _batch.End();
+}
+
+void CanvasDrawer::DecodePictures() {
+    // Pictures not decoded yet (atlas pages, icons on a screen's first frame) are decoded side by
+    // side, so a first frame waits for the slowest picture rather than for all of them in turn.
+    std::vector<const engine::Texture2D*> pictures;
+    for (const Pass& pass : _passes)
+        for (const Command& command : pass.commands) {
+            const engine::Texture2D* texture = nullptr;
+            const engine::RectTransform* rt = command.graphic->rectTransform();
+            if (!rt || command.graphic->DrawColor().a <= 0) continue;
+            Rect drawn = rt->rect();
+            if (auto* image = dynamic_cast<engine::Image*>(command.graphic)) {
+                if (image->sprite()) texture = image->sprite()->texture().get();
+                if (image->type() != engine::Image::Type::Sliced) drawn = image->DrawRect();
+            } else if (auto* raw = dynamic_cast<engine::RawImage*>(command.graphic)) {
+                texture = raw->texture().get();
+            }
+            if (texture && !texture->IsLoaded() && Visible(rt->localToWorldMatrix(), drawn, command))
+                pictures.push_back(texture);
+        }
+    engine::Texture2D::LoadTogether(pictures);
 }
 
 void CanvasDrawer::Collect(engine::GameObject* object, bool isPassRoot, Rect clip, bool clipped,
@@ -324,8 +347,9 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
             int x = static_cast<int>(std::lround(lo.x)), y = static_cast<int>(std::lround(lo.y));
             bool direct = upright && whole(lo.x) && whole(lo.y) && whole(hi.x) && whole(hi.y) &&
                           static_cast<int>(std::lround(hi.x)) - x == target.width() &&
-                          static_cast<int>(std::lround(hi.y)) - y == target.height() && color == Color::White() &&
-                          uv == Rect{0, 0, 1, 1} && (!command.clipped || ContainsRect(command.clip, x, y, target));
+                          static_cast<int>(std::lround(hi.y)) - y == target.height() &&
+                          color == Color::White() && uv == Rect{0, 0, 1, 1} &&
+                          (!command.clipped || ContainsRect(command.clip, x, y, target));
             _batch.End();
             bool drawn = prepareTarget(target, direct, x, y);
             _batch.Begin(_screenWidth, _screenHeight);

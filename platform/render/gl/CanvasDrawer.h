@@ -62,6 +62,7 @@ private:
     };
 
     void Collect(engine::GameObject* object, bool isPassRoot, engine::Rect clip, bool clipped, size_t pass);
+    void DecodePictures();
     void Run(const Command& command);
     void DrawImage(engine::Image& image, const Command& command);
     void DrawRawImage(engine::RawImage& image, const Command& command);
