@@ -4,6 +4,7 @@
 #include "platform/records/JsonUtility.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -73,6 +74,8 @@ BENCHMARK(BM_ToJsonCatalogue)->Unit(benchmark::kMillisecond);
 // --benchmark_repetitions carry statistics, not times).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // A reporter of one's own does not follow --benchmark_color: colours only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs)
