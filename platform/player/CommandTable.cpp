@@ -20,9 +20,12 @@ const ScriptCommand* CommandTable::Find(std::string_view name) const {
 }
 
 std::string CommandTable::Help() const {
-    auto usage = [](const ScriptCommand& c) { return c.arguments.empty() ? c.name : c.name + " " + c.arguments; };
+    auto usage = [](const ScriptCommand& c) {
+        return c.arguments.empty() ? c.name : c.name + " " + c.arguments;
+    };
     size_t width = 0;
-    for (const ScriptCommand& c : _commands) width = std::max(width, usage(c).size());
+    for (const ScriptCommand& c : _commands)
+        width = std::max(width, usage(c).size());
     std::string text;
     for (const ScriptCommand& c : _commands) {
         std::string u = usage(c);
@@ -42,6 +45,8 @@ const CommandTable& StandardCommands() {
     return table;
 }
 
-std::string ScriptHelp() { return StandardCommands().Help(); }
+std::string ScriptHelp() {
+    return StandardCommands().Help();
+}
 
 } // namespace player

@@ -109,12 +109,14 @@ void AddRunnerCommands(CommandTable& t) {
            }});
     t.Add({"tap", "X Y", "a finger down and up (pixels from the lower left, or 50% of the screen)",
            [](const ScriptCall& call) { return TapAt(Point(call, 0, "x", "y")); }});
-    t.Add({"drag", "X1 Y1 X2 Y2 FRAMES", "a finger moved from one point to another over FRAMES frames", Drag});
+    t.Add(
+        {"drag", "X1 Y1 X2 Y2 FRAMES", "a finger moved from one point to another over FRAMES frames", Drag});
     t.Add({"pinch", "X Y FROM TO FRAMES", "two fingers around (X, Y), FROM pixels apart, moving to TO",
            [](const ScriptCall& call) { return TwoFingers(call, true); }});
     t.Add({"twist", "X Y DEGREES FRAMES", "two fingers around (X, Y) turning by DEGREES",
            [](const ScriptCall& call) { return TwoFingers(call, false); }});
-    t.Add({"key", "NAME", "a key down and up (space, escape, return, a, ...)", [](const ScriptCall& call) -> Steps {
+    t.Add({"key", "NAME", "a key down and up (space, escape, return, a, ...)",
+           [](const ScriptCall& call) -> Steps {
                const std::string& name = Word(call.args, 0, "key name");
                engine::KeyCode key = engine::KeyFromName(name);
                if (key == engine::KeyCode::None) throw ScriptError("unknown key '" + name + "'");
@@ -173,7 +175,8 @@ void AddRunnerCommands(CommandTable& t) {
                    throw ScriptError("the active scene is '" + call.engine.ActiveScene().name + "'");
                return {};
            }});
-    t.Add({"expect-active", "TYPE", "an active, enabled component TYPE exists", [](const ScriptCall& call) -> Steps {
+    t.Add({"expect-active", "TYPE", "an active, enabled component TYPE exists",
+           [](const ScriptCall& call) -> Steps {
                const std::string& type = Word(call.args, 0, "component type");
                for (engine::Component* c : call.engine.ComponentsInOrder())
                    if (c && type == c->TypeName() && c->isActiveAndEnabled()) return {};
@@ -189,12 +192,13 @@ void AddRunnerCommands(CommandTable& t) {
                    if (l.find(call.rest) != std::string::npos) return {};
                throw ScriptError("the log has no line with '" + call.rest + "'");
            }});
-    t.Add({"expect-event", "NAME", "the analytics event NAME was reported", [](const ScriptCall& call) -> Steps {
+    t.Add({"expect-event", "NAME", "the analytics event NAME was reported",
+           [](const ScriptCall& call) -> Steps {
                if (!services::AnalyticsClient::Instance().WasReported(call.rest))
                    throw ScriptError("the event '" + call.rest + "' was not reported");
                return {};
            }});
-    t.Add({"screenshot", "FILE", "the last drawn frame as a PNG (the tour: into its folder)",
+    t.Add({"screenshot", "FILE", "the last drawn frame as a PNG (in a window or the tour; not headless)",
            [](const ScriptCall& call) -> Steps {
                if (call.rest.empty()) throw ScriptError("missing file name");
                if (!call.runner.screenshot) throw ScriptError("this run cannot take screenshots");

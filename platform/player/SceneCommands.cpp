@@ -49,11 +49,13 @@ void AddSceneCommands(CommandTable& t) {
                call.runner.BeginStage(call.rest);
                return {};
            }});
-    t.Add({"wait-scene", "NAME [SECONDS]", "frames until NAME is the active scene (10 s of game time at most)",
+    t.Add({"wait-scene", "NAME [SECONDS]",
+           "frames until NAME is the active scene (10 s of game time at most)",
            [](const ScriptCall& call) -> Steps {
                std::string name = RegisteredScene(call);
-               return {WaitFor([name](Engine& e) { return e.ActiveScene().name == name && !e.HasPendingSceneChange(); },
-                               WaitSeconds(call), "the scene " + name)};
+               return {WaitFor(
+                   [name](Engine& e) { return e.ActiveScene().name == name && !e.HasPendingSceneChange(); },
+                   WaitSeconds(call), "the scene " + name)};
            }});
     t.Add({"wait-active", "TYPE [SECONDS]", "frames until an active, enabled TYPE exists (10 s at most)",
            [](const ScriptCall& call) -> Steps {
@@ -74,7 +76,8 @@ void AddSceneCommands(CommandTable& t) {
            [](const ScriptCall& call) -> Steps {
                Word(call.args, 0, "file");
                std::filesystem::path file =
-                   std::filesystem::path(services::StorageVolumes::Instance().MinecraftDataRoot()) / call.rest;
+                   std::filesystem::path(services::StorageVolumes::Instance().MinecraftDataRoot()) /
+                   call.rest;
                if (!std::filesystem::is_regular_file(file)) throw ScriptError("no file at " + file.string());
                return {};
            }});

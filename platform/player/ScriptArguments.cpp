@@ -44,7 +44,8 @@ double Number(const std::vector<std::string>& args, size_t i, const char* what, 
     const std::string& text = Word(args, i, what);
     double v = Parse(text, what);
     if (v < lo || v > hi)
-        throw ScriptError(std::string(what) + " must be from " + Show(lo) + " to " + Show(hi) + ", not " + text);
+        throw ScriptError(std::string(what) + " must be from " + Show(lo) + " to " + Show(hi) + ", not " +
+                          text);
     return v;
 }
 

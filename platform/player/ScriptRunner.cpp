@@ -83,7 +83,8 @@ bool ScriptRunner::Fail(const Line& line, const std::string& message) {
     _steps.clear();
     if (_skipFailedStages && _inStage) {
         EndStage(error);
-        while (_next < _lines.size() && FirstWord(_lines[_next].text) != "stage") ++_next;
+        while (_next < _lines.size() && FirstWord(_lines[_next].text) != "stage")
+            ++_next;
         return true;
     }
     _error = error;
@@ -110,7 +111,8 @@ bool ScriptRunner::Advance(Engine& engine) {
         _current = &_lines[_next++];
         try {
             auto steps = Execute(*_current, engine);
-            for (auto& s : steps) _steps.push_back(std::move(s));
+            for (auto& s : steps)
+                _steps.push_back(std::move(s));
         } catch (const std::exception& e) {
             if (!Fail(*_current, e.what())) return false;
         }

@@ -1,4 +1,5 @@
 // The real program: its command line and a scripted run from boot to the preview.
+#include "platform/player/CommandTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
     Result help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    EXPECT_NE(help.output.find(player::ScriptHelp()), std::string::npos) << "the script commands";
 }
 
 TEST(Program, AScriptedRunGoesFromBootThroughTheConsentToASkinInThePreview) {
