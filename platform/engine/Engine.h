@@ -32,6 +32,8 @@ public:
     virtual void Dispatch() {}
     // Called after the old scene's objects are gone and before the new scene is built.
     virtual void OnSceneChanged() {}
+    // The name the log gives the system when one of its steps fails: its class name by default.
+    virtual std::string Name() const;
 };
 
 // A template is a builder that creates a fresh object tree under a parent.
