@@ -57,12 +57,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kBackendU
 }};
 constexpr std::array<std::string_view, 4> kFreeUsers{"programs", "tests", "bench", "fuzz"};
 
-// Arrows that run against the table today, each with the change that removes it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kKnownExceptions{{
-    // Camera capture is to reach the renderer through an engine-level interface.
-    {"platform/scene3d/Camera.cpp", "platform/render/Renderer.h"},
-}};
-
 bool Under(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
            path[folder.size()] == '/';
@@ -97,8 +91,6 @@ std::string Str(std::string_view s) {
 } // namespace
 
 std::string CheckInclude(const std::string& file, const std::string& header) {
-    for (auto [f, h] : kKnownExceptions)
-        if (file == f && header == h) return {};
     const Folder* from = FolderOf(file);
     if (!from) return file + " is in no folder of the table";
     // A header named without a folder sits beside the file.
