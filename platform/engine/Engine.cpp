@@ -3,8 +3,8 @@
 #include "platform/engine/Debug.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -22,7 +22,8 @@ constexpr double kTimeEpsilon = 1e-6;
 std::string EngineSystem::Name() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
     std::string name = status == 0 && readable ? readable.get() : mangled;
     // "services::(anonymous namespace)::GalleryPump" reads as "GalleryPump".
     auto colon = name.rfind("::");

@@ -65,7 +65,9 @@ double ProcessAge() {
 }
 
 // The tour's script: resources/scripts/tour.skinshelf in the packaged resources.
-fs::path TourScript() { return engine::Resources::Root() / "scripts" / "tour.skinshelf"; }
+fs::path TourScript() {
+    return engine::Resources::Root() / "scripts" / "tour.skinshelf";
+}
 
 } // namespace
 
