@@ -1,4 +1,5 @@
 #pragma once
+// The engine's log: plain lines to standard error and to a sink that tests read.
 #include <string>
 #include <string_view>
 #include <vector>

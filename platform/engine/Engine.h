@@ -1,4 +1,5 @@
 #pragma once
+// The engine: objects, scenes, the eight-step frame, routines, time and input.
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

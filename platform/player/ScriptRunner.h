@@ -1,4 +1,5 @@
 #pragma once
+// Runs a script one command a line, frame by frame, from the command table.
 #include "platform/player/CommandTable.h"
 
 #include <deque>

@@ -1,4 +1,5 @@
 #pragma once
+// The window's icon, drawn by code.
 #include <cstdint>
 #include <vector>
 
