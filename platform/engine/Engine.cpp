@@ -68,9 +68,9 @@ void Engine::Guard(const Component* component, const char* step, const std::func
     try {
         call();
     } catch (const std::exception& e) {
-        Debug::Log(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed: " + e.what());
+        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed: " + e.what());
     } catch (...) {
-        Debug::Log(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed");
+        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed");
     }
 }
 
@@ -96,7 +96,7 @@ void Engine::Step(double realDelta) {
         try {
             s->Dispatch();
         } catch (const std::exception& e) {
-            Debug::Log(s->Name() + ".Dispatch failed: " + e.what());
+            Debug::LogError(s->Name() + ".Dispatch failed: " + e.what());
         }
     }
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
@@ -120,7 +120,7 @@ void Engine::Step(double realDelta) {
         try {
             _renderer->DrawFrame();
         } catch (const std::exception& e) {
-            Debug::Log(std::string("Drawing failed: ") + e.what());
+            Debug::LogError(std::string("Drawing failed: ") + e.what());
         }
     }
 
@@ -182,7 +182,7 @@ void Engine::ApplySceneChange() {
         try {
             _builders.at(name)();
         } catch (const std::exception& e) {
-            Debug::Log("Building scene " + name + " failed: " + e.what());
+            Debug::LogError("Building scene " + name + " failed: " + e.what());
         }
     }
     _buildingScene = 0;
@@ -367,7 +367,7 @@ bool Engine::Resume(RoutineEntry& entry) {
             Debug::Log(std::string(entry.owner ? entry.owner->TypeName() : "Routine") + " routine " + entry.name +
                        " failed: " + e.what());
         } catch (...) {
-            Debug::Log("A routine failed");
+            Debug::LogError("A routine failed");
         }
         return false;
     }

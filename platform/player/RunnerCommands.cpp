@@ -198,7 +198,8 @@ void AddRunnerCommands(CommandTable& t) {
                    throw ScriptError("the event '" + call.rest + "' was not reported");
                return {};
            }});
-    t.Add({"screenshot", "FILE", "the last drawn frame as a PNG (in a window or the tour; not headless)",
+    t.Add({"screenshot", "FILE",
+           "the last drawn frame as a PNG (a window, --offscreen or the tour; not --headless)",
            [](const ScriptCall& call) -> Steps {
                if (call.rest.empty()) throw ScriptError("missing file name");
                if (!call.runner.screenshot) throw ScriptError("this run cannot take screenshots");
