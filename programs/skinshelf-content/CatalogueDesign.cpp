@@ -1,11 +1,33 @@
 #include "programs/skinshelf-content/CatalogueDesign.h"
 
+#include "programs/skinshelf-content/DesignFile.h"
+
 namespace content {
 
-std::vector<CategoryDesign> CatalogueDesign() {
-    return {GirlsCategory(),  BoysCategory(),    HeroesCategory(), KnightsCategory(),
-            MobsCategory(),   AnimalsCategory(), RobotsCategory(), HalloweenCategory(),
-            WinterCategory(), SportCategory(),   JobsCategory(),   PixelArtCategory()};
+namespace {
+
+struct CategorySource {
+    // designs/<file>.json, for a category designed as data.
+    const char* file;
+    // The category designed as code; null once it is data.
+    CategoryDesign (*code)();
+};
+
+constexpr CategorySource kCategories[] = {
+    {"girls", &GirlsCategory},     {"boys", &BoysCategory},           {"heroes", nullptr},
+    {"knights", &KnightsCategory}, {"mobs", &MobsCategory},           {"animals", &AnimalsCategory},
+    {"robots", &RobotsCategory},   {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
+    {"sport", &SportCategory},     {"jobs", &JobsCategory},           {"pixel-art", &PixelArtCategory},
+};
+
+} // namespace
+
+std::vector<CategoryDesign> CatalogueDesign(const std::filesystem::path& designs) {
+    std::vector<CategoryDesign> all;
+    for (const CategorySource& source : kCategories)
+        all.push_back(source.code ? source.code()
+                                  : LoadCategoryDesign(designs / (std::string(source.file) + ".json")));
+    return all;
 }
 
 } // namespace content

@@ -1,9 +1,11 @@
 #pragma once
 // The catalogue's categories: for every skin a title and a design that paints it from its own
-// random generator. The designs live in one file per category.
+// random generator. The designs live in one file per category: data in designs/<category>.json
+// (DesignFile.h) or, for the categories not moved to data yet, code in <Category>Category.cpp.
 #include "programs/skinshelf-content/Random.h"
 #include "programs/skinshelf-content/SkinBuilder.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,6 @@ struct CategoryDesign {
 
 CategoryDesign GirlsCategory();
 CategoryDesign BoysCategory();
-CategoryDesign HeroesCategory();
 CategoryDesign KnightsCategory();
 CategoryDesign MobsCategory();
 CategoryDesign AnimalsCategory();
@@ -34,7 +35,8 @@ CategoryDesign SportCategory();
 CategoryDesign JobsCategory();
 CategoryDesign PixelArtCategory();
 
-// Every category, in the order the menu shows them.
-std::vector<CategoryDesign> CatalogueDesign();
+// Every category, in the order the menu shows them; those designed as data are read from
+// `designs`.
+std::vector<CategoryDesign> CatalogueDesign(const std::filesystem::path& designs);
 
 } // namespace content
