@@ -25,7 +25,6 @@ struct CategoryDesign {
 
 CategoryDesign GirlsCategory();
 CategoryDesign BoysCategory();
-CategoryDesign KnightsCategory();
 CategoryDesign MobsCategory();
 CategoryDesign AnimalsCategory();
 CategoryDesign RobotsCategory();

@@ -407,6 +407,7 @@ private:
             Color32 c = AsColour(arg(0));
             return Value::Colour(Shade(c, AsFloat(arg(1))));
         }
+        if (op == "alpha") return Value::Number(AsColour(Eval(a)).a);
         if (op == "eq") return Value::Bool(arg(0) == arg(1));
         if (op == "ne") return Value::Bool(!(arg(0) == arg(1)));
         if (op == "not") return Value::Bool(!AsBool(Eval(a)));
