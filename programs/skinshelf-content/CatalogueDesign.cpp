@@ -14,10 +14,10 @@ struct CategorySource {
 };
 
 constexpr CategorySource kCategories[] = {
-    {"girls", &GirlsCategory},   {"boys", &BoysCategory},           {"heroes", nullptr},
-    {"knights", nullptr},        {"mobs", &MobsCategory},           {"animals", &AnimalsCategory},
-    {"robots", &RobotsCategory}, {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
-    {"sport", &SportCategory},   {"jobs", &JobsCategory},           {"pixel-art", &PixelArtCategory},
+    {"girls", &GirlsCategory}, {"boys", &BoysCategory},           {"heroes", nullptr},
+    {"knights", nullptr},      {"mobs", &MobsCategory},           {"animals", &AnimalsCategory},
+    {"robots", nullptr},       {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
+    {"sport", &SportCategory}, {"jobs", &JobsCategory},           {"pixel-art", &PixelArtCategory},
 };
 
 } // namespace

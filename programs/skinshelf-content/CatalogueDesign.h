@@ -27,7 +27,6 @@ CategoryDesign GirlsCategory();
 CategoryDesign BoysCategory();
 CategoryDesign MobsCategory();
 CategoryDesign AnimalsCategory();
-CategoryDesign RobotsCategory();
 CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();

@@ -292,6 +292,12 @@ private:
         Fail("nothing is called $" + name);
     }
 
+    SkinBuilder& Named(const std::string& name) {
+        auto it = _named.find(name);
+        if (it == _named.end()) Fail("no canvas is called \"" + name + "\"");
+        return it->second;
+    }
+
     Person& Who() {
         if (!_person) Fail("there is no person yet (a \"person\" step comes first)");
         return *_person;
@@ -435,7 +441,18 @@ private:
             Layer layer = EnumOf(arg(1), kLayerNames, "layer");
             Side side = EnumOf(arg(2), kSideNames, "side");
             int x = AsInt(arg(3)), y = AsInt(arg(4));
-            return Value::Colour(Canvas().At(part, layer, side, x, y));
+            // A sixth argument reads another canvas of the skin ("canvas").
+            SkinBuilder& from = a.items.size() > 5 ? Named(AsText(arg(5))) : Canvas();
+            return Value::Colour(from.At(part, layer, side, x, y));
+        }
+        if (op == "box") {
+            NetBox box =
+                Canvas().Box(EnumOf(arg(0), kPartNames, "part"), EnumOf(arg(1), kLayerNames, "layer"));
+            const std::string& size = AsText(arg(2));
+            if (size == "w") return Value::Number(box.w);
+            if (size == "h") return Value::Number(box.h);
+            if (size == "d") return Value::Number(box.d);
+            Fail("a box has \"w\", \"h\" and \"d\", not \"" + size + "\"");
         }
         Fail("unknown value operation \"" + op + "\"");
     }
@@ -540,6 +557,16 @@ private:
             }
         } else if (op == "call") {
             Call(step);
+        } else if (op == "canvas") {
+            // ["canvas", name, slim]: a second skin to paint and read from ("at"); never the result.
+            std::string name = AsText(V(step, 1));
+            _named.erase(name);
+            _named.emplace(name, SkinBuilder(AsBool(V(step, 2))));
+        } else if (op == "on") {
+            SkinBuilder* before = _canvas;
+            _canvas = &Named(AsText(V(step, 1)));
+            Steps(S(step, 2));
+            _canvas = before;
         } else if (!Paint(op, step)) {
             Fail("unknown step");
         }
@@ -907,6 +934,7 @@ private:
     std::optional<Person> _person;
     std::optional<SkinBuilder> _result;
     SkinBuilder* _canvas = nullptr;
+    std::map<std::string, SkinBuilder> _named;
 };
 
 struct Book {
