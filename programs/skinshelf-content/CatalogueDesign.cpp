@@ -15,7 +15,7 @@ struct CategorySource {
 
 constexpr CategorySource kCategories[] = {
     {"girls", &GirlsCategory}, {"boys", &BoysCategory},           {"heroes", nullptr},
-    {"knights", nullptr},      {"mobs", &MobsCategory},           {"animals", &AnimalsCategory},
+    {"knights", nullptr},      {"mobs", &MobsCategory},           {"animals", nullptr},
     {"robots", nullptr},       {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
     {"sport", &SportCategory}, {"jobs", &JobsCategory},           {"pixel-art", &PixelArtCategory},
 };

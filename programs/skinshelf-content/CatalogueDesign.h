@@ -26,7 +26,6 @@ struct CategoryDesign {
 CategoryDesign GirlsCategory();
 CategoryDesign BoysCategory();
 CategoryDesign MobsCategory();
-CategoryDesign AnimalsCategory();
 CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();

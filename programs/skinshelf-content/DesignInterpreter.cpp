@@ -413,6 +413,13 @@ private:
             Color32 c = AsColour(arg(0));
             return Value::Colour(Shade(c, AsFloat(arg(1))));
         }
+        if (op == "item") {
+            Value list = arg(0);
+            int i = AsInt(arg(1));
+            if (list.kind != Value::Kind::List || i < 0 || static_cast<size_t>(i) >= list.list.size())
+                Fail("\"item\" needs a list and an index in it");
+            return list.list[static_cast<size_t>(i)];
+        }
         if (op == "alpha") return Value::Number(AsColour(Eval(a)).a);
         if (op == "eq") return Value::Bool(arg(0) == arg(1));
         if (op == "ne") return Value::Bool(!(arg(0) == arg(1)));
