@@ -30,7 +30,6 @@ CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();
 CategoryDesign JobsCategory();
-CategoryDesign PixelArtCategory();
 
 // Every category, in the order the menu shows them; those designed as data are read from
 // `designs`.

@@ -5,7 +5,9 @@
 #include "programs/skinshelf-content/DesignNode.h"
 #include "programs/skinshelf-content/Person.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,6 +82,22 @@ Color32 AsColour(const Value& v) {
     return v.colour;
 }
 
+// A pattern's hash of a pixel: the same bits for the same arguments on every machine.
+uint32_t Hash(int x, int y, uint32_t salt) {
+    uint32_t h = uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u ^ salt * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 13;
+    return h;
+}
+
+// A smooth blend through `c`, `t` from 0 to 1.
+Color32 Ramp(const std::vector<Color32>& c, float t) {
+    t = std::clamp(t, 0.0f, 1.0f) * float(c.size() - 1);
+    size_t i = std::min(static_cast<size_t>(t), c.size() - 2);
+    return Mix(c[i], c[i + 1], t - float(i));
+}
+
 double AsNumber(const Value& v) {
     if (v.kind != Value::Kind::Number) Fail("a number was expected");
     return v.number;
@@ -89,6 +107,12 @@ int AsInt(const Value& v) {
     double n = AsNumber(v);
     if (n != std::floor(n)) Fail("a whole number was expected, not " + std::to_string(n));
     return static_cast<int>(n);
+}
+
+int64_t AsWhole(const Value& v) {
+    double n = AsNumber(v);
+    if (n != std::floor(n)) Fail("a whole number was expected, not " + std::to_string(n));
+    return static_cast<int64_t>(n);
 }
 
 float AsFloat(const Value& v) {
@@ -435,8 +459,37 @@ private:
         if (op == "add") return Value::Number(AsNumber(arg(0)) + AsNumber(arg(1)));
         if (op == "sub") return Value::Number(AsNumber(arg(0)) - AsNumber(arg(1)));
         if (op == "mul") return Value::Number(AsNumber(arg(0)) * AsNumber(arg(1)));
-        if (op == "mod") return Value::Number(AsInt(arg(0)) % AsInt(arg(1)));
-        if (op == "div") return Value::Number(AsInt(arg(0)) / AsInt(arg(1)));
+        // Whole numbers as in code: truncating division, the remainder's sign from the left.
+        if (op == "mod") return Value::Number(static_cast<double>(AsWhole(arg(0)) % AsWhole(arg(1))));
+        if (op == "div") return Value::Number(static_cast<double>(AsWhole(arg(0)) / AsWhole(arg(1))));
+        // Single-precision division, as float(a) / float(b) in code.
+        if (op == "fdiv")
+            return Value::Number(static_cast<float>(AsNumber(arg(0))) / static_cast<float>(AsNumber(arg(1))));
+        if (op == "abs") return Value::Number(std::abs(AsNumber(Eval(a))));
+        if (op == "max") return Value::Number(std::max(AsNumber(arg(0)), AsNumber(arg(1))));
+        if (op == "min") return Value::Number(std::min(AsNumber(arg(0)), AsNumber(arg(1))));
+        if (op == "hash") {
+            int x = AsInt(arg(0)), y = AsInt(arg(1));
+            return Value::Number(Hash(x, y, static_cast<uint32_t>(AsWhole(arg(2)))));
+        }
+        if (op == "ramp") {
+            Value colours = arg(0);
+            if (colours.kind != Value::Kind::List || colours.list.size() < 2)
+                Fail("\"ramp\" needs two colours or more");
+            std::vector<Color32> c;
+            for (const Value& v : colours.list)
+                c.push_back(AsColour(v));
+            return Value::Colour(Ramp(c, AsFloat(arg(1))));
+        }
+        if (op == "repeat") {
+            // [n, value]: a list of n values, worked out (and drawn) one after the other.
+            int n = AsInt(Eval(Arg(a, 0, "repeat")));
+            Value list;
+            list.kind = Value::Kind::List;
+            for (int i = 0; i < n; ++i)
+                list.list.push_back(Eval(Arg(a, 1, "repeat")));
+            return list;
+        }
         if (op == "skinTone") return Value::Colour(RandomSkinTone(_r));
         if (op == "hairColour")
             return Value::Colour(RandomHairColour(_r, a.kind == DesignNode::Kind::Bool && a.flag));
@@ -680,6 +733,37 @@ private:
                     Canvas().Map(part, l, *sd, pixel);
                 _scopes.pop_back();
             });
+        } else if (op == "cover") {
+            // ["cover", value]: every base face of the standing figure from one pattern, the value
+            // worked out per pixel from $x (around the part, the arms and legs continuing the
+            // body sideways), $y (down the figure: head 0-7, body and arms 8-19, legs 20-31) and
+            // $part.
+            const DesignNode& value = S(step, 1);
+            _scopes.emplace_back();
+            auto at = [&](Part part, int x, int y) {
+                auto& scope = _scopes.back();
+                scope["x"] = Value::Number(x);
+                scope["y"] = Value::Number(y);
+                scope["part"] = Value::Text(NameOf(part, kPartNames));
+                return AsColour(Eval(value));
+            };
+            for (Part part : kAllParts) {
+                int row = part == Part::Head                                                      ? 0
+                          : part == Part::Body || part == Part::RightArm || part == Part::LeftArm ? 8
+                                                                                                  : 20;
+                int column = part == Part::RightArm || part == Part::RightLeg ? 0
+                             : part == Part::LeftArm || part == Part::LeftLeg ? 12
+                                                                              : 4;
+                SkinBuilder& s = Canvas();
+                s.Around(part, Layer::Base,
+                         [&](int x, int y, Color32) { return at(part, column + x, row + y); });
+                s.Map(part, Layer::Base, Side::Top,
+                      [&](int x, int, Color32) { return at(part, column + x, row); });
+                NetBox b = s.Box(part, Layer::Base);
+                s.Map(part, Layer::Base, Side::Bottom,
+                      [&](int x, int, Color32) { return at(part, column + x, row + b.h - 1); });
+            }
+            _scopes.pop_back();
         } else if (op == "noise") {
             Canvas().SetNoise(AsFloat(V(step, 1)));
         } else if (op == "body") {
