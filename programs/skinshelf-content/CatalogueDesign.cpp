@@ -15,7 +15,7 @@ struct CategorySource {
 
 constexpr CategorySource kCategories[] = {
     {"girls", &GirlsCategory}, {"boys", &BoysCategory},           {"heroes", nullptr},
-    {"knights", nullptr},      {"mobs", &MobsCategory},           {"animals", nullptr},
+    {"knights", nullptr},      {"mobs", nullptr},           {"animals", nullptr},
     {"robots", nullptr},       {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
     {"sport", &SportCategory}, {"jobs", &JobsCategory},           {"pixel-art", nullptr},
 };

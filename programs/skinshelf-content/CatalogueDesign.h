@@ -25,7 +25,6 @@ struct CategoryDesign {
 
 CategoryDesign GirlsCategory();
 CategoryDesign BoysCategory();
-CategoryDesign MobsCategory();
 CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();
