@@ -17,7 +17,7 @@ constexpr CategorySource kCategories[] = {
     {"girls", &GirlsCategory}, {"boys", &BoysCategory},           {"heroes", nullptr},
     {"knights", nullptr},      {"mobs", nullptr},           {"animals", nullptr},
     {"robots", nullptr},       {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
-    {"sport", &SportCategory}, {"jobs", &JobsCategory},           {"pixel-art", nullptr},
+    {"sport", &SportCategory}, {"jobs", nullptr},           {"pixel-art", nullptr},
 };
 
 } // namespace

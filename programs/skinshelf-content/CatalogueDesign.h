@@ -28,7 +28,6 @@ CategoryDesign BoysCategory();
 CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();
-CategoryDesign JobsCategory();
 
 // Every category, in the order the menu shows them; those designed as data are read from
 // `designs`.
