@@ -14,10 +14,12 @@ struct CategorySource {
 };
 
 constexpr CategorySource kCategories[] = {
-    {"girls", &GirlsCategory}, {"boys", &BoysCategory},           {"heroes", nullptr},
-    {"knights", nullptr},      {"mobs", nullptr},           {"animals", nullptr},
-    {"robots", nullptr},       {"halloween", &HalloweenCategory}, {"winter", &WinterCategory},
-    {"sport", &SportCategory}, {"jobs", nullptr},           {"pixel-art", nullptr},
+    {"girls", nullptr},          {"boys", nullptr},
+    {"heroes", nullptr},         {"knights", nullptr},
+    {"mobs", nullptr},           {"animals", nullptr},
+    {"robots", nullptr},         {"halloween", &HalloweenCategory},
+    {"winter", &WinterCategory}, {"sport", &SportCategory},
+    {"jobs", nullptr},           {"pixel-art", nullptr},
 };
 
 } // namespace

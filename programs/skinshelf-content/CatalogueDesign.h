@@ -23,8 +23,6 @@ struct CategoryDesign {
     std::vector<SkinDesign> skins;
 };
 
-CategoryDesign GirlsCategory();
-CategoryDesign BoysCategory();
 CategoryDesign HalloweenCategory();
 CategoryDesign WinterCategory();
 CategoryDesign SportCategory();
