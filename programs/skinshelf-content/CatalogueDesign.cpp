@@ -1,34 +1,21 @@
 #include "programs/skinshelf-content/CatalogueDesign.h"
 
 #include "programs/skinshelf-content/DesignFile.h"
+#include "programs/skinshelf-content/DesignNode.h"
 
 namespace content {
 
-namespace {
-
-struct CategorySource {
-    // designs/<file>.json, for a category designed as data.
-    const char* file;
-    // The category designed as code; null once it is data.
-    CategoryDesign (*code)();
-};
-
-constexpr CategorySource kCategories[] = {
-    {"girls", nullptr},          {"boys", nullptr},
-    {"heroes", nullptr},         {"knights", nullptr},
-    {"mobs", nullptr},           {"animals", nullptr},
-    {"robots", nullptr},         {"halloween", &HalloweenCategory},
-    {"winter", &WinterCategory}, {"sport", &SportCategory},
-    {"jobs", nullptr},           {"pixel-art", nullptr},
-};
-
-} // namespace
-
 std::vector<CategoryDesign> CatalogueDesign(const std::filesystem::path& designs) {
+    DesignNode order = ReadDesignFile(designs / "catalogue.json");
+    const DesignNode* categories = order.Find("categories");
+    if (!categories || !categories->IsList() || categories->items.empty())
+        throw DesignError("catalogue.json lists no categories");
     std::vector<CategoryDesign> all;
-    for (const CategorySource& source : kCategories)
-        all.push_back(source.code ? source.code()
-                                  : LoadCategoryDesign(designs / (std::string(source.file) + ".json")));
+    for (const DesignNode& name : categories->items) {
+        if (name.kind != DesignNode::Kind::Text || name.text.empty())
+            throw DesignError("catalogue.json: a category is named by its file, not " + Describe(name));
+        all.push_back(LoadCategoryDesign(designs / (name.text + ".json")));
+    }
     return all;
 }
 

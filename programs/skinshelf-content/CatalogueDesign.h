@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue's categories: for every skin a title and a design that paints it from its own
-// random generator. The designs live in one file per category: data in designs/<category>.json
-// (DesignFile.h) or, for the categories not moved to data yet, code in <Category>Category.cpp.
+// random generator. The designs are data, one file per category (designs/<category>.json, read by
+// DesignFile.h); the painting primitives they name are code (SkinBuilder, Person, Wardrobe).
 #include "programs/skinshelf-content/Random.h"
 #include "programs/skinshelf-content/SkinBuilder.h"
 
@@ -23,12 +23,8 @@ struct CategoryDesign {
     std::vector<SkinDesign> skins;
 };
 
-CategoryDesign HalloweenCategory();
-CategoryDesign WinterCategory();
-CategoryDesign SportCategory();
-
-// Every category, in the order the menu shows them; those designed as data are read from
-// `designs`.
+// Every category, in the order designs/catalogue.json lists them. Throws DesignError for a
+// missing or bad file.
 std::vector<CategoryDesign> CatalogueDesign(const std::filesystem::path& designs);
 
 } // namespace content
