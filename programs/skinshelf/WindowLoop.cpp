@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameScheduler.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlWindow.h"
 #include "platform/services/Gallery.h"
@@ -57,7 +56,6 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
-        player::AddServiceCommands(*script);
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 
