@@ -12,7 +12,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
@@ -64,7 +63,6 @@ void Frames(benchmark::State& state, Screen screen) {
         std::string text = benchscripts::kToMenu;
         if (screen != kMenu) text += benchscripts::kToWalkingPreview;
         player::ScriptRunner script(text, "bench");
-        player::AddServiceCommands(script);
         for (int i = 0; i < 60 * 60 && !script.Done(); ++i) {
             script.BeforeFrame(engine);
             if (script.Done()) break;
