@@ -197,6 +197,9 @@ float IconDistance(Icon icon, Vector2 p) {
                       Capsule(p, {0.53f, 0.6f}, {0.36f, 0.56f}, kLine * 0.8f)});
     case Icon::Disc:
         return engine::AppMark::DiscDistance(p);
+    case Icon::Search:
+        // A magnifier: a lens and its handle, larger than the zoom glyphs' lens.
+        return Union({RingD(p, {0.43f, 0.57f}, 0.23f, kLine * 0.9f), Capsule(p, {0.6f, 0.4f}, {0.8f, 0.2f}, kLine)});
     case Icon::Count:
         break;
     }

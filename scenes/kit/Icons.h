@@ -11,7 +11,7 @@ namespace kit {
 enum class Icon {
     Menu, Back, Close, Star, StarOutline, Download, Share, Camera, Ar, Play, Pause,
     ChevronUp, ChevronDown, ChevronLeft, ChevronRight, Plus, Trash, Check, Grid, Question,
-    Info, Brush, ZoomIn, ZoomOut, Folder, Person, Refresh, Animation, Heart, Disc,
+    Info, Brush, ZoomIn, ZoomOut, Folder, Person, Refresh, Animation, Heart, Disc, Search,
     Count
 };
 
