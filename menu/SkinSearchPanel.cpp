@@ -44,11 +44,11 @@ void SkinSearchPanel::Open() {
     Show("");
 }
 
-void SkinSearchPanel::Restore(const std::string& query) {
-    Show(query);
+void SkinSearchPanel::Restore(std::string query) {
+    Show(std::move(query));
 }
 
-void SkinSearchPanel::Show(const std::string& query) {
+void SkinSearchPanel::Show(std::string query) {
     Wire();
     // The catalogue may have been replaced since the last search: index the one there is now.
     if (!_catalogue || _search.SkinCount() == 0)
@@ -72,7 +72,7 @@ void SkinSearchPanel::Close() {
     if (ScreenManager* manager = ScreenManager::_instnce.Get()) manager->OpenMainScreen();
 }
 
-void SkinSearchPanel::Search(const std::string& query) {
+void SkinSearchPanel::Search(std::string query) {
     if (!_open) return;
     _results = _search.FindSkins(query);
     FullCategory::_instance->ShowSkins(_results, query);

@@ -28,11 +28,12 @@ public:
 
     // The header's search button: shows the grid panel with an empty search and focuses the field.
     void Open();
-    // Shows the search for `query` again (the return from the preview).
-    void Restore(const std::string& query);
+    // Shows the search for `query` again (the return from the preview). The texts are taken by
+    // value: the remembered query they may come from is rewritten on the way.
+    void Restore(std::string query);
     // Leaves the search for the carousel.
     void Close();
-    void Search(const std::string& query);
+    void Search(std::string query);
 
     bool IsOpen() const { return _open; }
     const SkinArray& Results() const { return _results; }
@@ -44,7 +45,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Show(const std::string& query);
+    void Show(std::string query);
     void ShowLook(bool searching);
     void Wire();
 
