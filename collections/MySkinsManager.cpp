@@ -3,6 +3,8 @@
 #include "app/LocalizationManager.h"
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
+#include "collections/SkinNaming.h"
+#include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
@@ -58,6 +60,32 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
     _localSkinsBase.LocalSkins.push_back(skin);
     Store();
     InstntiateSkins();
+}
+
+const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) const {
+    for (size_t i = 0; i < _entries.size() && i < _localSkinsBase.LocalSkins.size(); ++i)
+        if (entry && _entries[i].Get() == entry) return &_localSkinsBase.LocalSkins[i];
+    return nullptr;
+}
+
+bool MySkinsManager::Rename(const LocalSkinModel& record, const std::string& name) {
+    auto& records = _localSkinsBase.LocalSkins;
+    auto it = std::find_if(records.begin(), records.end(), [&](const LocalSkinModel& r) {
+        return r.ID == record.ID && r.pathToSkin == record.pathToSkin && r.pathToPreview == record.pathToPreview &&
+               r.name == record.name;
+    });
+    if (it == records.end()) return false;
+    it->name = name;
+    Store();
+    InstntiateSkins();
+    return true;
+}
+
+void MySkinsManager::StartRename(LocalSkinPreview* entry) {
+    const LocalSkinModel* record = RecordOf(entry);
+    if (!record || !SkinNaming::_instance) return;
+    SkinNaming::_instance->SetForRename(*record, entry);
+    if (ScreenManager* screens = ScreenManager::_instnce.Get()) screens->OpenSkinNamer();
 }
 
 void MySkinsManager::InstntiateSkins() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,16 @@ public:
     void StartSelect();
     void AddToSelected(LocalSkinPreview* localSkinPreview);
     void RemoveToSelected(LocalSkinPreview* localSkinPreview);
+
+    // The record an entry shows; none for an entry that is not in the list now.
+    const LocalSkinModel* RecordOf(const LocalSkinPreview* entry) const;
+    // Gives the first record equal to `record` (number, paths and name) the new name, stores the
+    // collection and rebuilds the list; false when there is no such record any more. Matched by
+    // the whole record, not the number: two records may share a number.
+    bool Rename(const LocalSkinModel& record, const std::string& name);
+    // The entry's rename action (a long press, a right click, the pencil of the delete mode): the
+    // naming screen with the current name.
+    void StartRename(LocalSkinPreview* entry);
 
     // The delete-selection mode.
     bool IsDeleteMode() const { return _deleteMode; }

@@ -1,20 +1,39 @@
 #include "collections/SkinNaming.h"
 
 #include "collections/Extensions.h"
+#include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
+#include "platform/engine/Debug.h"
 #include "platform/assets/Texture2D.h"
 
 void SkinNaming::Set(const LocalSkinModel& model) {
+    _renaming = false;
     _localSkinModel = model;
     auto preview = std::make_shared<engine::Texture2D>(2, 2);
     preview->LoadImage(engine::File::ReadAllBytes(_localSkinModel.pathToPreview));
     _skinPreview->SetSprite(Extensions::ConvertToSprite(preview));
 }
 
+void SkinNaming::SetForRename(const LocalSkinModel& model, LocalSkinPreview* entry) {
+    _renaming = true;
+    _renamed = model;
+    _localSkinModel = model;
+    _skinName->SetText(model.name);
+    // The entry's picture: already read, and the placeholder when the preview file is gone.
+    if (entry && entry->_image) _skinPreview->SetSprite(entry->_image->sprite());
+}
+
 void SkinNaming::Save() {
     _localSkinModel.name = _skinName->text();
-    MySkinsManager::_instance->Add(_localSkinModel);
+    if (_renaming) {
+        _renaming = false;
+        // The record may have been deleted meanwhile; then there is nothing to rename.
+        if (!MySkinsManager::_instance->Rename(_renamed, _localSkinModel.name))
+            engine::Debug::LogWarning("The own skin to rename is no longer in the collection");
+    } else {
+        MySkinsManager::_instance->Add(_localSkinModel);
+    }
     ScreenManager::_instnce->OpenScreen(ScreenType::MySkins);
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/templates/PlayerModel.h"
 
@@ -222,6 +223,7 @@ GameObject* MySkinEntry(Transform* parent) {
     entry->_selectedToDeleteToogle = toggle;
     entry->_selectedToDeleteStates = {kit::IconSprite(kit::Icon::Check), kit::IconSprite(kit::Icon::Disc)};
     toggle->SetSprite(entry->_selectedToDeleteStates[1]);
+    menu::AddRenameControls(card.root, overlay->transform(), entry);
     overlay->gameObject()->SetActive(false);
     return card.root;
 }
