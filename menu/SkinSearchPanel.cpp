@@ -32,7 +32,8 @@ void SkinSearchPanel::Awake() {
 void SkinSearchPanel::Wire() {
     if (_wired || !_field) return;
     _wired = true;
-    _field->onValueChanged.AddListener("SkinSearchPanel.Search", [this](std::string query) { Search(query); });
+    _field->onValueChanged.AddListener("SkinSearchPanel.Search",
+                                       [this](std::string query) { Search(query); });
 }
 
 void SkinSearchPanel::SetCatalogue(std::shared_ptr<const AllSkins> catalogue) {
@@ -83,9 +84,11 @@ void SkinSearchPanel::Search(std::string query) {
         _count->SetText(Format("SearchFound", "Found: {0}", std::to_string(_results->size())));
     }
     if (_nothingFound) {
-        _nothingFound->SetActive(typed && _results->empty());
+        // Before the first letter the empty grid says what can be typed.
+        _nothingFound->SetActive(!typed || _results->empty());
         if (auto* label = _nothingFound->GetComponentInChildren<Text>(true))
-            label->SetText(Format("SearchNothing", "No skins found for \u201c{0}\u201d", query));
+            label->SetText(typed ? Format("SearchNothing", "No skins found for \u201c{0}\u201d", query)
+                                 : Format("SearchHint", "Type a skin's or a category's name", ""));
     }
 }
 

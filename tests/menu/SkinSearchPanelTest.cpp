@@ -56,6 +56,10 @@ struct Search : menutest::MenuWorld {
     }
 };
 
+std::string Message(Search& world) {
+    return world.Panel()._nothingFound->GetComponentInChildren<Text>(true)->text();
+}
+
 } // namespace
 
 TEST(SkinSearchPanel, TypingFillsTheGridAndTheBrowsingCategoryWithoutReportingCategories) {
@@ -65,6 +69,10 @@ TEST(SkinSearchPanel, TypingFillsTheGridAndTheBrowsingCategoryWithoutReportingCa
     EXPECT_EQ(world.Manager().CurrentScreen(), ScreenType::FullCategory);
     EXPECT_TRUE(world.Panel()._field->isFocused());
     EXPECT_FALSE(world.Panel()._title->activeSelf());
+    // Before the first letter: a hint, no count.
+    EXPECT_TRUE(world.Panel()._nothingFound->activeSelf());
+    EXPECT_EQ(Message(world), "Type a skin's or a category's name");
+    EXPECT_FALSE(world.Panel()._count->gameObject()->activeSelf());
 
     world.Type("kni");
     const std::vector<std::string> knights = {"Red Knight", "Black Knight", "Forest Knight"};
@@ -78,6 +86,7 @@ TEST(SkinSearchPanel, TypingFillsTheGridAndTheBrowsingCategoryWithoutReportingCa
     EXPECT_TRUE(world.Panel().Results()->empty());
     EXPECT_EQ(world.Panel()._count->text(), "Found: 0");
     EXPECT_TRUE(world.Panel()._nothingFound->activeSelf());
+    EXPECT_EQ(Message(world), "No skins found for \u201cknizz\u201d");
 }
 
 TEST(SkinSearchPanel, ThePreviewStepsThroughTheResultsAndTheSearchComesBack) {
