@@ -62,6 +62,14 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
     InstntiateSkins();
 }
 
+void MySkinsManager::AddAll(const std::vector<LocalSkinModel>& skins) {
+    if (skins.empty()) return;
+    auto& records = _localSkinsBase.LocalSkins;
+    records.insert(records.end(), skins.begin(), skins.end());
+    Store();
+    InstntiateSkins();
+}
+
 const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) const {
     for (size_t i = 0; i < _entries.size() && i < _localSkinsBase.LocalSkins.size(); ++i)
         if (entry && _entries[i].Get() == entry) return &_localSkinsBase.LocalSkins[i];
@@ -71,8 +79,8 @@ const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) co
 bool MySkinsManager::Rename(const LocalSkinModel& record, const std::string& name) {
     auto& records = _localSkinsBase.LocalSkins;
     auto it = std::find_if(records.begin(), records.end(), [&](const LocalSkinModel& r) {
-        return r.ID == record.ID && r.pathToSkin == record.pathToSkin && r.pathToPreview == record.pathToPreview &&
-               r.name == record.name;
+        return r.ID == record.ID && r.pathToSkin == record.pathToSkin &&
+               r.pathToPreview == record.pathToPreview && r.name == record.name;
     });
     if (it == records.end()) return false;
     it->name = name;
@@ -106,7 +114,8 @@ void MySkinsManager::InstntiateSkins() {
             skin = ReadPicture(record.pathToSkin);
         } catch (const std::exception& e) {
             // The user may have deleted the picture: keep the record, show that it is missing.
-            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
+            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
+                                      " cannot be shown: " + e.what());
             sprite = _missingPreview;
             skin = nullptr;
         }

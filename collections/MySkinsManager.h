@@ -48,6 +48,8 @@ public:
 
     LocalSkinsBase Load() const;
     void Add(const LocalSkinModel& skin);
+    // Several at once, with one store and one rebuild of the list.
+    void AddAll(const std::vector<LocalSkinModel>& skins);
     void StartSelect();
     void AddToSelected(LocalSkinPreview* localSkinPreview);
     void RemoveToSelected(LocalSkinPreview* localSkinPreview);
