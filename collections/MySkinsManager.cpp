@@ -62,12 +62,17 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
     InstntiateSkins();
 }
 
-void MySkinsManager::AddAll(const std::vector<LocalSkinModel>& skins) {
+void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     if (skins.empty()) return;
     auto& records = _localSkinsBase.LocalSkins;
-    records.insert(records.end(), skins.begin(), skins.end());
+    bool listed = _entries.size() == records.size();
+    for (const Imported& s : skins)
+        records.push_back(s.record);
     Store();
-    InstntiateSkins();
+    // Only the new entries: the list may already hold hundreds.
+    if (!listed) return InstntiateSkins();
+    for (const Imported& s : skins)
+        AppendEntry(s.record, s.preview, s.skin);
 }
 
 const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) const {
@@ -101,29 +106,33 @@ void MySkinsManager::InstntiateSkins() {
         if (entry) engine::Destroy(entry.Get());
     _instantiatedSkins.clear();
     _entries.clear();
+    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins)
+        AppendEntry(record);
+}
 
-    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins) {
-        engine::GameObject* entry = engine::Instantiate(_mySkinTemplate, _mySkinParrent);
-        auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
-        if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
+void MySkinsManager::AppendEntry(const LocalSkinModel& record,
+                                 std::shared_ptr<engine::Texture2D> previewPicture,
+                                 std::shared_ptr<engine::Texture2D> skin) {
+    engine::GameObject* entry = engine::Instantiate(_mySkinTemplate, _mySkinParrent);
+    auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
+    if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
 
-        std::shared_ptr<engine::Sprite> sprite;
-        std::shared_ptr<engine::Texture2D> skin;
-        try {
-            sprite = Extensions::ConvertToSprite(ReadPicture(record.pathToPreview));
-            skin = ReadPicture(record.pathToSkin);
-        } catch (const std::exception& e) {
-            // The user may have deleted the picture: keep the record, show that it is missing.
-            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
-                                      " cannot be shown: " + e.what());
-            sprite = _missingPreview;
-            skin = nullptr;
-        }
-        preview->SetUp(sprite, skin, record.ID, record.name);
-        if (_deleteMode) preview->StartSelectToDeleteMode();
-        _instantiatedSkins.emplace_back(entry);
-        _entries.emplace_back(preview);
+    std::shared_ptr<engine::Sprite> sprite;
+    try {
+        sprite =
+            Extensions::ConvertToSprite(previewPicture ? previewPicture : ReadPicture(record.pathToPreview));
+        if (!skin) skin = ReadPicture(record.pathToSkin);
+    } catch (const std::exception& e) {
+        // The user may have deleted the picture: keep the record, show that it is missing.
+        engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
+                                  " cannot be shown: " + e.what());
+        sprite = _missingPreview;
+        skin = nullptr;
     }
+    preview->SetUp(sprite, skin, record.ID, record.name);
+    if (_deleteMode) preview->StartSelectToDeleteMode();
+    _instantiatedSkins.emplace_back(entry);
+    _entries.emplace_back(preview);
 }
 
 void MySkinsManager::StartSelect() {

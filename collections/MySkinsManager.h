@@ -12,7 +12,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Texture2D;
+} // namespace engine
 class LocalSkinPreview;
 
 // The user's own skins: keeps the collection, shows one entry per skin, and deletes the entries
@@ -48,8 +49,14 @@ public:
 
     LocalSkinsBase Load() const;
     void Add(const LocalSkinModel& skin);
-    // Several at once, with one store and one rebuild of the list.
-    void AddAll(const std::vector<LocalSkinModel>& skins);
+    // A skin just imported, with the pictures already in memory.
+    struct Imported {
+        LocalSkinModel record;
+        std::shared_ptr<engine::Texture2D> preview;
+        std::shared_ptr<engine::Texture2D> skin;
+    };
+    // Several at once, with one store; only their entries are added to the list.
+    void AddAll(const std::vector<Imported>& skins);
     void StartSelect();
     void AddToSelected(LocalSkinPreview* localSkinPreview);
     void RemoveToSelected(LocalSkinPreview* localSkinPreview);
@@ -76,6 +83,9 @@ public:
 
 private:
     void InstntiateSkins();
+    // The pictures are read from the record's files unless given.
+    void AppendEntry(const LocalSkinModel& record, std::shared_ptr<engine::Texture2D> preview = nullptr,
+                     std::shared_ptr<engine::Texture2D> skin = nullptr);
     void Store();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records

@@ -72,7 +72,7 @@ void SkinBatchImport::Update() {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() +
                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_frameBudget));
-    std::vector<LocalSkinModel> taken;
+    std::vector<MySkinsManager::Imported> taken;
     do {
         std::string path = std::move(_queue.front());
         _queue.pop_front();
@@ -87,7 +87,7 @@ void SkinBatchImport::Update() {
         ShowProgress();
 }
 
-void SkinBatchImport::Take(const std::string& path, std::vector<LocalSkinModel>& taken) {
+void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::Imported>& taken) {
     Problem problem{fs::path(path).filename().string(), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     try {
@@ -114,7 +114,7 @@ void SkinBatchImport::Take(const std::string& path, std::vector<LocalSkinModel>&
             model.pathToSkin = path;
             model.name = fs::path(path).stem().string();
             engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
-            taken.push_back(std::move(model));
+            taken.push_back({std::move(model), std::move(preview), std::move(texture)});
             return;
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("The preview of an imported skin was not made: ") +

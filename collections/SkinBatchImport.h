@@ -1,5 +1,6 @@
 #pragma once
 #include "collections/LocalSkinModel.h"
+#include "collections/MySkinsManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -58,7 +59,7 @@ public:
 
 private:
     // One picture: its record, or a problem.
-    void Take(const std::string& path, std::vector<LocalSkinModel>& taken);
+    void Take(const std::string& path, std::vector<MySkinsManager::Imported>& taken);
     void ShowProgress();
     void Finish();
 
