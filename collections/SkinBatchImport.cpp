@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/scene3d/Material.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -142,11 +143,19 @@ void SkinBatchImport::Finish() {
     if (_problems.empty() || !_summary) return;
     std::string text = Format(Localized("ImportAdded", "{0} of {1} added. Left out:"),
                               {std::to_string(_total - _problems.size()), std::to_string(_total)});
-    for (size_t i = 0; i < _problems.size() && i < kListedProblems; ++i)
-        text += "\n" + _problems[i].file + ": " + _problems[i].reason;
-    if (_problems.size() > kListedProblems)
+    size_t listed = std::min(_problems.size(), kListedProblems);
+    for (size_t i = 0; i < listed; ++i)
+        text += "\n\u2022 " + _problems[i].file + " \u2014 " + _problems[i].reason;
+    if (_problems.size() > listed)
         text += "\n" + Format(Localized("ImportMoreLeftOut", "and {0} more"),
-                              {std::to_string(_problems.size() - kListedProblems)});
+                              {std::to_string(_problems.size() - listed)});
+    // Room for each listed picture (a line or two), the card no taller than it needs.
+    if (_summaryCard) {
+        engine::RectTransform* card = _summaryCard->rectTransform();
+        engine::Vector2 size = card->sizeDelta();
+        size.y = 560 + 110 * static_cast<float>(listed + (_problems.size() > listed ? 1 : 0));
+        card->SetSizeDelta(size);
+    }
     if (_summaryText) _summaryText->SetText(text);
     _summary->SetActive(true);
 }

@@ -43,6 +43,7 @@ public:
     engine::Ref<engine::Text> _progressText;
     engine::Ref<engine::GameObject> _summary;
     engine::Ref<engine::Text> _summaryText;
+    engine::Ref<engine::GameObject> _summaryCard; // sized to the lines it lists
     // Seconds of work a frame may take; at least one picture is taken each frame.
     float _frameBudget = 0.008f;
 

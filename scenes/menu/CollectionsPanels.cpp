@@ -121,21 +121,34 @@ private:
     }
 };
 
-// A file dropped onto the menu imports it as a skin, as if it had been picked.
+// Files dropped onto the menu import as skins. The drops of one frame are one batch: a single
+// picture goes to the naming screen as if it had been picked, several go in under their file names.
 class DropToImport : public Component {
     SKINSHELF_COMPONENT(DropToImport)
 public:
     void Start() override {
         if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(
-                [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::string& path) {
-                    if (adder) adder->PickCallback(path);
-                });
+            gallery->SetDropListener([self = Ref<DropToImport>(this)](const std::string& path) {
+                if (self) self->_dropped.push_back(path);
+            });
+    }
+    void Update() override {
+        if (_dropped.empty()) return;
+        std::vector<std::string> paths;
+        paths.swap(_dropped);
+        if (paths.size() == 1) {
+            if (auto* adder = GetComponent<SkindAdder>()) adder->PickCallback(paths.front());
+        } else if (auto* batch = GetComponent<SkinBatchImport>()) {
+            batch->Import(paths);
+        }
     }
     void OnDestroy() override {
         if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
             gallery->SetDropListener(nullptr);
     }
+
+private:
+    std::vector<std::string> _dropped;
 };
 
 // A vertical scroll view whose content is a grid of three columns; returns the content.
@@ -398,7 +411,8 @@ void BuildBatchImport(Transform* overlay, SkindAdder* adder) {
     Localized(summary->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
               "ImportSummaryTitle");
     // Room for a line per picture left out.
-    summary->transform()->Find("Card")->gameObject()->rectTransform()->SetSizeDelta({960, 1000});
+    RectTransform* card = summary->transform()->Find("Card")->gameObject()->rectTransform();
+    card->SetSizeDelta({960, 1000});
     Text* message = summary->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     message->SetAlignment(TextAnchor::UpperLeft);
     Button* ok = kit::AddPopUpButton(summary, "Close", "OK");
@@ -406,6 +420,7 @@ void BuildBatchImport(Transform* overlay, SkindAdder* adder) {
     ok->onClick.AddListener(SKINSHELF_CALL(SkinBatchImport, CloseSummary, batch));
     batch->_summary = summary;
     batch->_summaryText = message;
+    batch->_summaryCard = card->gameObject();
 }
 
 void BuildImport(MenuParts& parts, SkindAdder* adder) {

@@ -77,10 +77,11 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     EXPECT_EQ(EntryNames(w), names);
 
     ASSERT_TRUE(batch->_summary->activeSelf());
-    EXPECT_EQ(batch->_summaryText->text(), "3 of 6 added. Left out:\n"
-                                           "banner.png: 128 × 64 pixels, not 64 × 64 or 128 × 128\n"
-                                           "gone.png: cannot be read\n"
-                                           "notes.png: not a PNG or JPEG picture");
+    EXPECT_EQ(batch->_summaryText->text(),
+              "3 of 6 added. Left out:\n"
+              "\u2022 banner.png \u2014 128 × 64 pixels, not 64 × 64 or 128 × 128\n"
+              "\u2022 gone.png \u2014 cannot be read\n"
+              "\u2022 notes.png \u2014 not a PNG or JPEG picture");
     batch->CloseSummary();
     EXPECT_FALSE(batch->_summary->activeSelf());
 
