@@ -19,6 +19,8 @@ public:
     LocalSkinModel _localSkinModel;
 
     void Awake() override { _instance = this; }
+    // The field takes the keyboard once the screen shows.
+    void Update() override;
 
     // Keeps the record and shows its preview. The field keeps what was typed last time.
     void Set(const LocalSkinModel& model);
@@ -32,4 +34,7 @@ public:
 private:
     LocalSkinModel _renamed; // the record as it was when the renaming began
     bool _renaming = false;
+    // What the field held before a rename showed a skin's name there, for the next import.
+    std::string _typedBefore;
+    bool _focusPending = false;
 };

@@ -211,6 +211,8 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
         w.OpenMenu();
         ScreenManager::_instnce->OpenMySkins();
         w.Frames(2);
+        // Left in the field by an earlier import; a rename does not take it away.
+        w.Find<SkinNaming>()->_skinName->SetText("Typed earlier");
         LocalSkinPreview* target = Entries(w)[1];
         engine::Vector2 at = target->gameObject()->rectTransform()->WorldRect().center();
         auto& input = w.player.engine().input();
@@ -245,6 +247,8 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
         auto* naming = w.Find<SkinNaming>();
         EXPECT_TRUE(naming->IsRenaming());
         EXPECT_EQ(naming->_skinName->text(), "Second");
+        w.Frame();
+        EXPECT_TRUE(naming->_skinName->isFocused());
 
         naming->_skinName->SetText("Sea Captain");
         naming->Save();
@@ -258,8 +262,9 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
         ASSERT_EQ(Entries(w).size(), 2u);
         EXPECT_EQ(Entries(w)[1]->_name->text(), "Sea Captain");
         EXPECT_EQ(Entries(w)[0]->_name->text(), "First");
-        // A fresh import after a rename adds again.
+        // A fresh import after a rename adds again, with the field as it was.
         EXPECT_FALSE(naming->IsRenaming());
+        EXPECT_EQ(naming->_skinName->text(), "Typed earlier");
     }
 }
 
