@@ -48,7 +48,7 @@ std::shared_ptr<const AllSkins> BigCatalogue() {
 }
 
 // What typing "pirat" and then "пират" sends, one keystroke at a time, and a two-word query.
-const std::vector<std::string> kKeystrokes = {"p",  "pi", "pir", "pira", "pirat", "п",
+const std::vector<std::string> kKeystrokes = {"p",  "pi",  "pir",  "pira",  "pirat",    "п",
                                               "пи", "пир", "пира", "пират", "knight re"};
 
 void BM_SearchKeystroke(benchmark::State& state) {

@@ -160,7 +160,7 @@ std::vector<const Skin*> SkinSearch::Find(std::string_view text) const {
     Query query(text);
     if (query.whole.empty()) return found;
     std::vector<uint8_t> taken(_skins.size(), 0);
-    auto matches = [&](const Title (&titles)[2]) {
+    auto matches = [&](const Title(&titles)[2]) {
         int a = Match(titles[0], query), b = titles[1].folded.empty() ? 0 : Match(titles[1], query);
         return a == 0 ? b : b == 0 ? a : std::min(a, b);
     };

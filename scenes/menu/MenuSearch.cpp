@@ -24,7 +24,8 @@ SkinSearchPanel* BuildSearch(GameObject* allSkinsPanel, GameObject* gridPanel) {
     kit::Fill(bar->rectTransform(), style::Margin + style::IconButton + style::Gap, style::Margin, 16, 16);
     InputField* field = kit::MakeInputField("Query", bar->transform(), "");
     kit::Fill(field->rectTransform(), 0, kCountWidth + style::Gap, 0, 0);
-    Localize(field->transform()->Find("Placeholder")->gameObject()->GetComponent<Text>(), "SearchPlaceholder");
+    Localize(field->transform()->Find("Placeholder")->gameObject()->GetComponent<Text>(),
+             "SearchPlaceholder");
     field->SetCharacterLimit(60);
     Text* count = kit::MakeText("Count", bar->transform(), "", style::CaptionSize, style::TextMuted,
                                 TextAnchor::MiddleRight);

@@ -13,8 +13,8 @@
 // search's in its own fragment, which also holds texts that code fills in).
 TEST(MenuTexts, EveryLabelKeyHasARussianAndAnEnglishText) {
     auto read = [](const char* name) {
-        return engine::JsonUtility::FromJson<LocalizationLanguage>(testsupport::ReadFile(
-            std::filesystem::path(SKINSHELF_SOURCE_DIR) / "resources/strings" / name));
+        return engine::JsonUtility::FromJson<LocalizationLanguage>(
+            testsupport::ReadFile(std::filesystem::path(SKINSHELF_SOURCE_DIR) / "resources/strings" / name));
     };
     auto table = read("menu.json");
     auto search = read("search.json");

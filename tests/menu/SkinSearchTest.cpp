@@ -15,7 +15,9 @@ std::shared_ptr<const AllSkins> SmallCatalogue() {
           {4, "Pirate Knight", "", "", "Рыцарь-пират"},
           {5, "Ёжик", "", "", ""}}},
         {"Monsters",
-         {{6, "Vampire", "", "", "Вампир"}, {7, "Dark Elf", "", "", "Тёмный эльф"}, {3, "Red Knight", "", "", ""}}},
+         {{6, "Vampire", "", "", "Вампир"},
+          {7, "Dark Elf", "", "", "Тёмный эльф"},
+          {3, "Red Knight", "", "", ""}}},
     };
     return all;
 }
@@ -32,26 +34,26 @@ std::vector<int64_t> Ids(const SkinSearch& search, std::string_view query) {
 TEST(SkinSearch, FindsByTitleInBothLanguages) {
     SkinSearch search(SmallCatalogue());
     const std::pair<const char*, std::vector<int64_t>> table[] = {
-        {"red knight", {3}},            // case
-        {"RED KNIGHT", {3}},            //
-        {"  Red   Knight ", {3}},       // spaces around and between words
-        {"knight red", {3}},            // words in another order, each a word's prefix
-        {"hoo", {1}},                   //
-        {"kni", {3, 4, 5}},             // a word's prefix: the "Knights" category too
-        {"ampir", {6}},                 // a substring inside a word
-        {"ыцар", {3, 4}},               //
-        {"пират", {1, 2, 4}},           // the Russian category title, then a word's start
-        {"ПИРАТ", {1, 2, 4}},           // Cyrillic upper case
-        {"темный", {7}},                // ё in the title, е typed
-        {"ёжик", {5}},                  // ё typed, Ё in the title
-        {"ЕЖ", {5}},                    //
-        {"pirates", {1, 2}},            // the category's name: its skins
-        {"pirate", {1, 2, 4}},          // its skins first, then the title match
-        {"monsters", {6, 7, 3}},        // a skin kept in two categories is listed once
-        {"рыцарь", {3, 4}},             // Russian skin titles
-        {"dragon", {}},                 // none found
-        {"", {}},                       //
-        {"   ", {}},                    //
+        {"red knight", {3}},      // case
+        {"RED KNIGHT", {3}},      //
+        {"  Red   Knight ", {3}}, // spaces around and between words
+        {"knight red", {3}},      // words in another order, each a word's prefix
+        {"hoo", {1}},             //
+        {"kni", {3, 4, 5}},       // a word's prefix: the "Knights" category too
+        {"ampir", {6}},           // a substring inside a word
+        {"ыцар", {3, 4}},         //
+        {"пират", {1, 2, 4}},     // the Russian category title, then a word's start
+        {"ПИРАТ", {1, 2, 4}},     // Cyrillic upper case
+        {"темный", {7}},          // ё in the title, е typed
+        {"ёжик", {5}},            // ё typed, Ё in the title
+        {"ЕЖ", {5}},              //
+        {"pirates", {1, 2}},      // the category's name: its skins
+        {"pirate", {1, 2, 4}},    // its skins first, then the title match
+        {"monsters", {6, 7, 3}},  // a skin kept in two categories is listed once
+        {"рыцарь", {3, 4}},       // Russian skin titles
+        {"dragon", {}},           // none found
+        {"", {}},                 //
+        {"   ", {}},              //
     };
     for (const auto& [query, ids] : table) {
         SCOPED_TRACE(query);
@@ -64,7 +66,10 @@ TEST(SkinSearch, FoldsLatinAndCyrillicToLowerCase) {
     EXPECT_EQ(SkinSearch::Fold("АБВГДЕЁЖЗИЙ ЯЮЭ Ѐ Ђ Џ"), "абвгдеежзий яюэ ѐ ђ џ");
     EXPECT_EQ(SkinSearch::Fold("ёлка"), "елка");
     // Bytes that are not UTF-8 stay as they are and do not stop the rest from folding.
-    EXPECT_EQ(SkinSearch::Fold("A\xFF" "B\xD0"), "a\xFF" "b\xD0");
+    EXPECT_EQ(SkinSearch::Fold("A\xFF"
+                               "B\xD0"),
+              "a\xFF"
+              "b\xD0");
 }
 
 TEST(SkinSearch, ResultsAreCopiesInOrderAndAnEmptyCatalogueFindsNothing) {
