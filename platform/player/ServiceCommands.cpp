@@ -19,8 +19,8 @@ public:
     void Arm(bool granted) { _answers.push_back(granted); }
 
     void Dispatch() override {
-        auto* permissions = dynamic_cast<services::DesktopPermissions*>(&services::Permissions::Instance());
-        if (!permissions || permissions->PendingRequests().empty() || _answers.empty()) {
+        auto& permissions = services::Permissions::Instance();
+        if (permissions.PendingRequests().empty() || _answers.empty()) {
             _seenFrame = -1;
             return;
         }
@@ -30,23 +30,17 @@ public:
             return;
         }
         if (frame <= _seenFrame) return;
-        std::string permission = permissions->PendingRequests().front();
+        std::string permission = permissions.PendingRequests().front();
         bool granted = _answers.front();
         _answers.pop_front();
         _seenFrame = -1;
-        permissions->Answer(permission, granted);
+        permissions.Answer(permission, granted);
     }
 
 private:
     std::deque<bool> _answers;
     long long _seenFrame = -1;
 };
-
-services::DesktopGallery& DesktopGalleryOrFail() {
-    auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    if (!gallery) throw ScriptError("the gallery of this run cannot be scripted");
-    return *gallery;
-}
 
 std::string PathArgument(const std::vector<std::string>& args) {
     if (args.empty()) throw ScriptError("missing file path");
@@ -61,11 +55,11 @@ std::string PathArgument(const std::vector<std::string>& args) {
 void AddServiceCommands(ScriptRunner& runner) {
     runner.AddCommand("drop", [](const std::vector<std::string>& args, engine::Engine&) {
         std::string path = PathArgument(args);
-        if (!DesktopGalleryOrFail().Drop(path)) throw ScriptError("nothing takes a dropped file here");
+        if (!services::Gallery::Instance().Drop(path)) throw ScriptError("nothing takes a dropped file here");
         return std::vector<ScriptRunner::Step>{};
     });
     runner.AddCommand("pick", [](const std::vector<std::string>& args, engine::Engine&) {
-        auto& gallery = DesktopGalleryOrFail();
+        auto& gallery = services::Gallery::Instance();
         if (args.size() == 1 && args[0] == "cancel")
             gallery.AnswerNext(std::nullopt);
         else

@@ -7,8 +7,8 @@
 #include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/ShareSheet.h"
+#include "platform/services/desktop/DesktopGallery.h"
+#include "platform/services/desktop/DesktopShareSheet.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
@@ -31,9 +31,8 @@ int RunWindowed(const AppOptions& options) {
     window.SyncScreenSize(engine);
 
     // A picture dropped on the window answers the gallery's pick, or starts an import.
-    window.onFileDropped = [](const std::string& path) {
-        auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-        if (!gallery || !gallery->Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
+    window.onFileDropped = [&app](const std::string& path) {
+        if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
     app.ShareSheet().SetClipboard([](const std::string& text) { return render::GlWindow::SetClipboardText(text); });

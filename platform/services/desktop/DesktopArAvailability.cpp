@@ -1,27 +1,8 @@
-#include "platform/services/ArAvailability.h"
+#include "platform/services/desktop/DesktopArAvailability.h"
 
 #include "platform/settings/PlayerPrefs.h"
 
 namespace services {
-
-namespace {
-ArAvailability*& Installed() {
-    static ArAvailability* a = nullptr;
-    return a;
-}
-} // namespace
-
-ArAvailability& ArAvailability::Instance() {
-    if (!Installed()) {
-        static DesktopArAvailability fallback;
-        return fallback;
-    }
-    return *Installed();
-}
-
-void ArAvailability::SetInstance(ArAvailability* availability) {
-    Installed() = availability;
-}
 
 engine::Task<int> DesktopArAvailability::CheckAvailability() {
     if (_status) return engine::Task<int>::FromResult(*_status);

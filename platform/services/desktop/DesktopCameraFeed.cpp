@@ -1,10 +1,10 @@
-#include "platform/services/CameraFeed.h"
+#include "platform/services/desktop/DesktopCameraFeed.h"
 
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/ArWorld.h"
-#include "platform/services/V4l2Camera.h"
+#include "platform/services/desktop/ArWorld.h"
+#include "platform/services/desktop/V4l2Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,6 @@ namespace services {
 using engine::Vector3;
 
 namespace {
-
-CameraFeed*& Installed() {
-    static CameraFeed* feed = nullptr;
-    return feed;
-}
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -143,51 +138,9 @@ private:
     FrameClock _clock;
 };
 
-// Feeds every playing feed texture once a frame, before the frame's updates.
-class CameraFeedPump : public engine::EngineSystem {
-public:
-    void Add(const std::shared_ptr<WebCamTexture>& feed) {
-        for (auto& w : _feeds)
-            if (w.lock() == feed) return;
-        _feeds.push_back(feed);
-    }
-    void Dispatch() override {
-        auto& engine = engine::Engine::Current();
-        double time = engine.time().realtime;
-        long long frame = engine.time().frameCount;
-        std::vector<std::shared_ptr<WebCamTexture>> live;
-        for (auto& w : _feeds)
-            if (auto feed = w.lock(); feed && feed->isPlaying()) live.push_back(feed);
-        _feeds.assign(live.begin(), live.end());
-        for (auto& feed : live) {
-            try {
-                feed->Update(time, frame);
-            } catch (const std::exception& e) {
-                engine::Debug::Log("Camera " + feed->deviceName() + " failed: " + e.what());
-                feed->Stop();
-            }
-        }
-    }
-
-private:
-    std::vector<std::weak_ptr<WebCamTexture>> _feeds;
-};
-
 } // namespace
 
 // ---- the feed ----------------------------------------------------------------------------------
-
-CameraFeed& CameraFeed::Instance() {
-    if (!Installed()) {
-        static DesktopCameraFeed fallback;
-        return fallback;
-    }
-    return *Installed();
-}
-
-void CameraFeed::SetInstance(CameraFeed* feed) {
-    Installed() = feed;
-}
 
 DesktopCameraFeed::DesktopCameraFeed() : DesktopCameraFeed(Options{}) {}
 
@@ -211,72 +164,6 @@ std::unique_ptr<CameraSource> DesktopCameraFeed::Open(const std::string& name) {
         for (const V4l2DeviceInfo& d : ListV4l2Devices(_options.deviceFolder))
             if (name == d.card + " (" + d.path + ")") return OpenV4l2Camera(d.path, true);
     throw std::invalid_argument("there is no camera named \"" + name + "\"");
-}
-
-// ---- the feed texture ---------------------------------------------------------------------------
-
-std::shared_ptr<WebCamTexture> WebCamTexture::Create(const std::string& deviceName) {
-    return Create(deviceName, CameraFeed::Instance().Open(deviceName));
-}
-
-std::shared_ptr<WebCamTexture> WebCamTexture::Create(const std::string& deviceName,
-                                                     std::unique_ptr<CameraSource> source) {
-    if (!source) throw std::invalid_argument("no picture source for the camera \"" + deviceName + "\"");
-    return std::shared_ptr<WebCamTexture>(new WebCamTexture(deviceName, std::move(source)));
-}
-
-std::vector<WebCamDevice> WebCamTexture::devices() {
-    return CameraFeed::Instance().Devices();
-}
-
-WebCamTexture::WebCamTexture(std::string deviceName, std::unique_ptr<CameraSource> source)
-    : _deviceName(std::move(deviceName)), _source(std::move(source)) {
-    _texture =
-        std::make_shared<engine::Texture2D>(std::max(1, _source->Width()), std::max(1, _source->Height()));
-    _texture->SetName(_deviceName);
-}
-
-WebCamTexture::~WebCamTexture() {
-    if (_playing) _source->Stop();
-}
-
-void WebCamTexture::Play() {
-    if (_playing) return;
-    _source->Start();
-    _playing = true;
-    auto& engine = engine::Engine::Current();
-    auto* pump = engine.FindSystem<CameraFeedPump>();
-    if (!pump) pump = engine.AddSystem(std::make_unique<CameraFeedPump>());
-    pump->Add(shared_from_this());
-}
-
-void WebCamTexture::Stop() {
-    if (!_playing) return;
-    _playing = false;
-    _source->Stop();
-}
-
-int WebCamTexture::width() const {
-    return _texture->width();
-}
-int WebCamTexture::height() const {
-    return _texture->height();
-}
-
-bool WebCamTexture::didUpdateThisFrame() const {
-    return engine::Engine::HasCurrent() && _updatedFrame == engine::Engine::Current().time().frameCount;
-}
-
-std::vector<engine::Color32> WebCamTexture::GetPixels32() const {
-    return _texture->GetPixels32();
-}
-
-void WebCamTexture::Update(double time, long long frame) {
-    if (!_playing) return;
-    if (_source->Capture(time, {_texture->Data(), _texture->DataSize()})) {
-        _texture->Apply();
-        _updatedFrame = frame;
-    }
 }
 
 } // namespace services

@@ -1,10 +1,10 @@
-#include "platform/services/Gallery.h"
+#include "platform/services/desktop/DesktopGallery.h"
 
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
-#include "platform/services/ChildProcess.h"
+#include "platform/services/desktop/ChildProcess.h"
+#include "platform/services/desktop/PortalFileChooser.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,16 +19,6 @@ namespace services {
 namespace fs = std::filesystem;
 
 namespace {
-
-Gallery*& Installed() {
-    static Gallery* gallery = nullptr;
-    return gallery;
-}
-
-class GalleryPump : public engine::EngineSystem {
-public:
-    void Dispatch() override { Gallery::Instance().Poll(); }
-};
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -52,43 +42,81 @@ void CheckPlainName(const std::string& name, const char* what) {
 
 } // namespace
 
-Gallery& Gallery::Instance() {
-    if (!Installed()) {
-        static DesktopGallery fallback(DesktopGallery::Picker::InApp);
-        return fallback;
-    }
-    return *Installed();
-}
-
-void Gallery::SetInstance(Gallery* gallery) {
-    Installed() = gallery;
-}
-
-void InstallGalleryPump(engine::Engine& engine) {
-    if (!engine.FindSystem<GalleryPump>()) engine.AddSystem(std::make_unique<GalleryPump>());
-}
-
 DesktopGallery::DesktopGallery(Picker picker, fs::path picturesDir)
-    : _picker(picker), _picturesDir(std::move(picturesDir)) {}
+    : DesktopGallery(Options{picker, std::move(picturesDir)}) {}
+
+DesktopGallery::DesktopGallery(Options options) : _options(std::move(options)) {}
 
 DesktopGallery::~DesktopGallery() {
-    CloseDialog();
+    CloseChoosers();
     ReapClosedDialogs();
 }
 
-void DesktopGallery::GetImageFromGallery(PickCallback callback, const std::string& title,
-                                         const std::string& mime) {
+void DesktopGallery::GetImagesFromGallery(PicksCallback callback, const std::string& title,
+                                          const std::string& mime) {
     if (!callback) throw std::invalid_argument("a gallery pick needs a callback");
     if (_pending) throw std::runtime_error("a picture is already being picked");
-    _pending = Request{title, mime, false};
+    _pending = PickRequest{title, mime, false};
     _callback = std::move(callback);
     if (_scripted) {
         auto answer = std::move(*_scripted);
         _scripted.reset();
-        Resolve(std::move(answer));
+        Resolve(answer ? std::vector<std::string>{*answer} : std::vector<std::string>{});
         return;
     }
-    _pending->inApp = !(_picker == Picker::Auto && HasDisplay() && StartDialog(title, mime));
+    if (_options.picker == Picker::InApp) {
+        _pending->inApp = true;
+        return;
+    }
+    if (_options.usePortal) {
+        try {
+            PortalFileChooser::Request request;
+            request.bus = _options.portalBus;
+            request.title = title;
+            request.patterns = PatternsFor(mime);
+            request.multiple = true;
+            _portal = std::make_unique<PortalFileChooser>(std::move(request));
+            _portalStarted = std::chrono::steady_clock::now();
+            return;
+        } catch (const std::exception& e) {
+            engine::Debug::Log(std::string("The desktop portal could not be asked: ") + e.what());
+        }
+    }
+    StartChooser();
+}
+
+// The choosers after the portal: a dialog program, else the in-app field.
+void DesktopGallery::StartChooser() {
+    if (!_pending) return;
+    _pending->inApp = !(HasDisplay() && StartDialog(_pending->title, _pending->mime));
+}
+
+void DesktopGallery::PollPortal() {
+    if (!_portal) return;
+    switch (_portal->Poll()) {
+    case PortalFileChooser::State::Waiting:
+        if (!_portal->Accepted() && std::chrono::steady_clock::now() - _portalStarted > _options.portalTimeout) {
+            engine::Debug::Log("The desktop portal did not answer in time; another chooser is used");
+            _portal.reset();
+            StartChooser();
+        }
+        return;
+    case PortalFileChooser::State::Chosen: {
+        auto paths = _portal->Paths();
+        _portal.reset();
+        Resolve(std::move(paths));
+        return;
+    }
+    case PortalFileChooser::State::Cancelled:
+        _portal.reset();
+        Resolve({});
+        return;
+    case PortalFileChooser::State::Failed:
+        engine::Debug::Log("The desktop portal cannot pick files: " + _portal->Error());
+        _portal.reset();
+        StartChooser();
+        return;
+    }
 }
 
 bool DesktopGallery::StartDialog(const std::string& title, const std::string& mime) {
@@ -125,7 +153,8 @@ void DesktopGallery::ReadDialogOutput() {
     }
 }
 
-void DesktopGallery::CloseDialog() {
+void DesktopGallery::CloseChoosers() {
+    _portal.reset();
     if (_pid > 0) {
         ::kill(_pid, SIGTERM);
         _closing.push_back(_pid);
@@ -144,30 +173,30 @@ void DesktopGallery::ReapClosedDialogs() {
     });
 }
 
-void DesktopGallery::Resolve(std::optional<std::string> path) {
+void DesktopGallery::Resolve(std::vector<std::string> paths) {
     if (!_pending) return;
-    _deliveries.push_back({std::move(_callback), std::move(path)});
+    _deliveries.push_back({std::move(_callback), std::move(paths)});
     _callback = nullptr;
     _pending.reset();
-    CloseDialog();
+    CloseChoosers();
 }
 
-bool DesktopGallery::Answer(std::optional<std::string> path) {
+bool DesktopGallery::AnswerPaths(std::vector<std::string> paths) {
     if (!_pending) return false;
-    Resolve(std::move(path));
+    Resolve(std::move(paths));
     return true;
 }
 
 void DesktopGallery::AnswerNext(std::optional<std::string> path) {
     if (_pending)
-        Resolve(std::move(path));
+        Resolve(path ? std::vector<std::string>{*path} : std::vector<std::string>{});
     else
         _scripted = std::move(path);
 }
 
 bool DesktopGallery::Drop(const std::string& path) {
     if (_pending) {
-        Resolve(path);
+        Resolve({path});
         return true;
     }
     if (!_dropListener) return false;
@@ -177,6 +206,7 @@ bool DesktopGallery::Drop(const std::string& path) {
 
 void DesktopGallery::Poll() {
     ReapClosedDialogs();
+    PollPortal();
     if (_pid > 0) {
         ReadDialogOutput();
         int status = 0;
@@ -188,24 +218,23 @@ void DesktopGallery::Poll() {
                 text.pop_back();
             // zenity and kdialog print the chosen file and exit with 0; anything else is a cancel.
             bool chosen = ExitedWithZero(status) && !text.empty() && text.find('\n') == std::string::npos;
-            Resolve(chosen ? std::optional<std::string>(text) : std::nullopt);
+            Resolve(chosen ? std::vector<std::string>{text} : std::vector<std::string>{});
         }
     }
     auto deliveries = std::move(_deliveries);
     _deliveries.clear();
     for (auto& d : deliveries) {
         try {
-            d.callback(d.path);
+            d.callback(d.paths);
         } catch (const std::exception& e) {
             engine::Debug::Log(std::string("The gallery answer failed: ") + e.what());
         }
     }
     auto drops = std::move(_drops);
     _drops.clear();
-    for (auto& path : drops) {
-        if (!_dropListener) break;
+    if (!drops.empty() && _dropListener) {
         try {
-            _dropListener(path);
+            _dropListener(drops);
         } catch (const std::exception& e) {
             engine::Debug::Log(std::string("The dropped file failed: ") + e.what());
         }
@@ -216,7 +245,7 @@ fs::path DesktopGallery::SaveImageToGallery(const engine::Texture2D& texture, co
                                             const std::string& fileName) {
     CheckPlainName(album, "album");
     CheckPlainName(fileName, "file name");
-    fs::path folder = (_picturesDir.empty() ? PicturesDir() : _picturesDir) / album;
+    fs::path folder = (_options.picturesDir.empty() ? PicturesDir() : _options.picturesDir) / album;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)

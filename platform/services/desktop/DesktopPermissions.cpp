@@ -1,4 +1,4 @@
-#include "platform/services/Permissions.h"
+#include "platform/services/desktop/DesktopPermissions.h"
 
 #include "platform/settings/PlayerPrefs.h"
 
@@ -7,22 +7,8 @@
 namespace services {
 
 namespace {
-Permissions*& Installed() {
-    static Permissions* p = nullptr;
-    return p;
-}
 std::string Key(const std::string& permission) { return "permission." + permission; }
 } // namespace
-
-Permissions& Permissions::Instance() {
-    if (!Installed()) {
-        static DesktopPermissions fallback;
-        return fallback;
-    }
-    return *Installed();
-}
-
-void Permissions::SetInstance(Permissions* permissions) { Installed() = permissions; }
 
 bool DesktopPermissions::HasUserAuthorizedPermission(const std::string& permission) {
     if (!_denied.count(permission)) return true;

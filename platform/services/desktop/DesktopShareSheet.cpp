@@ -1,7 +1,7 @@
-#include "platform/services/ShareSheet.h"
+#include "platform/services/desktop/DesktopShareSheet.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/services/ChildProcess.h"
+#include "platform/services/desktop/ChildProcess.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ShareSheet*& Installed() {
-    static ShareSheet* sheet = nullptr;
-    return sheet;
-}
-
 // xdg-open hands the folder to the file manager and exits; reaped on the next open.
 std::vector<int>& Launched() {
     static std::vector<int> pids;
@@ -25,22 +20,6 @@ std::vector<int>& Launched() {
 }
 
 } // namespace
-
-void ShareRequest::Share() const {
-    ShareSheet::Instance().Open(*this);
-}
-
-ShareSheet& ShareSheet::Instance() {
-    if (!Installed()) {
-        static DesktopShareSheet fallback(nullptr, [](const std::string&) { return false; });
-        return fallback;
-    }
-    return *Installed();
-}
-
-void ShareSheet::SetInstance(ShareSheet* sheet) {
-    Installed() = sheet;
-}
 
 DesktopShareSheet::DesktopShareSheet(ClipboardHook clipboard, FolderOpener openFolder)
     : _clipboard(std::move(clipboard)), _openFolder(openFolder ? std::move(openFolder) : &OpenFolderWithXdg) {

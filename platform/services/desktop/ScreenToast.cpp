@@ -1,4 +1,4 @@
-#include "platform/services/Toast.h"
+#include "platform/services/desktop/ScreenToast.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -15,11 +15,6 @@
 namespace services {
 
 namespace {
-
-Toast*& Installed() {
-    static Toast* toast = nullptr;
-    return toast;
-}
 
 size_t CodePoints(const std::string& text) {
     size_t n = 0;
@@ -123,24 +118,6 @@ ToastView* BuildView(const ToastStyle& style) {
 }
 
 } // namespace
-
-void Toast::Show(const std::string& text) {
-    engine::Debug::Log(text);
-    _shown.push_back(text);
-    Present(text);
-}
-
-Toast& Toast::Instance() {
-    if (!Installed()) {
-        static ScreenToast fallback;
-        return fallback;
-    }
-    return *Installed();
-}
-
-void Toast::SetInstance(Toast* toast) {
-    Installed() = toast;
-}
 
 void ScreenToast::Present(const std::string& text) {
     if (!engine::Engine::HasCurrent()) return;

@@ -1,0 +1,50 @@
+#include "platform/services/Gallery.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/services/ServiceInstance.h"
+
+namespace services {
+
+namespace {
+
+ServiceInstance<Gallery>& Installed() {
+    static ServiceInstance<Gallery> slot("Gallery");
+    return slot;
+}
+
+class GalleryPump : public engine::EngineSystem {
+public:
+    // The engine may outlive the services of a run by a frame; nothing to poll then.
+    void Dispatch() override {
+        if (Gallery* gallery = Installed().Find()) gallery->Poll();
+    }
+};
+
+} // namespace
+
+Gallery& Gallery::Instance() {
+    return Installed().Get();
+}
+
+void Gallery::SetInstance(Gallery* gallery) {
+    Installed().Set(gallery);
+}
+
+void Gallery::GetImageFromGallery(PickCallback callback, const std::string& title, const std::string& mime) {
+    if (!callback) throw std::invalid_argument("a gallery pick needs a callback");
+    GetImagesFromGallery(
+        [callback = std::move(callback)](const std::vector<std::string>& paths) {
+            callback(paths.empty() ? std::nullopt : std::optional<std::string>(paths.front()));
+        },
+        title, mime);
+}
+
+bool Gallery::Answer(const std::optional<std::string>& path) {
+    return AnswerPaths(path ? std::vector<std::string>{*path} : std::vector<std::string>{});
+}
+
+void InstallGalleryPump(engine::Engine& engine) {
+    if (!engine.FindSystem<GalleryPump>()) engine.AddSystem(std::make_unique<GalleryPump>());
+}
+
+} // namespace services
