@@ -82,6 +82,10 @@ ArSession& ArSession::Instance() {
     return Installed().Get();
 }
 
+bool ArSession::IsInstalled() {
+    return Installed().Find() != nullptr;
+}
+
 void ArSession::SetInstance(ArSession* session) {
     Installed().Set(session);
 }

@@ -156,6 +156,8 @@ public:
 
     // The process-wide session, as the services installed it.
     static ArSession& Instance();
+    // Whether one is installed (for teardown, which may run after the services have gone).
+    static bool IsInstalled();
     static void SetInstance(ArSession* session);
 };
 

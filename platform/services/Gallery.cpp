@@ -26,6 +26,10 @@ Gallery& Gallery::Instance() {
     return Installed().Get();
 }
 
+bool Gallery::IsInstalled() {
+    return Installed().Find() != nullptr;
+}
+
 void Gallery::SetInstance(Gallery* gallery) {
     Installed().Set(gallery);
 }

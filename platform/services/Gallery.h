@@ -61,6 +61,8 @@ public:
     virtual void SetDropListener(DropListener listener) = 0;
 
     static Gallery& Instance();
+    // Whether one is installed (for teardown, which may run after the services have gone).
+    static bool IsInstalled();
     static void SetInstance(Gallery* gallery);
 };
 

@@ -121,7 +121,9 @@ public:
                 if (adder) adder->ImportPaths(paths);
             });
     }
-    void OnDestroy() override { services::Gallery::Instance().SetDropListener(nullptr); }
+    void OnDestroy() override {
+        if (services::Gallery::IsInstalled()) services::Gallery::Instance().SetDropListener(nullptr);
+    }
 };
 
 // A vertical scroll view whose content is a grid of three columns; returns the content.

@@ -1,7 +1,6 @@
 #include "app/AnalyticsEventSender.h"
 #include "app/ButtonLogInput.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ namespace {
 
 struct AnalyticsTest : ::testing::Test {
     testsupport::TempDir dir;
-    services::RecordingAnalyticsClient client;
-    void SetUp() override { services::AnalyticsClient::SetInstance(&client); }
+    testsupport::TestServices testServices;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
+    void SetUp() override {  }
     void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
         PlayerPrefs::Close();
     }
 

@@ -4,11 +4,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@ using namespace engine;
 namespace {
 
 struct ConsentSceneTest : ::testing::Test {
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
-    services::RecordingAnalyticsClient client;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
 
     void SetUp() override {
         Debug::SetEcho(false);
-        services::AnalyticsClient::SetInstance(&client);
         Resources::SetRoot(testsupport::ResourcesDir());
         PlayerPrefs::DeleteAll();
         EventSystem::Install(player.engine());
@@ -33,7 +33,6 @@ struct ConsentSceneTest : ::testing::Test {
         player.engine().LoadScene("Boot");
     }
     void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
         PlayerPrefs::DeleteAll();
     }
     void Run(const std::string& script) {

@@ -1,4 +1,4 @@
-#include "platform/services/Gallery.h"
+#include "platform/services/desktop/DesktopGallery.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/collections/AppWorld.h"
@@ -52,6 +52,13 @@ void FakeDialog(const fs::path& folder, const std::string& name, const std::stri
     fs::path file = folder / name;
     testsupport::WriteFile(file, "#!/bin/sh\n" + body + "\n");
     ::chmod(file.c_str(), 0755);
+}
+
+// The dialog step alone: no portal is asked.
+DesktopGallery::Options NoPortal() {
+    DesktopGallery::Options o;
+    o.usePortal = false;
+    return o;
 }
 
 } // namespace
@@ -151,7 +158,7 @@ TEST(Gallery, TheFileDialogRunsAsAChildProcessWithoutBlocking) {
         env.Set("PATH", bin.Str());
         env.Set("DISPLAY", ":99");
 
-        DesktopGallery gallery(DesktopGallery::Picker::Auto);
+        DesktopGallery gallery(NoPortal());
         Answers answers;
         gallery.GetImageFromGallery(answers.Callback(), " pickscreenShot", "image/*");
         ASSERT_TRUE(gallery.Pending());
@@ -171,7 +178,7 @@ TEST(Gallery, WithoutADialogProgramTheInAppFieldAsks) {
     Environment env;
     env.Set("PATH", empty.Str());
     env.Set("DISPLAY", ":99");
-    DesktopGallery gallery(DesktopGallery::Picker::Auto);
+    DesktopGallery gallery(NoPortal());
     Answers answers;
     gallery.GetImageFromGallery(answers.Callback(), "Pick", "image/*");
     ASSERT_TRUE(gallery.Pending());

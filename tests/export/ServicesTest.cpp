@@ -1,4 +1,4 @@
-#include "platform/services/ShareSheet.h"
+#include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/services/StorageVolumes.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "tests/support/TestSupport.h"

@@ -18,6 +18,7 @@
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/kit/Style.h"
 #include "scenes/templates/PlayerAnimations.h"
+#include "platform/services/desktop/DesktopArAvailability.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
 #include <glm/geometric.hpp>

@@ -35,7 +35,8 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-AppWorld::AppWorld(int categories, int skins) {
+AppWorld::AppWorld(int categories, int skins, const testsupport::TestServices::Adjust& adjust)
+    : testServices(adjust) {
     Debug::SetEcho(false);
     Debug::ClearLines();
     services::AnalyticsClient::Instance().ClearReported();

@@ -4,7 +4,7 @@
 #include "catalogue/Skin.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/HeadlessPlayer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@ namespace scenetest {
 class AppWorld {
 public:
     // `categories` categories of `skins` skins each; the first launch is already behind.
-    AppWorld(int categories, int skins);
+    // `adjust` changes the test services before they are made.
+    AppWorld(int categories, int skins, const testsupport::TestServices::Adjust& adjust = {});
     ~AppWorld();
 
     engine::Engine& engine() { return player.engine(); }
@@ -27,6 +28,8 @@ public:
 
     testsupport::TempDir resources;
     testsupport::TempDir data;
+    // Before the player: its objects go before the services they use.
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
 
 private:

@@ -68,7 +68,8 @@ void DesktopGallery::GetImagesFromGallery(PicksCallback callback, const std::str
         _pending->inApp = true;
         return;
     }
-    if (_options.usePortal) {
+    // Without a session bus there is no portal to wait for.
+    if (_options.usePortal && !(_options.portalBus.empty() && PortalFileChooser::SessionBusAddress().empty())) {
         try {
             PortalFileChooser::Request request;
             request.bus = _options.portalBus;
