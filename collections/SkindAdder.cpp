@@ -57,7 +57,8 @@ std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path)
 void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
     try {
         if (paths.empty()) throw std::runtime_error("no picture was picked");
-        if (LoadSkin(paths.front())) StartCoroutine(CreatePreview(DrawSkinNumber(), paths.front()), "CreatePreview");
+        if (LoadSkin(paths.front()))
+            StartCoroutine(CreatePreview(DrawSkinNumber(), paths.front()), "CreatePreview");
     } catch (const std::exception& e) {
         engine::Debug::Log("Cathc");
         engine::Debug::Log(e.what());
@@ -83,7 +84,8 @@ engine::Routine SkindAdder::ImportRest(std::vector<std::string> paths) {
         co_await engine::WaitForEndOfFrame{};
         try {
             auto preview = CapturePreviewSquare(*_screeshotCamera);
-            std::string file = engine::Application::PersistentDataPath() + "/" + std::to_string(number) + ".png";
+            std::string file =
+                engine::Application::PersistentDataPath() + "/" + std::to_string(number) + ".png";
             engine::File::WriteAllBytes(file, preview->EncodeToPNG());
             LocalSkinModel model;
             model.ID = number;

@@ -2,7 +2,6 @@
 // The AR availability contract.
 #include "platform/engine/Task.h"
 
-
 namespace services {
 
 // The AR SDK's device availability check. The task completes with one of the SDK's statuses:

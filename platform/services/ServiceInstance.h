@@ -13,8 +13,9 @@ public:
 
     T& Get() const {
         if (!_installed)
-            throw std::logic_error(std::string("services::") + _name +
-                                   " is not installed: install the services (services::DesktopServices) first");
+            throw std::logic_error(
+                std::string("services::") + _name +
+                " is not installed: install the services (services::DesktopServices) first");
         return *_installed;
     }
     T* Find() const { return _installed; }

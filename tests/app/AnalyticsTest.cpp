@@ -7,8 +7,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,7 @@ struct AnalyticsTest : ::testing::Test {
     testsupport::TempDir dir;
     testsupport::TestServices testServices;
     services::RecordingAnalyticsClient& client = testServices.Analytics();
-    void SetUp() override {  }
-    void TearDown() override {
-        PlayerPrefs::Close();
-    }
+    void TearDown() override { PlayerPrefs::Close(); }
 
     // One launch: the settings file opened, a scene with the sender run for a frame, closed.
     std::vector<std::string> Launch() {

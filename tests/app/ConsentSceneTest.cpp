@@ -7,8 +7,8 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,7 @@ struct ConsentSceneTest : ::testing::Test {
         player.engine().RegisterScene("Menu", scenes::BuildMenuScene);
         player.engine().LoadScene("Boot");
     }
-    void TearDown() override {
-        PlayerPrefs::DeleteAll();
-    }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
     void Run(const std::string& script) {
         player::ScriptRunner runner(script, "consent");
         EXPECT_TRUE(player.Run(runner, 600)) << runner.Error();

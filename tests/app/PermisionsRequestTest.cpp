@@ -28,9 +28,7 @@ struct PermisionsRequestTest : ::testing::Test {
         t.engine.RegisterScene("Menu",
                                [] { GameObject::Create("Request")->AddComponent<PermisionsRequest>(); });
     }
-    void TearDown() override {
-        PlayerPrefs::DeleteAll();
-    }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
     // One creation of the component (a load of its scene); the events it reported.
     std::vector<std::string> LoadMenu() {
         client.ClearReported();

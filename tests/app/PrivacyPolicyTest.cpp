@@ -48,12 +48,8 @@ struct PrivacyPolicyTest : ::testing::Test {
     PrivacyPolicy* policy = nullptr;
     PrivacyPolicy::LocalTime now = local_days{2024y / June / 15} + hours(10) + minutes(30);
 
-    void SetUp() override {
-        PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override {
-        PlayerPrefs::DeleteAll();
-    }
+    void SetUp() override { PlayerPrefs::DeleteAll(); }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
 
     void Create() {
         t.Boot("Menu", [this] {

@@ -64,7 +64,6 @@ struct CatalogueFixture : ::testing::Test {
         t.engine.LoadScene("Menu");
         t.Frames(1);
     }
-    ~CatalogueFixture() override {  }
 
     std::string ActiveScene() const { return t.engine.ActiveScene().name; }
 };

@@ -13,8 +13,8 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,6 @@ TEST(PackagedCatalogueLoadTest, EverySkinDecodesAndHasAUniqueIdAndAThumbnail) {
 TEST(PackagedCatalogueLoadTest, BuildingTheMenuDecodesNoThumbnailPage) {
     testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient& client = testServices.Analytics();
     Resources::SetRoot(testsupport::ResourcesDir());
     PlayerPrefs::DeleteAll();
     t.engine.RegisterScene("Menu", scenes::BuildMenuScene);
@@ -78,7 +77,6 @@ TEST(PackagedCatalogueLoadTest, BuildingTheMenuDecodesNoThumbnailPage) {
 TEST(PackagedCatalogueLoadTest, AMissingCatalogueGivesTheBannerAloneAndALogLine) {
     testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient& client = testServices.Analytics();
     testsupport::TempDir empty;
     Resources::SetRoot(empty.Path());
     t.engine.RegisterScene("Menu", scenes::BuildMenuScene);

@@ -1,8 +1,8 @@
-#include "platform/services/desktop/DesktopGallery.h"
-#include "platform/services/desktop/ChildProcess.h"
-#include "platform/services/desktop/PortalFileChooser.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/services/desktop/ChildProcess.h"
+#include "platform/services/desktop/DesktopGallery.h"
+#include "platform/services/desktop/PortalFileChooser.h"
 #include "tests/collections/AppWorld.h"
 #include "tests/support/TestSupport.h"
 
@@ -289,7 +289,9 @@ TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) 
         std::optional<std::vector<std::string>> delivered;
     };
     const Case cases[] = {
-        {"one file", {"pick", "file:///tmp/skins/steve.png"}, std::vector<std::string>{"/tmp/skins/steve.png"}},
+        {"one file",
+         {"pick", "file:///tmp/skins/steve.png"},
+         std::vector<std::string>{"/tmp/skins/steve.png"}},
         {"several files",
          {"pick", "file:///home/u/My%20Skins/alex.png", "file://localhost/tmp/%D0%A1%D1%82%D0%B8%D0%B2.png"},
          std::vector<std::string>{"/home/u/My Skins/alex.png", "/tmp/Стив.png"}},
@@ -301,7 +303,9 @@ TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) 
         SCOPED_TRACE(c.name);
         PrivateBus bus;
         ASSERT_FALSE(bus.address.empty()) << "dbus-daemon gave no address";
-        if (!c.portal.empty()) ASSERT_TRUE(bus.StartPortal(c.portal));
+        if (!c.portal.empty()) {
+            ASSERT_TRUE(bus.StartPortal(c.portal));
+        }
         // No dialog program and no display: after the portal only the in-app field is left.
         testsupport::TempDir empty;
         Environment env;
@@ -319,7 +323,9 @@ TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) 
         // The call returned at once; the portal is asking.
         ASSERT_TRUE(gallery.Pending());
         EXPECT_FALSE(gallery.Pending()->inApp);
-        if (!c.portal.empty()) EXPECT_EQ(bus.PortalLine(), "OpenFile title=Pick a skin multiple=1 filters=1");
+        if (!c.portal.empty()) {
+            EXPECT_EQ(bus.PortalLine(), "OpenFile title=Pick a skin multiple=1 filters=1");
+        }
         for (int i = 0; i < 500 && got.empty() && !(gallery.Pending() && gallery.Pending()->inApp); ++i) {
             gallery.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

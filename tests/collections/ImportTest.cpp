@@ -3,8 +3,8 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/records/JsonUtility.h"
 #include "platform/player/ServiceCommands.h"
+#include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
@@ -213,8 +213,10 @@ TEST(Import, SeveralPicturesBecomeOneOwnSkinEach) {
         w.OpenMenu();
         auto* adder = w.Find<SkindAdder>();
         std::vector<std::string> paths;
-        for (auto [name, seed, width, height] : {std::tuple{"first.png", 1, 64, 64}, {"too wide.png", 2, 128, 64},
-                                                 {"second.png", 3, 64, 64}, {"third.png", 4, 128, 128}}) {
+        for (auto [name, seed, width, height] : {std::tuple{"first.png", 1, 64, 64},
+                                                 {"too wide.png", 2, 128, 64},
+                                                 {"second.png", 3, 64, 64},
+                                                 {"third.png", 4, 128, 128}}) {
             fs::path file = w.temp.Path() / name;
             engine::File::WriteAllBytes(file, SkinPicture(seed, width, height)->EncodeToPNG());
             paths.push_back(file.string());

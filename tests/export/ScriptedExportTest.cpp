@@ -39,5 +39,6 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
     written.LoadImage(engine::File::ReadAllBytes(file));
     EXPECT_EQ(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
     // The request was answered by the scripted dialog answer.
-    EXPECT_TRUE(world.testServices.Permissions().HasUserAuthorizedPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
+    EXPECT_TRUE(world.testServices.Permissions().HasUserAuthorizedPermission(
+        "android.permission.WRITE_EXTERNAL_STORAGE"));
 }

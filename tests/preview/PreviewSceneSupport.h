@@ -71,7 +71,7 @@ struct AppWorld {
         player.Frame();
         analytics.ClearReported();
     }
-    ~AppWorld() {  }
+    ~AppWorld() {}
     AppWorld(const AppWorld&) = delete;
     AppWorld& operator=(const AppWorld&) = delete;
 

@@ -6,6 +6,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
 #include "platform/services/ArAvailability.h"
+#include "platform/services/desktop/DesktopArAvailability.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
@@ -18,7 +19,6 @@
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/kit/Style.h"
 #include "scenes/templates/PlayerAnimations.h"
-#include "platform/services/desktop/DesktopArAvailability.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
 #include <glm/geometric.hpp>

@@ -42,8 +42,10 @@ void CheckPlainName(const std::string& name, const char* what) {
 
 } // namespace
 
-DesktopGallery::DesktopGallery(Picker picker, fs::path picturesDir)
-    : DesktopGallery(Options{picker, std::move(picturesDir)}) {}
+DesktopGallery::DesktopGallery(Picker picker, fs::path picturesDir) {
+    _options.picker = picker;
+    _options.picturesDir = std::move(picturesDir);
+}
 
 DesktopGallery::DesktopGallery(Options options) : _options(std::move(options)) {}
 
@@ -69,7 +71,8 @@ void DesktopGallery::GetImagesFromGallery(PicksCallback callback, const std::str
         return;
     }
     // Without a session bus there is no portal to wait for.
-    if (_options.usePortal && !(_options.portalBus.empty() && PortalFileChooser::SessionBusAddress().empty())) {
+    if (_options.usePortal &&
+        !(_options.portalBus.empty() && PortalFileChooser::SessionBusAddress().empty())) {
         try {
             PortalFileChooser::Request request;
             request.bus = _options.portalBus;
@@ -96,7 +99,8 @@ void DesktopGallery::PollPortal() {
     if (!_portal) return;
     switch (_portal->Poll()) {
     case PortalFileChooser::State::Waiting:
-        if (!_portal->Accepted() && std::chrono::steady_clock::now() - _portalStarted > _options.portalTimeout) {
+        if (!_portal->Accepted() &&
+            std::chrono::steady_clock::now() - _portalStarted > _options.portalTimeout) {
             engine::Debug::Log("The desktop portal did not answer in time; another chooser is used");
             _portal.reset();
             StartChooser();

@@ -35,7 +35,8 @@ public:
     explicit DesktopGallery(Options options);
     ~DesktopGallery() override;
 
-    void GetImagesFromGallery(PicksCallback callback, const std::string& title, const std::string& mime) override;
+    void GetImagesFromGallery(PicksCallback callback, const std::string& title,
+                              const std::string& mime) override;
     std::filesystem::path SaveImageToGallery(const engine::Texture2D& texture, const std::string& album,
                                              const std::string& fileName) override;
     void Poll() override;

@@ -7,7 +7,9 @@
 namespace services {
 
 namespace {
-std::string Key(const std::string& permission) { return "permission." + permission; }
+std::string Key(const std::string& permission) {
+    return "permission." + permission;
+}
 } // namespace
 
 bool DesktopPermissions::HasUserAuthorizedPermission(const std::string& permission) {
@@ -18,7 +20,8 @@ bool DesktopPermissions::HasUserAuthorizedPermission(const std::string& permissi
 void DesktopPermissions::RequestUserPermission(const std::string& permission) {
     ++_requests;
     if (HasUserAuthorizedPermission(permission)) return;
-    if (std::find(_pending.begin(), _pending.end(), permission) == _pending.end()) _pending.push_back(permission);
+    if (std::find(_pending.begin(), _pending.end(), permission) == _pending.end())
+        _pending.push_back(permission);
 }
 
 void DesktopPermissions::Answer(const std::string& permission, bool granted) {

@@ -143,7 +143,9 @@ struct Error {
     Error() { dbus_error_init(&e); }
     ~Error() { dbus_error_free(&e); }
     bool IsSet() const { return dbus_error_is_set(&e); }
-    std::string Text() const { return std::string(e.name ? e.name : "") + ": " + (e.message ? e.message : ""); }
+    std::string Text() const {
+        return std::string(e.name ? e.name : "") + ": " + (e.message ? e.message : "");
+    }
 };
 
 void CloseRequest(DBusConnection* connection, const std::string& handle) {
@@ -171,8 +173,8 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
     std::string token = "skinshelf" + std::to_string(++counter);
     std::string handle = ExpectedHandle(dbus_bus_get_unique_name(connection.c), token);
     // Before the call: the answer may come as soon as the portal has replied.
-    dbus_bus_add_match(connection.c, "type='signal',interface='org.freedesktop.portal.Request',member='Response'",
-                       &error.e);
+    dbus_bus_add_match(
+        connection.c, "type='signal',interface='org.freedesktop.portal.Request',member='Response'", &error.e);
     if (error.IsSet()) return shared->Finish(State::Failed, error.Text());
 
     DBusMessage* call = dbus_message_new_method_call(kPortalName, kPortalPath, kFileChooser, "OpenFile");
@@ -210,17 +212,20 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
                     return shared->Finish(State::Failed, why);
                 }
                 const char* path = nullptr;
-                if (dbus_message_get_args(message, nullptr, DBUS_TYPE_OBJECT_PATH, &path, DBUS_TYPE_INVALID) && path)
+                if (dbus_message_get_args(message, nullptr, DBUS_TYPE_OBJECT_PATH, &path,
+                                          DBUS_TYPE_INVALID) &&
+                    path)
                     handle = path; // older portals choose their own path
                 accepted = true;
                 std::lock_guard lock(shared->mutex);
                 shared->accepted = true;
-            } else if (dbus_message_is_signal(message, kRequest, "Response") && dbus_message_get_path(message) &&
-                       handle == dbus_message_get_path(message)) {
+            } else if (dbus_message_is_signal(message, kRequest, "Response") &&
+                       dbus_message_get_path(message) && handle == dbus_message_get_path(message)) {
                 DBusMessageIter it;
                 dbus_uint32_t response = 2;
                 std::vector<std::string> uris;
-                if (dbus_message_iter_init(message, &it) && dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_UINT32) {
+                if (dbus_message_iter_init(message, &it) &&
+                    dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_UINT32) {
                     dbus_message_iter_get_basic(&it, &response);
                     if (dbus_message_iter_next(&it)) uris = UrisOf(&it);
                 }
@@ -241,7 +246,8 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
                 dbus_message_unref(message);
             }
         }
-        if (!dbus_connection_get_is_connected(connection.c)) return shared->Finish(State::Failed, "the bus went away");
+        if (!dbus_connection_get_is_connected(connection.c))
+            return shared->Finish(State::Failed, "the bus went away");
     }
     // Stopped from the main thread: another answer came first, or the portal took too long.
     if (accepted) CloseRequest(connection.c, handle);

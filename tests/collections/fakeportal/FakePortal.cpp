@@ -60,7 +60,8 @@ Call ReadCall(DBusMessage* message) {
 
 void SendResponse(DBusConnection* c, const std::string& handle, const char* to, dbus_uint32_t code,
                   const std::vector<std::string>& uris) {
-    DBusMessage* signal = dbus_message_new_signal(handle.c_str(), "org.freedesktop.portal.Request", "Response");
+    DBusMessage* signal =
+        dbus_message_new_signal(handle.c_str(), "org.freedesktop.portal.Request", "Response");
     dbus_message_set_destination(signal, to);
     DBusMessageIter it, dict, entry, variant, list;
     dbus_message_iter_init_append(signal, &it);
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             Call call = ReadCall(m);
-            std::printf("OpenFile title=%s multiple=%d filters=%d\n", call.title.c_str(), call.multiple ? 1 : 0,
-                        call.filters);
+            std::printf("OpenFile title=%s multiple=%d filters=%d\n", call.title.c_str(),
+                        call.multiple ? 1 : 0, call.filters);
             std::fflush(stdout);
             if (mode == "silent") {
                 unanswered.push_back(m);
