@@ -216,6 +216,7 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
                                           DBUS_TYPE_INVALID) &&
                     path)
                     handle = path; // older portals choose their own path
+                dbus_message_unref(message);
                 accepted = true;
                 std::lock_guard lock(shared->mutex);
                 shared->accepted = true;
