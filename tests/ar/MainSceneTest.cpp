@@ -154,8 +154,9 @@ TEST(MainScene, TappingTheRoomPlacesTheCharacterFacingTheCamera) {
 }
 
 TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
-    scenetest::AppWorld world(
-        2, 6, [](services::DesktopServices::Options& o) { artest::UseArServices(o, artest::StillRoom()); });
+    scenetest::AppWorld world(2, 6, {}, [](services::DesktopServices::Options& o) {
+        artest::UseArServices(o, artest::StillRoom());
+    });
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
     player::ScriptRunner script(R"(

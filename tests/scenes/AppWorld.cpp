@@ -35,8 +35,9 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-AppWorld::AppWorld(int categories, int skins, const testsupport::TestServices::Adjust& adjust)
-    : testServices(adjust) {
+AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust,
+                   const testsupport::TestServices::Adjust& adjustServices)
+    : testServices(adjustServices) {
     Debug::SetEcho(false);
     Debug::ClearLines();
     services::AnalyticsClient::Instance().ClearReported();
@@ -59,6 +60,7 @@ AppWorld::AppWorld(int categories, int skins, const testsupport::TestServices::A
         }
         _catalogue.skins.push_back(std::move(category));
     }
+    if (adjust) adjust(_catalogue);
     testsupport::WriteFile(resources.Path() / "data.json", JsonUtility::ToJson(_catalogue));
     fs::create_directories(resources.Path() / "thumbnails");
     testsupport::WriteFile(resources.Path() / "thumbnails" / "atlas.txt", atlas);

@@ -6,6 +6,7 @@
 #include "platform/player/HeadlessPlayer.h"
 #include "tests/support/TestServices.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@ namespace scenetest {
 
 class AppWorld {
 public:
-    // `categories` categories of `skins` skins each; the first launch is already behind.
-    // `adjust` changes the test services before they are made.
-    AppWorld(int categories, int skins, const testsupport::TestServices::Adjust& adjust = {});
+    // `categories` categories of `skins` skins each, changed by `adjust` before they are packaged;
+    // the first launch is already behind. The boot runs with the first frame, so the language of
+    // the run may still be set after construction. `adjustServices` changes the test services
+    // before they are made.
+    AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust = {},
+             const testsupport::TestServices::Adjust& adjustServices = {});
     ~AppWorld();
 
     engine::Engine& engine() { return player.engine(); }
