@@ -40,7 +40,9 @@ struct AppWorld {
     services::RecordingAnalyticsClient& analytics = testServices.Analytics();
     std::vector<Skin> category;
 
-    AppWorld() {
+    // `adjustServices` changes the test services before they are made.
+    explicit AppWorld(const testsupport::TestServices::Adjust& adjustServices = {})
+        : testServices(adjustServices) {
         engine::Debug::SetEcho(false);
         engine::Debug::ClearLines();
         engine::PlayerPrefs::DeleteAll();
