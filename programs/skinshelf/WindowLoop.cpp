@@ -4,7 +4,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/services/desktop/DesktopGallery.h"
 #include "platform/services/desktop/DesktopShareSheet.h"
@@ -41,7 +40,6 @@ int RunWindowed(const AppOptions& options) {
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
-        player::AddServiceCommands(*script);
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 

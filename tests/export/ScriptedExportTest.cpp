@@ -3,7 +3,6 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/services/StorageVolumes.h"
 #include "tests/scenes/AppWorld.h"
 
@@ -29,7 +28,6 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
                                 "frames 3\n"
                                 "expect-event Export to mcpe\n",
                                 "export.script");
-    player::AddServiceCommands(script);
     bool ran = world.player.Run(script, 60 * 20);
 
     ASSERT_TRUE(ran) << script.Error();
