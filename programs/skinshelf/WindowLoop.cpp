@@ -35,7 +35,8 @@ int RunWindowed(const AppOptions& options) {
         if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
-    app.ShareSheet().SetClipboard([](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    app.ShareSheet().SetClipboard(
+        [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
