@@ -95,8 +95,8 @@ public:
     Ref<InputField> _path;
 
     void Update() override {
-        auto* gallery = Gallery();
-        bool asking = gallery && gallery->Pending() && gallery->Pending()->inApp;
+        auto& gallery = services::Gallery::Instance();
+        bool asking = gallery.Pending() && gallery.Pending()->inApp;
         if (asking && !_window->activeSelf()) {
             _window->SetActive(true);
             _path->ActivateInputField();
@@ -108,47 +108,25 @@ public:
         std::string path = _path->text();
         while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
             path.pop_back();
-        if (auto* gallery = Gallery())
-            gallery->Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        services::Gallery::Instance().Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
     }
-    void Cancel() {
-        if (auto* gallery = Gallery()) gallery->Answer(std::nullopt);
-    }
-
-private:
-    static services::DesktopGallery* Gallery() {
-        return dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    }
+    void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
 
-// Files dropped onto the menu import as skins. The drops of one frame are one batch: a single
-// picture goes to the naming screen as if it had been picked, several go in under their file names.
+// Files dropped onto the menu import as skins, as if they had been picked: one picture goes to
+// the naming screen, several go in under their file names.
 class DropToImport : public Component {
     SKINSHELF_COMPONENT(DropToImport)
 public:
     void Start() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener([self = Ref<DropToImport>(this)](const std::string& path) {
-                if (self) self->_dropped.push_back(path);
+        services::Gallery::Instance().SetDropListener(
+            [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::vector<std::string>& paths) {
+                if (adder) adder->ImportPaths(paths);
             });
     }
-    void Update() override {
-        if (_dropped.empty()) return;
-        std::vector<std::string> paths;
-        paths.swap(_dropped);
-        if (paths.size() == 1) {
-            if (auto* adder = GetComponent<SkindAdder>()) adder->PickCallback(paths.front());
-        } else if (auto* batch = GetComponent<SkinBatchImport>()) {
-            batch->Import(paths);
-        }
-    }
     void OnDestroy() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(nullptr);
+        if (services::Gallery::IsInstalled()) services::Gallery::Instance().SetDropListener(nullptr);
     }
-
-private:
-    std::vector<std::string> _dropped;
 };
 
 // A vertical scroll view whose content is a grid of three columns; returns the content.
