@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+class SkinEditor;
+class PaintedSkinSaver;
+class GoToScene;
+
+// Leaving the skin editor: with unsaved changes Back asks first (save as my skin, discard, or
+// keep painting); without them it leaves at once. Escape is Back too.
+class PaintExit : public engine::Component {
+    SKINSHELF_COMPONENT(PaintExit)
+public:
+    engine::Ref<SkinEditor> _editor;
+    engine::Ref<PaintedSkinSaver> _saver;
+    engine::Ref<GoToScene> _back;
+    // The question; hidden until asked.
+    engine::Ref<engine::GameObject> _question;
+
+    void Update() override;
+
+    void Back();
+    void SaveAsMySkin();
+    void Discard();
+    void KeepPainting();
+};
