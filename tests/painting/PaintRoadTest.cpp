@@ -62,14 +62,15 @@ TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
     EXPECT_TRUE(File::Exists(named.pathToPreview));
     EXPECT_TRUE(SkinNaming::_instance->_skinPreview->sprite()) << "the preview shows";
 
-    // The skin file is the painted skin at 64 x 64: the two tapped pixels black, the rest as it was.
+    // The skin file is the painted skin at 64 x 64: the two tapped pixels of the hood that covers
+    // the face black, the rest as it was.
     Texture2D skin(2, 2);
     skin.LoadImage(File::ReadAllBytes(named.pathToSkin));
     ASSERT_EQ(skin.width(), 64);
     ASSERT_EQ(skin.height(), 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            bool painted = (x == 12 && y == 51) || (x == 10 && y == 54);
+            bool painted = (x == 44 && y == 51) || (x == 42 && y == 54);
             ASSERT_EQ(skin.GetPixel(x, y), painted ? Color::Black() : original->GetPixel(x, y))
                 << x << ", " << y;
         }
