@@ -44,7 +44,7 @@ namespace {
 
 constexpr float kButton = style::IconButton;
 constexpr int kPaintSize = Painting::kCells * Painting::kCellSize;
-constexpr StageView kEditorView{0.74f, 3.4f};
+constexpr StageView kEditorView{0.68f, 3.5f};
 
 // Dresses the character in the paint copy of the current skin at creation, before Painting
 // starts (and reads its palette from the skin itself).

@@ -284,9 +284,10 @@ void BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
     for (int i = 0; i < 3; ++i) {
         Button* b = kit::MakeButton(std::string("Layer") + layers[i].first, right->transform(),
                                     layers[i].first, style::SurfaceRaised);
-        kit::At(b->rectTransform(), {0.5f, 1}, {0, y}, {kTool + 24, 84}, {0.5f, 1});
+        kit::At(b->rectTransform(), {0.5f, 1}, {0, y}, {kTool + 36, 84}, {0.5f, 1});
         Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-        label->SetFontSize(style::CaptionSize - 2);
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
         Localized(label, layers[i].second);
         LayerMode mode = LayerMode(i);
         Choice(b, editor, "SetLayerMode", [mode](SkinEditor& e) { e.SetLayerMode(mode); });
