@@ -121,7 +121,12 @@ void SkinEditor::SetColour(Color32 colour) {
     ++_revision;
     if (colour == _colour) return;
     _colour = colour;
+    // Written to disk with the next stroke or when the scene closes: a drag in the colour window
+    // changes the colour every frame.
     PlayerPrefs::SetString(kColourKey, HexColour(colour));
+}
+
+void SkinEditor::OnDestroy() {
     PlayerPrefs::Save();
 }
 

@@ -56,6 +56,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Opens the model's worn texture for editing (Start does it; the scene's own set-up has
     // dressed the model by then).
