@@ -284,7 +284,15 @@ void SkinEditor::HandlePointer() {
     Vector2 at = Input::MousePosition();
     EventSystem* events = EventSystem::Current();
 
-    if (Input::GetMouseButtonDown(0)) {
+    // Two fingers (the desktop's right-button drag is a two-finger twist) turn and zoom the
+    // model and never paint; a stroke they interrupt ends where it was.
+    if (Input::TouchCount() >= 2 || Input::GetMouseButton(1)) {
+        if (_pointer == Pointer::Paint) EndStroke();
+        _pointer = Pointer::Gesture;
+        if (Input::TouchCount() >= 2) TwistAndPinch();
+    } else if (_pointer == Pointer::Gesture) {
+        if (!Input::GetMouseButton(0)) _pointer = Pointer::None;
+    } else if (Input::GetMouseButtonDown(0)) {
         if (events && events->IsPointerOverGameObject(0)) {
             _pointer = Pointer::Interface;
         } else if (auto hit = PickAt(at)) {
@@ -312,7 +320,7 @@ void SkinEditor::HandlePointer() {
         if (_pointer != Pointer::None) _last = at;
     }
 
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::GetMouseButtonUp(0) && _pointer != Pointer::Gesture) {
         if (_pointer != Pointer::Interface) {
             LogRelease(at);
             // A tap paints on release, like plain tap painting; the fill and the eyedropper act
@@ -324,12 +332,24 @@ void SkinEditor::HandlePointer() {
         _pointer = Pointer::None;
     }
 
-    if (Input::GetMouseButton(1)) Turn({Input::GetAxis("Mouse X") * 10, Input::GetAxis("Mouse Y") * 10});
     float wheel = Input::MouseScrollDelta().y;
     if (wheel != 0 && !(events && events->IsPointerOverGameObject(0))) Zoom(wheel);
 
     bool overInterface = events && events->Raycast(at);
-    ShowOutline(overInterface || _pointer == Pointer::Turn ? std::nullopt : PickAt(at));
+    bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
+    ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
+}
+
+void SkinEditor::TwistAndPinch() {
+    Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+    Vector2 now = b.position - a.position;
+    Vector2 before = (b.position - b.deltaPosition) - (a.position - a.deltaPosition);
+    if (glm::length(now) < 1 || glm::length(before) < 1) return;
+    float degrees =
+        std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)) * 180 / 3.14159265f;
+    // Twisting anticlockwise on the screen turns the model anticlockwise seen from above.
+    if (_character) _character->transform()->Rotate(Vector3(0, 1, 0), -degrees, Space::World);
+    Zoom((glm::length(now) - glm::length(before)) / 60);
 }
 
 void SkinEditor::LogRelease(Vector2 screen) {

@@ -23,8 +23,8 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 
 // The skin editor of the paint scene. The pointer paints what it points at on the model:
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
-//   - pressing on empty space and dragging, or dragging with the right button, turns the model;
-//     the wheel brings the camera closer or farther;
+//   - pressing on empty space and dragging turns the model, and so does a two-finger twist (the
+//     desktop's right-button drag); the wheel or a pinch brings the camera closer or farther;
 //   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
 // when it was over the model, as the plain tap painting does; texels follow the same grid.
@@ -108,7 +108,7 @@ public:
     uint64_t revision() const { return _revision; }
 
 private:
-    enum class Pointer { None, Interface, Paint, Turn };
+    enum class Pointer { None, Interface, Paint, Turn, Gesture };
 
     bool Dab(const ModelHit& hit);
     bool Fill(const ModelHit& hit);
@@ -117,6 +117,7 @@ private:
     void HandleKeys();
     void HandlePointer();
     void Turn(engine::Vector2 pixels);
+    void TwistAndPinch();
     void Zoom(float steps);
     void ShowOutline(const std::optional<ModelHit>& hit);
     void LogRelease(engine::Vector2 screen);

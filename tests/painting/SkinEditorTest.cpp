@@ -332,3 +332,51 @@ TEST(ColourCodes, HexCodesReadTypedAndPastedFormsOnly) {
     for (Color32 c : SkinEditor::DefaultPalette())
         EXPECT_EQ(HsvToColour(ColourToHsv(c)), c) << HexColour(c);
 }
+
+TEST(SkinEditor, DragsOffTheModelTwistsAndTheWheelMoveTheViewWithoutPainting) {
+    Editor e;
+    auto* character = engine::FindWithTag("Player")->transform();
+    auto* camera = engine::Camera::main()->transform();
+    auto& in = e.engine().input();
+    auto turned = [&](engine::Quaternion before) {
+        return glm::dot(character->rotation() * Vector3(0, 0, 1), before * Vector3(0, 0, 1)) < 0.99f;
+    };
+
+    engine::Quaternion start = character->rotation();
+    Vector2 empty = e.Screen(-20, 16, 0); // beside the model, under no control
+    in.FingerDown(0, empty);
+    e.Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        in.FingerMove(0, empty + Vector2(20.0f * i, 0));
+        e.Frames(1);
+    }
+    in.FingerUp(0, empty + Vector2(100, 0));
+    e.Frames(1);
+    EXPECT_TRUE(turned(start)) << "a drag on empty space";
+
+    // Two fingers over the model twist it; they paint nothing.
+    start = character->rotation();
+    Vector2 centre = e.Chest(4, 6);
+    in.FingerDown(0, centre - Vector2(60, 0));
+    in.FingerDown(1, centre + Vector2(60, 0));
+    e.Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        float a = 0.1f * i;
+        Vector2 d(60 * std::cos(a), 60 * std::sin(a));
+        in.FingerMove(0, centre - d);
+        in.FingerMove(1, centre + d);
+        e.Frames(1);
+    }
+    in.FingerUp(0, centre);
+    in.FingerUp(1, centre);
+    e.Frames(2);
+    EXPECT_TRUE(turned(start)) << "a twist";
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    Vector3 before = camera->position();
+    in.MouseMove(e.Screen(-20, 16, 0));
+    in.Wheel({0, 2});
+    e.Frames(1);
+    EXPECT_GT(glm::dot(camera->position() - before, camera->forward()), 0.1f) << "the wheel comes closer";
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+}
