@@ -1,13 +1,25 @@
 #include "painting/PaintExit.h"
 
 #include "app/GoToScene.h"
+#include "painting/ColourPicker.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/SkinEditor.h"
 #include "platform/engine/Input.h"
 
+using engine::Input;
+using engine::KeyCode;
+
 void PaintExit::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (_question && _question->activeSelf())
+    bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    if (ctrl && Input::GetKeyDown(KeyCode::S)) {
+        SaveAsMySkin();
+        return;
+    }
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // Escape closes what is open, the innermost first.
+    if (_colourPicker && _colourPicker->_window && _colourPicker->_window->activeSelf())
+        _colourPicker->Close();
+    else if (_question && _question->activeSelf())
         KeepPainting();
     else
         Back();

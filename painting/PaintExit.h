@@ -6,9 +6,11 @@
 class SkinEditor;
 class PaintedSkinSaver;
 class GoToScene;
+class ColourPicker;
 
 // Leaving the skin editor: with unsaved changes Back asks first (save as my skin, discard, or
-// keep painting); without them it leaves at once. Escape is Back too.
+// keep painting); without them it leaves at once. Escape is Back too (it closes the colour window
+// or the question first), and Ctrl+S saves as an own skin.
 class PaintExit : public engine::Component {
     SKINSHELF_COMPONENT(PaintExit)
 public:
@@ -17,6 +19,7 @@ public:
     engine::Ref<GoToScene> _back;
     // The question; hidden until asked.
     engine::Ref<engine::GameObject> _question;
+    engine::Ref<ColourPicker> _colourPicker;
 
     void Update() override;
 

@@ -29,6 +29,9 @@ bool Ctrl() {
 bool Shift() {
     return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
 }
+bool Alt() {
+    return Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+}
 
 // Whether a text field has the keyboard: then letters and Ctrl+Z belong to it.
 bool TypingInField() {
@@ -74,6 +77,11 @@ void SkinEditor::Start() {
     for (std::string code; std::getline(recent, code, ',');)
         if (auto c = ParseHexColour(code); c && _recent.size() < kRecentCount) _recent.push_back(*c);
     if (_painting) _painting->_paintOnRelease = false;
+    if (_character && _camera) {
+        _homeCharacter = {_character->transform()->position(), _character->transform()->rotation()};
+        _homeCamera = _camera->transform()->position();
+        _homeSet = true;
+    }
     ++_revision;
 }
 
@@ -234,16 +242,20 @@ bool SkinEditor::ApplyAt(const ModelHit& hit) {
         return Dab(hit);
     case PaintTool::Fill:
         return Fill(hit);
-    case PaintTool::Eyedropper: {
-        Color32 c = _document->Texel(hit.texelX, hit.texelY);
-        if (c.a == 0) return false;
-        SetColour(c);
+    case PaintTool::Eyedropper:
         // Picking a colour is done to paint with it.
-        SetTool(PaintTool::Brush);
+        if (PickColour(hit)) SetTool(PaintTool::Brush);
         return false;
     }
-    }
     return false;
+}
+
+bool SkinEditor::PickColour(const ModelHit& hit) {
+    if (!_document || !_document->Contains(hit.texelX, hit.texelY)) return false;
+    Color32 c = _document->Texel(hit.texelX, hit.texelY);
+    if (c.a == 0) return false;
+    SetColour(c);
+    return true;
 }
 
 void SkinEditor::EndStroke() {
@@ -272,20 +284,36 @@ void SkinEditor::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::B)) SetTool(PaintTool::Brush);
     if (Input::GetKeyDown(KeyCode::E)) SetTool(PaintTool::Eraser);
     if (Input::GetKeyDown(KeyCode::I)) SetTool(PaintTool::Eyedropper);
-    if (Input::GetKeyDown(KeyCode::F)) SetTool(PaintTool::Fill);
+    // G is the bucket in most paint programs.
+    if (Input::GetKeyDown(KeyCode::F) || Input::GetKeyDown(KeyCode::G)) SetTool(PaintTool::Fill);
     if (Input::GetKeyDown(KeyCode::M)) SetMirror(!_mirror);
     if (Input::GetKeyDown(KeyCode::L)) SetLockTransparency(!_lock);
     if (Input::GetKeyDown(KeyCode::Alpha1)) SetBrushSize(1);
     if (Input::GetKeyDown(KeyCode::Alpha2)) SetBrushSize(2);
     if (Input::GetKeyDown(KeyCode::Alpha3)) SetBrushSize(3);
+    if (Input::GetKeyDown(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
+    const float step = kKeyTurnDegrees / _turnSpeed;
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});
+    if (Input::GetKeyDown(KeyCode::RightArrow)) Turn({step, 0});
+    if (Input::GetKeyDown(KeyCode::UpArrow)) Turn({0, step});
+    if (Input::GetKeyDown(KeyCode::DownArrow)) Turn({0, -step});
+    if (Input::GetKeyDown(KeyCode::Home)) ResetView();
+    // Brackets and plus or minus are characters, not keys, on most layouts: read what was typed.
+    for (char c : Input::InputString()) {
+        if (c == '[') SetBrushSize(_brushSize - 1);
+        if (c == ']') SetBrushSize(_brushSize + 1);
+        if (c == '+' || c == '=') Zoom(1);
+        if (c == '-') Zoom(-1);
+    }
 }
 
 void SkinEditor::HandlePointer() {
     Vector2 at = Input::MousePosition();
     EventSystem* events = EventSystem::Current();
 
-    // Two fingers (the desktop's right-button drag is a two-finger twist) turn and zoom the
-    // model and never paint; a stroke they interrupt ends where it was.
+    // Two fingers (the desktop's right-button drag is a two-finger twist, its wheel a pinch) turn
+    // and zoom the model and never paint; a stroke they interrupt ends where it was.
     if (Input::TouchCount() >= 2 || Input::GetMouseButton(1)) {
         if (_pointer == Pointer::Paint) EndStroke();
         _pointer = Pointer::Gesture;
@@ -296,7 +324,8 @@ void SkinEditor::HandlePointer() {
         if (events && events->IsPointerOverGameObject(0)) {
             _pointer = Pointer::Interface;
         } else if (auto hit = PickAt(at)) {
-            _pointer = Pointer::Paint;
+            // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
+            _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
             _stroked = false;
         } else {
             _pointer = Pointer::Turn;
@@ -327,13 +356,12 @@ void SkinEditor::HandlePointer() {
             // where the pointer is let go.
             if (_pointer == Pointer::Paint && !_stroked)
                 if (auto hit = PickAt(at)) ApplyAt(*hit);
+            if (_pointer == Pointer::Pick)
+                if (auto hit = PickAt(at)) PickColour(*hit);
             EndStroke();
         }
         _pointer = Pointer::None;
     }
-
-    float wheel = Input::MouseScrollDelta().y;
-    if (wheel != 0 && !(events && events->IsPointerOverGameObject(0))) Zoom(wheel);
 
     bool overInterface = events && events->Raycast(at);
     bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
@@ -382,6 +410,16 @@ void SkinEditor::Turn(Vector2 pixels) {
         t->SetRotation(tilt * t->rotation());
         _pitch = pitch;
     }
+}
+
+void SkinEditor::ResetView() {
+    if (_character && _homeSet) {
+        _character->transform()->SetPosition(_homeCharacter.first);
+        _character->transform()->SetRotation(_homeCharacter.second);
+    }
+    if (_camera && _homeSet) _camera->transform()->SetPosition(_homeCamera);
+    _pitch = 0;
+    _zoom = 0;
 }
 
 void SkinEditor::Zoom(float steps) {

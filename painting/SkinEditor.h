@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Painting;
@@ -24,8 +25,11 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 // The skin editor of the paint scene. The pointer paints what it points at on the model:
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
 //   - pressing on empty space and dragging turns the model, and so does a two-finger twist (the
-//     desktop's right-button drag); the wheel or a pinch brings the camera closer or farther;
-//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it.
+//     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or farther;
+//   - Alt held while pressing on the model picks the colour there, whatever the tool;
+//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
+//     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
+//     the arrows turn and tilt the model, + and - zoom, Home brings the first view back.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
 // when it was over the model, as the plain tap painting does; texels follow the same grid.
 // The chosen colour and the last colours used are kept in the settings store.
@@ -37,6 +41,8 @@ public:
     static constexpr size_t kRecentCount = 8;
     // Screen pixels between two samples of a stroke, so a fast drag leaves no gaps.
     static constexpr float kSampleSpacing = 3;
+    // Degrees one press of an arrow key turns or tilts the model.
+    static constexpr float kKeyTurnDegrees = 15;
 
     // Sixteen colours to start from: skin tones, hair, and clothes.
     static const std::array<engine::Color32, 16>& DefaultPalette();
@@ -93,6 +99,8 @@ public:
     bool ApplyAt(const ModelHit& hit);
     // Ends the open stroke: one undo step, the colour joins the recent ones, the texture updates.
     void EndStroke();
+    // The colour of the texel at a hit becomes the paint colour; false on a see-through texel.
+    bool PickColour(const ModelHit& hit);
 
     // Buttons' forms of the setters.
     void UseBrush() { SetTool(PaintTool::Brush); }
@@ -108,7 +116,7 @@ public:
     uint64_t revision() const { return _revision; }
 
 private:
-    enum class Pointer { None, Interface, Paint, Turn, Gesture };
+    enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture };
 
     bool Dab(const ModelHit& hit);
     bool Fill(const ModelHit& hit);
@@ -119,6 +127,7 @@ private:
     void Turn(engine::Vector2 pixels);
     void TwistAndPinch();
     void Zoom(float steps);
+    void ResetView();
     void ShowOutline(const std::optional<ModelHit>& hit);
     void LogRelease(engine::Vector2 screen);
     void Remember();
@@ -143,4 +152,8 @@ private:
     float _pitch = 0;
     float _zoom = 0;
     std::shared_ptr<engine::Mesh> _outlineMesh;
+    // Where the character and the camera stood when the editor started.
+    std::pair<engine::Vector3, engine::Quaternion> _homeCharacter;
+    engine::Vector3 _homeCamera{0, 0, 0};
+    bool _homeSet = false;
 };

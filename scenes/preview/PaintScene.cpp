@@ -14,6 +14,7 @@
 #include "app/LocalizationUnit.h"
 #include "catalogue/SkinSelector.h"
 #include "export/SkinSaver.h"
+#include "painting/ColourPicker.h"
 #include "painting/PaintExit.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/Painting.h"
@@ -128,8 +129,9 @@ SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
     Button* close = kit::AddPopUpButton(permission, "Close", "OK");
     Localized(Label(close), "PopUpOk");
     close->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
-    GameObject* done = InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
-                                 "Start Minecraft and choose the custom skin in the dressing room.");
+    GameObject* done =
+        InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
+                  "Start Minecraft and choose the custom skin in the dressing room.");
     AddCloseButton(done);
     GameObject* failed =
         InfoPopUp(overlay, "MinecraftPopUp", "ExportFailedTitle", "Minecraft not found", "ExportFailedText",
@@ -143,11 +145,11 @@ SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
 
 // "Save as my skin / Discard / Keep painting", one above the other.
 GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
-    GameObject* popUp = InfoPopUp(overlay, "LeaveQuestion", "EditorLeaveTitle", "Save your changes?",
-                                  "EditorLeaveText",
-                                  "You have changed the skin. Save it to your own skins or discard the changes.");
+    GameObject* popUp =
+        InfoPopUp(overlay, "LeaveQuestion", "EditorLeaveTitle", "Save your changes?", "EditorLeaveText",
+                  "You have changed the skin. Save it to your own skins or discard the changes.");
     Transform* card = popUp->transform()->Find("Card");
-    card->gameObject()->rectTransform()->SetSizeDelta({880, 900});
+    card->gameObject()->rectTransform()->SetSizeDelta({880, 820});
     Transform* row = popUp->transform()->Find("Card/Buttons");
     row->gameObject()->SetActive(false);
     struct Choice {
@@ -159,7 +161,8 @@ GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
         std::function<void()> call;
     };
     const Choice choices[] = {
-        {"Save", "EditorLeaveSave", "Save as my skin", style::Accent, SKINSHELF_CALL(PaintExit, SaveAsMySkin, exit)},
+        {"Save", "EditorLeaveSave", "Save as my skin", style::Accent,
+         SKINSHELF_CALL(PaintExit, SaveAsMySkin, exit)},
         {"Discard", "EditorLeaveDiscard", "Discard", style::Danger, SKINSHELF_CALL(PaintExit, Discard, exit)},
         {"Keep", "EditorLeaveKeep", "Keep painting", style::SurfaceRaised,
          SKINSHELF_CALL(PaintExit, KeepPainting, exit)},
@@ -244,15 +247,16 @@ void BuildPaintScene() {
     Image* pill = kit::MakePanel("TitlePill", top->transform(), style::Rgb(0x1B1830, 0.55f), 56);
     pill->SetRaycastTarget(false);
     // Room on the right for undo and redo.
-    kit::Fill(pill->rectTransform(), style::Margin + kButton + style::Gap, style::Margin + 2 * 112 + 16 + style::Gap,
-              8, 8);
-    Text* title = kit::MakeText("Title", pill->transform(), "Skin editor", style::HeadingSize - 4, style::Text,
-                                TextAnchor::MiddleCenter);
+    kit::Fill(pill->rectTransform(), style::Margin + kButton + style::Gap,
+              style::Margin + 2 * 112 + 16 + style::Gap, 8, 8);
+    Text* title = kit::MakeText("Title", pill->transform(), "Skin editor", style::HeadingSize - 4,
+                                style::Text, TextAnchor::MiddleCenter);
     title->SetBold(true);
     kit::Fill(title->rectTransform());
     Localized(title, "EditorTitle");
 
-    BuildPaintToolbar({canvas->transform(), top->transform(), overlay->transform()}, editor);
+    exit->_colourPicker =
+        BuildPaintToolbar({canvas->transform(), top->transform(), overlay->transform()}, editor);
 
     GameObject* bottom = kit::MakeRect("BottomBar", canvas->transform());
     kit::Bottom(bottom->rectTransform(), style::ButtonHeight, 48);
@@ -261,11 +265,12 @@ void BuildPaintScene() {
                                   {style::Margin, 0}, SKINSHELF_CALL(ModelTurner, TurnLeft, turner));
     Button* turnRight = HoldButton("TurnRight", bottom->transform(), kit::Icon::ChevronRight, {1, 0.5f},
                                    {-style::Margin, 0}, SKINSHELF_CALL(ModelTurner, TurnRight, turner));
-    for (Button* b : {turnLeft, turnRight}) b->rectTransform()->SetSizeDelta({kTurn, kTurn});
+    for (Button* b : {turnLeft, turnRight})
+        b->rectTransform()->SetSizeDelta({kTurn, kTurn});
     const float inner = style::ReferenceWidth - 2 * style::Margin - 2 * kTurn - 3 * 16;
     Button* save = kit::MakeButton("SaveAsMySkin", bottom->transform(), "Save as my skin");
-    kit::At(save->rectTransform(), {0, 0.5f}, {style::Margin + kTurn + 16, 0}, {inner * 0.58f, style::ButtonHeight},
-            {0, 0.5f});
+    kit::At(save->rectTransform(), {0, 0.5f}, {style::Margin + kTurn + 16, 0},
+            {inner * 0.58f, style::ButtonHeight}, {0, 0.5f});
     Label(save)->SetFontSize(style::CaptionSize);
     Localized(Label(save), "PaintSave");
     save->onClick.AddListener(SKINSHELF_CALL(PaintedSkinSaver, SaveAsMySkin, saver));
@@ -277,8 +282,9 @@ void BuildPaintScene() {
     Localized(Label(toGame), "ExportButton");
     toGame->onClick.AddListener(SKINSHELF_CALL(SkinSaver, SaveSkinToGallery, exporter));
 
-    Text* status = kit::MakeText("Status", canvas->transform(), "Paint on the character. Drag empty space to turn it.",
-                                 style::CaptionSize - 4, style::TextMuted, TextAnchor::MiddleCenter);
+    Text* status =
+        kit::MakeText("Status", canvas->transform(), "Paint on the character. Drag empty space to turn it.",
+                      style::CaptionSize - 4, style::TextMuted, TextAnchor::MiddleCenter);
     kit::Bottom(status->rectTransform(), 48, 48 + style::ButtonHeight + 20 + kPaintPaletteHeight + 8);
     Localized(status, "EditorHint");
     saver->_status = status;

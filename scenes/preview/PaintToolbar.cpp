@@ -199,6 +199,15 @@ GameObject* BuildColourWindow(Transform* overlay, SkinEditor* editor, ColourPick
     InputField* hex = kit::MakeInputField("Hex", card->transform(), "#RRGGBB");
     kit::At(hex->rectTransform(), {0, 0}, {56 + 130 + 24, 64}, {320, 130}, {0, 0});
     hex->SetCharacterLimit(16);
+    // A tap selects the code, so a typed or pasted one replaces it.
+    hex->SetSelectAllOnFocus(true);
+    Color selected = style::Accent;
+    selected.a = 0.45f;
+    Image* selection = kit::MakePanel("Selection", hex->transform(), selected, 12);
+    kit::Fill(selection->rectTransform(), 18, 18, 30, 30);
+    selection->SetRaycastTarget(false);
+    selection->transform()->SetAsFirstSibling();
+    hex->SetSelectionGraphic(selection);
     Button* done = kit::MakeButton("Done", card->transform(), "Done");
     kit::At(done->rectTransform(), {1, 0}, {-56, 64}, {240, 130}, {1, 0});
     Localized(done->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "EditorColourDone");
@@ -227,7 +236,7 @@ GameObject* BuildColourWindow(Transform* overlay, SkinEditor* editor, ColourPick
 
 } // namespace
 
-void BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
+ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
     Transform* canvas = slots.canvas;
     auto* look = canvas->gameObject()->AddComponent<PaintToolbarLook>();
     look->_editor = editor;
@@ -284,7 +293,8 @@ void BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
     for (int i = 0; i < 3; ++i) {
         Button* b = kit::MakeButton(std::string("Layer") + layers[i].first, right->transform(),
                                     layers[i].first, style::SurfaceRaised);
-        kit::At(b->rectTransform(), {0.5f, 1}, {0, y}, {kTool + 36, 84}, {0.5f, 1});
+        // Wider than the column, so they reach into the screen rather than over its edge.
+        kit::At(b->rectTransform(), {1, 1}, {0, y}, {kTool + 36, 84}, {1, 1});
         Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
         label->SetFontSize(style::CaptionSize - 4);
         kit::Fill(label->rectTransform(), 4, 4, 0, 0);
@@ -342,6 +352,7 @@ void BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
         s.button->onClick.AddListener(SKINSHELF_CALL(PaletteChoice, Choose, choice));
         look->_recent.push_back(s);
     }
+    return picker;
 }
 
 } // namespace scenes

@@ -19,7 +19,8 @@ struct PaintToolbarSlots {
     engine::Transform* overlay; // the colour window
 };
 
-// Builds the controls and keeps their look in step with the editor.
-void BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor);
+// Builds the controls and keeps their look in step with the editor; returns the colour window's
+// picker.
+ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor);
 
 } // namespace scenes

@@ -8,6 +8,7 @@
 #include "painting/SkinEditor.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/Input.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/player/ServiceCommands.h"
 #include "platform/scene3d/Camera.h"
@@ -50,8 +51,15 @@ TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
 
     world.Tap(FacePixel(12, 12));
     world.Tap(FacePixel(10, 9));
-    player::ScriptRunner save("press-action PaintedSkinSaver.SaveAsMySkin\n"
-                              "wait 2\n"
+    // Ctrl+S is the "Save as my skin" button.
+    auto& keys = world.engine().input();
+    keys.Key(KeyCode::LeftControl, true);
+    world.Frames(1);
+    keys.Key(KeyCode::S, true);
+    world.Frames(1);
+    keys.Key(KeyCode::S, false);
+    keys.Key(KeyCode::LeftControl, false);
+    player::ScriptRunner save("wait 2\n"
                               "expect-scene Menu\n"
                               "frames 3\n",
                               "save.script");

@@ -226,6 +226,47 @@ TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
                   doc->Texel(x, 63 - y));
 }
 
+TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
+    Editor e;
+    using K = engine::KeyCode;
+    e.Press(K::G, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Fill);
+    e.Press(K::B, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    auto typed = [&](const char* text) {
+        e.engine().input().Text(text);
+        e.Frames(1);
+    };
+    typed("]]]");
+    EXPECT_EQ(e.editor->brushSize(), 3) << "bigger, up to three";
+    typed("[");
+    EXPECT_EQ(e.editor->brushSize(), 2);
+    e.Press(K::Tab, false);
+    EXPECT_EQ(e.editor->layerMode(), LayerMode::Base);
+    e.Press(K::Tab, false);
+    e.Press(K::Tab, false);
+    EXPECT_EQ(e.editor->layerMode(), LayerMode::Auto) << "round the three layers";
+
+    // Alt and a tap take the colour seen there, and paint nothing.
+    e.engine().input().Key(K::LeftAlt, true);
+    e.Tap(e.Face(2, 3));
+    e.engine().input().Key(K::LeftAlt, false);
+    EXPECT_EQ(e.editor->colour(), Made(10, 11));
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    // Keys typed into the colour window's field stay there; Escape closes the window first.
+    e.Tap("PaintCanvas/Palette/Current");
+    e.Tap("PaintOverlay/ColourWindow/Card/Hex");
+    typed("]");
+    e.Press(K::E, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    EXPECT_EQ(e.editor->brushSize(), 2);
+    e.Press(K::Escape, false);
+    EXPECT_FALSE(e.Find("PaintOverlay/ColourWindow")->activeSelf());
+    EXPECT_EQ(e.Scene(), "Paint");
+}
+
 TEST(SkinEditor, TheDocumentKeepsMoreThanAHundredSteps) {
     auto texture = std::make_shared<engine::Texture2D>(64 * 4, 64 * 4);
     SkinDocument doc(texture, 4);
@@ -309,7 +350,9 @@ TEST(SkinNet, MirrorsLimbsOntoEachOtherAndHeadAndBodyOntoThemselves) {
     for (const Case& c : cases)
         EXPECT_EQ(net.Mirror(c.from), c.to) << c.from.x << "," << c.from.y;
     for (const Case& c : cases)
-        if (c.to) EXPECT_EQ(net.Mirror(*c.to), c.from) << "both ways " << c.from.x << "," << c.from.y;
+        if (c.to) {
+            EXPECT_EQ(net.Mirror(*c.to), c.from) << "both ways " << c.from.x << "," << c.from.y;
+        }
     SkinNet legacy(NetLayout::Legacy);
     EXPECT_EQ(legacy.Mirror({44, 20}), std::nullopt) << "a legacy left arm repeats the right one already";
     EXPECT_EQ(legacy.Mirror({8, 8}), NetTexel(15, 8));
@@ -333,7 +376,7 @@ TEST(ColourCodes, HexCodesReadTypedAndPastedFormsOnly) {
         EXPECT_EQ(HsvToColour(ColourToHsv(c)), c) << HexColour(c);
 }
 
-TEST(SkinEditor, DragsOffTheModelTwistsAndTheWheelMoveTheViewWithoutPainting) {
+TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPainting) {
     Editor e;
     auto* character = engine::FindWithTag("Player")->transform();
     auto* camera = engine::Camera::main()->transform();
@@ -343,6 +386,8 @@ TEST(SkinEditor, DragsOffTheModelTwistsAndTheWheelMoveTheViewWithoutPainting) {
     };
 
     engine::Quaternion start = character->rotation();
+    const engine::Quaternion home = start;
+    const Vector3 homeCamera = camera->position();
     Vector2 empty = e.Screen(-20, 16, 0); // beside the model, under no control
     in.FingerDown(0, empty);
     e.Frames(1);
@@ -373,10 +418,28 @@ TEST(SkinEditor, DragsOffTheModelTwistsAndTheWheelMoveTheViewWithoutPainting) {
     EXPECT_TRUE(turned(start)) << "a twist";
     EXPECT_FALSE(e.editor->HasUnsavedChanges());
 
+    // Fingers moving apart (the desktop's wheel) come closer, and only once per gesture.
     Vector3 before = camera->position();
-    in.MouseMove(e.Screen(-20, 16, 0));
+    in.FingerDown(0, centre - Vector2(120, 0));
+    in.FingerDown(1, centre + Vector2(120, 0));
+    e.Frames(1);
+    in.FingerMove(0, centre - Vector2(160, 0));
+    in.FingerMove(1, centre + Vector2(160, 0));
     in.Wheel({0, 2});
     e.Frames(1);
-    EXPECT_GT(glm::dot(camera->position() - before, camera->forward()), 0.1f) << "the wheel comes closer";
+    in.FingerUp(0, centre - Vector2(160, 0));
+    in.FingerUp(1, centre + Vector2(160, 0));
+    e.Frames(2);
+    float closer = glm::dot(camera->position() - before, camera->forward());
+    EXPECT_GT(closer, 0.1f) << "a pinch comes closer";
+    EXPECT_LT(closer, 0.5f) << "the wheel that made the pinch does not zoom again";
     EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    // The arrows turn the model; Home puts it and the camera back where they started.
+    start = character->rotation();
+    e.Press(engine::KeyCode::RightArrow, false);
+    EXPECT_TRUE(turned(start)) << "an arrow key";
+    e.Press(engine::KeyCode::Home, false);
+    EXPECT_NEAR(glm::dot(character->rotation() * Vector3(0, 0, 1), home * Vector3(0, 0, 1)), 1, 1e-4);
+    EXPECT_NEAR(glm::length(camera->position() - homeCamera), 0, 1e-4);
 }
