@@ -282,10 +282,15 @@ void BuildPaintScene() {
     Localized(Label(toGame), "ExportButton");
     toGame->onClick.AddListener(SKINSHELF_CALL(SkinSaver, SaveSkinToGallery, exporter));
 
+    // The hint on a band of its own: the backdrop behind it is too busy for small text.
+    Image* band = kit::MakePanel("StatusBand", canvas->transform(), style::Rgb(0x1B1830, 0.55f), 28);
+    band->SetRaycastTarget(false);
+    kit::Bottom(band->rectTransform(), 48, 48 + style::ButtonHeight + 20 + kPaintPaletteHeight + 6);
+    band->rectTransform()->SetSizeDelta({-2 * style::Margin - 48, 48});
     Text* status =
-        kit::MakeText("Status", canvas->transform(), "Paint on the character. Drag empty space to turn it.",
-                      style::CaptionSize - 4, style::TextMuted, TextAnchor::MiddleCenter);
-    kit::Bottom(status->rectTransform(), 48, 48 + style::ButtonHeight + 20 + kPaintPaletteHeight + 8);
+        kit::MakeText("Status", band->transform(), "Paint on the character. Drag the background to turn it.",
+                      style::CaptionSize - 4, style::Rgb(0xF4F3FA, 0.85f), TextAnchor::MiddleCenter);
+    kit::Fill(status->rectTransform(), 16, 16, 0, 0);
     Localized(status, "EditorHint");
     saver->_status = status;
     if (LocalizationManager::_instance)
