@@ -1,4 +1,5 @@
 #pragma once
+// GPU copies of textures, uploaded on first draw and when their revision changes.
 #include "platform/assets/Texture2D.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace render::gl {
 
 // GPU copies of textures. A texture is uploaded the first time it is drawn and again only when
-// its Revision() changed (only the changed blocks when the texture can say which), so a lazy atlas page is decoded and uploaded once, on its first draw.
+// its Revision() changed (only the changed blocks when the texture can say which), so a lazy
+// atlas page is decoded and uploaded once, on its first draw.
 // Entries of textures that no longer exist are dropped by Sweep().
 class TextureCache {
 public:
