@@ -10,7 +10,6 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Input.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
@@ -131,7 +130,6 @@ TEST(PaintRoad, TheEditorExportsThePaintedSkin) {
     auto pressExport = [&world] {
         player::ScriptRunner press("permission deny\npress PaintCanvas/BottomBar/Export\nframes 3\n",
                                    "export.script");
-        player::AddServiceCommands(press);
         return world.player.Run(press, 60) ? std::string() : press.Error() + " ";
     };
     ASSERT_EQ(pressExport(), "");
