@@ -1,6 +1,7 @@
 #include "collections/SkindAdder.h"
 
 #include "collections/PreviewCapture.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
@@ -24,10 +25,10 @@ int DrawSkinNumber() {
 
 void SkindAdder::UploadSkin() {
     try {
-        services::Gallery::Instance().GetImageFromGallery(
-            [self = engine::Ref<SkindAdder>(this)](const std::optional<std::string>& path) {
+        services::Gallery::Instance().GetImagesFromGallery(
+            [self = engine::Ref<SkindAdder>(this)](const std::vector<std::string>& paths) {
                 // The menu may have gone while the picker was open.
-                if (self) self->PickCallback(path);
+                if (self) self->ImportPaths(paths);
             },
             " pickscreenShot", "image/*");
     } catch (const std::exception& e) {
@@ -37,19 +38,31 @@ void SkindAdder::UploadSkin() {
 }
 
 void SkindAdder::PickCallback(const std::optional<std::string>& path) {
+    ImportPaths(path ? std::vector<std::string>{*path} : std::vector<std::string>{});
+}
+
+std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path) {
+    auto bytes = engine::File::ReadAllBytes(path);
+    auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+    texture->LoadImage(bytes);
+    texture->SetFilterMode(engine::FilterMode::Point);
+    // Before the size check: the preview model wears whatever was picked.
+    _skinMaterial->SetMainTexture(texture);
+    if (CheckSkin(*texture)) return texture;
+    _badSkinPopUp->SetActive(true);
+    return nullptr;
+}
+
+void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
+    if (paths.size() > 1) {
+        // Several: each under its file name, without the naming screen.
+        if (auto* batch = GetComponent<SkinBatchImport>()) batch->Import(paths);
+        return;
+    }
     try {
-        if (!path) throw std::runtime_error("no picture was picked");
-        auto bytes = engine::File::ReadAllBytes(*path);
-        auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-        texture->LoadImage(bytes);
-        texture->SetFilterMode(engine::FilterMode::Point);
-        // Before the size check: the preview model wears whatever was picked.
-        _skinMaterial->SetMainTexture(texture);
-        int number = DrawSkinNumber();
-        if (CheckSkin(*texture))
-            StartCoroutine(CreatePreview(number, *path), "CreatePreview");
-        else
-            _badSkinPopUp->SetActive(true);
+        if (paths.empty()) throw std::runtime_error("no picture was picked");
+        if (LoadSkin(paths.front()))
+            StartCoroutine(CreatePreview(DrawSkinNumber(), paths.front()), "CreatePreview");
     } catch (const std::exception& e) {
         engine::Debug::Log("Cathc");
         engine::Debug::Log(e.what());

@@ -29,7 +29,7 @@ void ArSessionDriver::Update() {
 }
 
 void ArSessionDriver::OnDestroy() {
-    ArSession::Instance().Pause();
+    if (ArSession::IsInstalled()) ArSession::Instance().Pause();
 }
 
 void ArSessionDriver::Drive() {

@@ -8,6 +8,7 @@
 #include "collections/GaleryHandler.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/templates/PlayerModel.h"
 
@@ -93,8 +95,8 @@ public:
     Ref<InputField> _path;
 
     void Update() override {
-        auto* gallery = Gallery();
-        bool asking = gallery && gallery->Pending() && gallery->Pending()->inApp;
+        auto& gallery = services::Gallery::Instance();
+        bool asking = gallery.Pending() && gallery.Pending()->inApp;
         if (asking && !_window->activeSelf()) {
             _window->SetActive(true);
             _path->ActivateInputField();
@@ -106,33 +108,24 @@ public:
         std::string path = _path->text();
         while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
             path.pop_back();
-        if (auto* gallery = Gallery())
-            gallery->Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        services::Gallery::Instance().Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
     }
-    void Cancel() {
-        if (auto* gallery = Gallery()) gallery->Answer(std::nullopt);
-    }
-
-private:
-    static services::DesktopGallery* Gallery() {
-        return dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    }
+    void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
 
-// A file dropped onto the menu imports it as a skin, as if it had been picked.
+// Files dropped onto the menu import as skins, as if they had been picked: one picture goes to
+// the naming screen, several go in under their file names.
 class DropToImport : public Component {
     SKINSHELF_COMPONENT(DropToImport)
 public:
     void Start() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(
-                [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::string& path) {
-                    if (adder) adder->PickCallback(path);
-                });
+        services::Gallery::Instance().SetDropListener(
+            [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::vector<std::string>& paths) {
+                if (adder) adder->ImportPaths(paths);
+            });
     }
     void OnDestroy() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(nullptr);
+        if (services::Gallery::IsInstalled()) services::Gallery::Instance().SetDropListener(nullptr);
     }
 };
 
@@ -222,6 +215,7 @@ GameObject* MySkinEntry(Transform* parent) {
     entry->_selectedToDeleteToogle = toggle;
     entry->_selectedToDeleteStates = {kit::IconSprite(kit::Icon::Check), kit::IconSprite(kit::Icon::Disc)};
     toggle->SetSprite(entry->_selectedToDeleteStates[1]);
+    menu::AddRenameControls(card.root, overlay->transform(), entry);
     overlay->gameObject()->SetActive(false);
     return card.root;
 }
@@ -365,9 +359,52 @@ void BuildCaptureRig(SkindAdder* adder) {
     adder->_screeshotCamera = camera;
 }
 
+// The import of several pictures: a bar at the bottom while more than a few go in, and the
+// pop-up that lists the ones left out.
+void BuildBatchImport(Transform* overlay, SkindAdder* adder) {
+    auto* batch = adder->gameObject()->AddComponent<SkinBatchImport>();
+    batch->_skinMaterial = adder->_skinMaterial;
+    batch->_screeshotCamera = adder->_screeshotCamera;
+
+    Image* progress = kit::MakePanel("ImportProgress", overlay, style::Surface, 40);
+    kit::At(progress->rectTransform(), {0.5f, 0}, {0, 96}, {960, 200}, {0.5f, 0});
+    progress->SetRaycastTarget(false);
+    Text* label = kit::MakeText("Label", progress->transform(), "", style::BodySize, style::Text,
+                                TextAnchor::MiddleCenter);
+    kit::Top(label->rectTransform(), 90, 24);
+    Image* track = kit::MakePanel("Track", progress->transform(), style::SurfaceRaised, 20);
+    kit::At(track->rectTransform(), {0.5f, 0}, {0, 44}, {860, 40}, {0.5f, 0});
+    Image* bar = kit::MakePanel("Bar", track->transform(), style::Accent, 20);
+    kit::Fill(bar->rectTransform());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillOrigin(Image::Left);
+    bar->SetFillAmount(0);
+    progress->gameObject()->SetActive(false);
+    batch->_progress = progress->gameObject();
+    batch->_progressBar = bar;
+    batch->_progressText = label;
+
+    GameObject* summary = kit::MakePopUp("ImportSummary", overlay, "Some pictures were left out", "");
+    Localized(summary->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
+              "ImportSummaryTitle");
+    // Room for a line per picture left out.
+    RectTransform* card = summary->transform()->Find("Card")->gameObject()->rectTransform();
+    card->SetSizeDelta({960, 1000});
+    Text* message = summary->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+    message->SetAlignment(TextAnchor::UpperLeft);
+    Button* ok = kit::AddPopUpButton(summary, "Close", "OK");
+    Localized(LabelOf(ok), "PopUpOk");
+    ok->onClick.AddListener(SKINSHELF_CALL(SkinBatchImport, CloseSummary, batch));
+    batch->_summary = summary;
+    batch->_summaryText = message;
+    batch->_summaryCard = card->gameObject();
+}
+
 void BuildImport(MenuParts& parts, SkindAdder* adder) {
     Transform* overlay = parts.overlayCanvas ? parts.overlayCanvas->transform() : parts.canvas->transform();
     BuildCaptureRig(adder);
+    BuildBatchImport(overlay, adder);
 
     GameObject* bad = kit::MakePopUp("BadSkinPopUp", overlay, "Not a skin",
                                      "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");

@@ -1,13 +1,16 @@
 #include "collections/PreviewCapture.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/player/ScriptRunner.h"
+#include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace testworld;
 namespace fs = std::filesystem;
@@ -197,4 +200,54 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
     player::ScriptRunner drop("drop " + dropped.string() + "\nframes 3\n");
     EXPECT_TRUE(w.player.Run(drop, 60)) << drop.Error();
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, dropped.string());
+}
+
+TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {
+    // A pick of several files and a drop of several files in one frame take the same road.
+    for (bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "picked");
+        AppWorld w;
+        w.OpenMenu();
+        auto* adder = w.Find<SkindAdder>();
+        std::vector<std::string> paths;
+        for (auto [name, seed, width, height] : {std::tuple{"first.png", 1, 64, 64},
+                                                 {"too wide.png", 2, 128, 64},
+                                                 {"second.png", 3, 64, 64},
+                                                 {"third.png", 4, 128, 128}}) {
+            fs::path file = w.temp.Path() / name;
+            engine::File::WriteAllBytes(file, SkinPicture(seed, width, height)->EncodeToPNG());
+            paths.push_back(file.string());
+        }
+        if (dropped) {
+            for (auto& p : paths)
+                ASSERT_TRUE(w.gallery.Drop(p));
+        } else {
+            adder->UploadSkin();
+            ASSERT_TRUE(w.gallery.AnswerPaths(paths));
+        }
+        w.Frames(12);
+
+        // No naming screen: every skin joins the collection under its file name; the bad one
+        // is listed in the batch's pop-up, not the single pick's.
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::MySkins);
+        auto stored = engine::JsonUtility::FromJson<LocalSkinsBase>(
+            engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
+        ASSERT_EQ(stored.LocalSkins.size(), 3u);
+        const std::vector<std::pair<size_t, std::string>> expected = {
+            {0, "first"}, {2, "second"}, {3, "third"}};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(stored.LocalSkins[i].pathToSkin, paths[expected[i].first]);
+            EXPECT_EQ(stored.LocalSkins[i].name, expected[i].second);
+            EXPECT_TRUE(fs::exists(stored.LocalSkins[i].pathToPreview));
+        }
+        // A preview of its own for each (the capture rig took them one after the other).
+        EXPECT_EQ(PngsIn(w.data).size(), 3u);
+        EXPECT_NE(stored.LocalSkins[0].ID, stored.LocalSkins[1].ID);
+        EXPECT_EQ(adder->_skinMaterial->mainTexture()->width(), 128) << "the last picture was captured last";
+        EXPECT_FALSE(adder->_badSkinPopUp->activeSelf());
+        auto* batch = w.Find<SkinBatchImport>();
+        ASSERT_EQ(batch->Problems().size(), 1u);
+        EXPECT_EQ(batch->Problems()[0].file, "too wide.png");
+        EXPECT_TRUE(batch->_summary->activeSelf());
+    }
 }

@@ -53,6 +53,33 @@ void TextureCache::Upload(Entry& entry, const engine::Texture2D& texture, bool f
     ++_uploads;
 }
 
+void TextureCache::UploadRegions(Entry& entry, const engine::Texture2D& texture,
+                                 const std::vector<engine::Texture2D::Region>& regions) {
+    const uint8_t* pixels = texture.Data();
+    bool rgba = texture.format() == engine::TextureFormat::RGBA32;
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    for (const auto& r : regions) {
+        const uint8_t* first = pixels + (size_t(r.y) * texture.width() + r.x) * texture.BytesPerPixel();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, rgba ? GL_RGBA : GL_RGB,
+                        GL_UNSIGNED_BYTE, first);
+        // Painting can only make an opaque texture see-through here; a see-through one stays
+        // drawn with blending, which looks the same either way.
+        for (int row = 0; entry.opaque && rgba && row < r.height; ++row) {
+            const uint8_t* p = first + size_t(row) * texture.width() * 4 + 3;
+            for (int col = 0; col < r.width; ++col, p += 4)
+                if (*p != 255) {
+                    entry.opaque = false;
+                    break;
+                }
+        }
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    entry.revision = texture.Revision();
+    ++_uploads;
+}
+
 unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture, bool* opaque) {
     if (opaque) *opaque = true;
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return _white;
@@ -68,9 +95,14 @@ unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture, bo
         entry.texture = texture;
         glGenTextures(1, &entry.id);
         Upload(entry, *texture, true);
-    } else if (entry.revision != texture->Revision() || entry.width != texture->width() ||
-               entry.height != texture->height()) {
+    } else if (entry.width != texture->width() || entry.height != texture->height()) {
         Upload(entry, *texture, false);
+    } else if (entry.revision != texture->Revision()) {
+        auto changes = texture->ChangesSince(entry.revision);
+        if (changes && !texture->mipChain())
+            UploadRegions(entry, *texture, *changes);
+        else
+            Upload(entry, *texture, false);
     }
     if (opaque) *opaque = entry.opaque;
     return entry.id;
