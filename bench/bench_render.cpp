@@ -3,8 +3,8 @@
 // a script takes it to the screen, then each iteration steps one frame of 1/60 s, waits for the
 // GPU to finish (glFinish) and presents it (swap). Cases:
 //   Preview        the preview with the character walking;
-//   PreviewViaTarget the same with every 3D view drawn into its target and laid on the frame (the
-//                  way frames were drawn before views went straight into the frame);
+//   PreviewViaTarget the same drawn the way frames were drawn before: every 3D view into its
+//                  target and laid on a frame of its own, which is then copied to the window;
 //   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all).
 // Run it under `taskset -c 0,1` for the two-core figure. The label names the GL renderer.
 #include "bench/AppScripts.h"
@@ -40,7 +40,8 @@ void Frames(benchmark::State& state, Screen screen) {
     {
         std::unique_ptr<windowing::GlWindow> window;
         try {
-            window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{width, height, "bench", true});
+            window =
+                std::make_unique<windowing::GlWindow>(windowing::WindowOptions{width, height, "bench", true});
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
@@ -58,7 +59,7 @@ void Frames(benchmark::State& state, Screen screen) {
         fs::create_directories(options.dataDir);
         fs::create_directories(fs::path(options.storageRoot) / "games" / "com.mojang" / "minecraftpe");
         App app(engine, options);
-        window->SyncScreenSize(engine);
+        window->SyncScreenSize(engine, &renderer);
 
         std::string text = benchscripts::kToMenu;
         if (screen != kMenu) text += benchscripts::kToWalkingPreview;
@@ -75,7 +76,9 @@ void Frames(benchmark::State& state, Screen screen) {
             return;
         }
         renderer.SetDirectViews(screen != kPreviewViaTarget);
-        for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
+        if (screen == kPreviewViaTarget) renderer.DrawIntoWindow(0, 0);
+        for (int i = 0; i < 10; ++i)
+            engine.Step(1.0 / 60);
         glFinish();
         long long drawn = renderer.Stats().framesDrawn;
         for (auto _ : state) {
@@ -87,7 +90,8 @@ void Frames(benchmark::State& state, Screen screen) {
         }
         double frames = static_cast<double>(renderer.Stats().framesDrawn - drawn);
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-        state.counters["drawn_share"] = frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.counters["drawn_share"] =
+            frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.SetLabel(render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
@@ -95,12 +99,22 @@ void Frames(benchmark::State& state, Screen screen) {
     fs::remove_all(dir, ec);
 }
 
-void Preview(benchmark::State& state) { Frames(state, kPreview); }
-void PreviewViaTarget(benchmark::State& state) { Frames(state, kPreviewViaTarget); }
-void Menu(benchmark::State& state) { Frames(state, kMenu); }
+void Preview(benchmark::State& state) {
+    Frames(state, kPreview);
+}
+void PreviewViaTarget(benchmark::State& state) {
+    Frames(state, kPreviewViaTarget);
+}
+void Menu(benchmark::State& state) {
+    Frames(state, kMenu);
+}
 
 BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PreviewViaTarget)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PreviewViaTarget)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(Menu)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

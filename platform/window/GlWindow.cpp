@@ -42,8 +42,8 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Frames are drawn offscreen with their own depth buffer; the window only shows them.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Frames are drawn straight into the window, 3D views included.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     int width = options.width, height = options.height;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -182,13 +182,14 @@ int GlWindow::DrawableHeight() const {
     return h;
 }
 
-void GlWindow::SyncScreenSize(engine::Engine& engine) {
+void GlWindow::SyncScreenSize(engine::Engine& engine, render::GlRenderer* renderer) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_impl->window, &w, &h);
     if (w > 0 && h > 0) {
         engine.app().screenWidth = w;
         engine.app().screenHeight = h;
     }
+    if (renderer) renderer->DrawIntoWindow(w, h);
 }
 
 void GlWindow::WaitForEvent(double seconds) {
@@ -236,6 +237,7 @@ bool GlWindow::PumpEvents(engine::Engine& engine) {
 void GlWindow::Present(render::GlRenderer& renderer) {
     renderer.PresentTo(DrawableWidth(), DrawableHeight());
     SDL_GL_SwapWindow(_impl->window);
+    renderer.Swapped();
 }
 
 bool GlWindow::SetClipboardText(const std::string& text) {

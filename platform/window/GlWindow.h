@@ -55,8 +55,9 @@ public:
     bool PumpEvents(engine::Engine& engine);
     // Sleeps until an event arrives or `seconds` have passed (infinity: until an event).
     void WaitForEvent(double seconds);
-    // The engine's screen is the drawable, in pixels.
-    void SyncScreenSize(engine::Engine& engine);
+    // The engine's screen is the drawable, in pixels; the renderer, when given, draws its frames
+    // straight into the window while that holds.
+    void SyncScreenSize(engine::Engine& engine, render::GlRenderer* renderer = nullptr);
     // Shows the renderer's last frame.
     void Present(render::GlRenderer& renderer);
     // Sleeps so that frames come at most `targetFrameRate` a second (60 when it is not positive);

@@ -43,7 +43,7 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     engine.SetRenderer(&renderer);
     App app(engine, options);
     // The screen is the window's drawable, whatever size the options asked for.
-    window.SyncScreenSize(engine);
+    window.SyncScreenSize(engine, &renderer);
 
     // A picture dropped on the window answers the gallery's pick, or starts an import.
     window.onFileDropped = [&app](const std::string& path) {
@@ -71,7 +71,7 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     while (!engine::Application::IsQuitRequested()) {
         if (wait > 0) window.WaitForEvent(wait);
         bool hadEvents = window.PumpEvents(engine);
-        window.SyncScreenSize(engine);
+        window.SyncScreenSize(engine, &renderer);
         if (engine::Application::IsQuitRequested()) break;
         if (wait > 0 && !hadEvents) {
             double left = waitUntil - std::chrono::duration<double>(Clock::now() - start).count();

@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/GlWindow.h"
 #include "platform/ui/Canvas.h"
+#include "platform/window/GlWindow.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,7 +20,8 @@ public:
 protected:
     void SetUp() override {
         try {
-            window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "test", true});
+            window = std::make_unique<windowing::GlWindow>(
+                windowing::WindowOptions{windowSize, windowSize, "test", true});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no OpenGL context: " << e.what();
         }
@@ -65,6 +66,9 @@ protected:
         return g;
     }
 
+    // The offscreen window's size; frames go to the renderer's own framebuffer unless a test
+    // has them drawn into a window of the screen's size.
+    int windowSize = 64;
     std::unique_ptr<windowing::GlWindow> window;
     std::unique_ptr<render::GlRenderer> renderer;
     std::unique_ptr<engine::Engine> engine;

@@ -180,7 +180,63 @@ TEST_F(PlayerModelRender, ALiveViewDrawnStraightIntoTheFrameLooksAsWhenLaidOnFro
     int differing = 0;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            if (!Near(ToColor32(direct->GetPixel(x, y)), ToColor32(composited->GetPixel(x, y)), 1)) ++differing;
+            if (!Near(ToColor32(direct->GetPixel(x, y)), ToColor32(composited->GetPixel(x, y)), 1))
+                ++differing;
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(Near(ToColor32(direct->GetPixel(kSize / 2 + 12, kSize / 2)), kFront));
 }
+
+namespace {
+
+// A window of the screen's size: frames are drawn straight into it.
+class PlayerModelInWindow : public PlayerModelRender {
+protected:
+    PlayerModelInWindow() { windowSize = kSize; }
+
+    // Pixels of `a` further than 1 from those of `b`.
+    static int Differing(const Texture2D& a, const Texture2D& b) {
+        int n = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!Near(ToColor32(a.GetPixel(x, y)), ToColor32(b.GetPixel(x, y)), 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(PlayerModelInWindow, AFrameInTheWindowLooksAsOneDrawnOffscreenAndCanBeReadBeforeAndAfterTheSwap) {
+    auto target = std::make_shared<RenderTexture>(kSize, kSize, "view");
+    camera->SetTargetTexture(target);
+    camera->SetBackgroundColor(Color::Clear());
+    Transform* canvas = MakeCanvas()->transform();
+    MakeRect(canvas, 0, 0, kSize, kSize, "Backdrop")->AddComponent<Image>()->SetColor({0.2f, 0.5f, 0.9f, 1});
+    MakeRect(canvas, 0, 0, kSize, kSize, "View")->AddComponent<RawImage>()->SetRenderTexture(target);
+    MakeRect(canvas, 20, 20, 40, 160, "Button")->AddComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+    Color32 photo{};
+    GameObject::Create("Photo")->AddComponent<EndOfFrameCapture>()->out = &photo;
+    window->SyncScreenSize(*engine, renderer.get());
+
+    Frame();
+    ASSERT_EQ(renderer->Stats().framesIntoWindow, 1) << "the frame went to the window";
+    EXPECT_TRUE(Near(photo, kFront)) << "read at the end of the frame";
+    auto inWindow = renderer->CaptureScreen();
+    window->Present(*renderer);
+    auto afterSwap = renderer->CaptureScreen();
+    // A still frame is not drawn again; showing it once more after the swap draws it anew.
+    Frame();
+    EXPECT_EQ(renderer->Stats().framesDrawn, 1);
+    window->Present(*renderer);
+    auto shownAgain = renderer->CaptureScreen();
+
+    renderer->DrawIntoWindow(0, 0);
+    Frame();
+    EXPECT_EQ(renderer->Stats().framesIntoWindow, 1);
+    auto offscreen = renderer->CaptureScreen();
+    EXPECT_TRUE(Near(ToColor32(offscreen->GetPixel(kSize / 2 + 12, kSize / 2)), kFront));
+    EXPECT_TRUE(Near(ToColor32(offscreen->GetPixel(40, 100)), Color32{153, 191, 242, 255}))
+        << "the half-clear button over the backdrop";
+    EXPECT_EQ(Differing(*inWindow, *offscreen), 0);
+    EXPECT_EQ(Differing(*afterSwap, *offscreen), 0);
+    EXPECT_EQ(Differing(*shownAgain, *offscreen), 0);
+}
+
+} // namespace

@@ -54,10 +54,17 @@ struct GlRenderer::Impl {
     // Live views drawn straight into the frame: their targets hold no picture of this frame.
     std::set<int> directTargets, unreadTargets, preparedTargets;
     gl::FrameSignature last, next;
+    // Where the last drawn frame is: in the offscreen framebuffer, in the window's back buffer
+    // (not shown yet), or only on the window (the back buffer was swapped and holds nothing).
+    enum class Held { Offscreen, Back, Shown } held = Held::Offscreen;
+    // The window's drawable while frames may go straight into its back buffer; 0 when they may not.
+    int windowWidth = 0, windowHeight = 0;
+    bool drewDirect = false;
     bool redraw = true;
     bool directViews = true;
     long long frames = 0;
     long long skipped = 0;
+    long long intoWindow = 0;
     long long cameraRenders = 0;
 
     Impl() {
@@ -78,6 +85,18 @@ struct GlRenderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return true;
     }
+    // Frames go into the window's back buffer while it has the engine's screen size: no
+    // screen-sized framebuffer to clear and copy to the window each frame.
+    bool Direct() const {
+        return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
+               windowHeight == std::max(1, engine::Screen::Height());
+    }
+    void Draw(unsigned fbo, int w, int h);
+    // Makes sure the frame can be read (the window's back buffer or the offscreen framebuffer
+    // holds it) and binds that for reading.
+    void BindFrameForRead();
+    int HeldWidth() const { return held == Held::Offscreen ? screen.width : windowWidth; }
+    int HeldHeight() const { return held == Held::Offscreen ? screen.height : windowHeight; }
     bool PrepareTarget(const engine::RenderTexture& target, bool direct, int x, int y);
     // Draws a live view's picture into its own target, for a read of its pixels.
     void DrawTargetForRead(engine::RenderTexture& target);
@@ -111,10 +130,12 @@ std::string GlRenderer::ContextDescription() {
 
 void GlRenderer::DrawFrame() {
     Impl& d = *_impl;
-    if (d.EnsureScreen()) d.redraw = true;
-    const int w = d.screen.width, h = d.screen.height;
-    // A frame that would look like the last one is not drawn: the screen framebuffer still
-    // holds it.
+    const bool direct = d.Direct();
+    if (direct != d.drewDirect) d.redraw = true;
+    if (!direct && d.EnsureScreen()) d.redraw = true;
+    const int w = direct ? d.windowWidth : d.screen.width, h = direct ? d.windowHeight : d.screen.height;
+    // A frame that would look like the last one is not drawn: the window (or the offscreen
+    // framebuffer) still shows it.
     d.next.Build(w, h);
     if (!d.redraw && d.next == d.last) {
         ++d.skipped;
@@ -122,20 +143,11 @@ void GlRenderer::DrawFrame() {
     }
     d.last.Swap(d.next);
     d.redraw = false;
+    d.drewDirect = direct;
     ++d.frames;
-    d.preparedTargets.clear();
-    d.directTargets.clear();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (engine::Camera* camera : engine::Camera::AllCameras())
-        if (!camera->targetTexture()) d.scene.Draw(*camera, w, h, true);
-    d.canvas.Draw(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    d.Draw(direct ? 0 : d.screen.fbo, w, h);
+    d.held = direct ? Impl::Held::Back : Impl::Held::Offscreen;
+    if (direct) ++d.intoWindow;
 
     d.text.EndFrame();
     if (d.frames % 60 == 0) {
@@ -143,6 +155,35 @@ void GlRenderer::DrawFrame() {
         d.meshes.Sweep();
         d.targets.Sweep();
     }
+}
+
+void GlRenderer::Impl::Draw(unsigned fbo, int w, int h) {
+    preparedTargets.clear();
+    directTargets.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (engine::Camera* camera : engine::Camera::AllCameras())
+        if (!camera->targetTexture()) scene.Draw(*camera, w, h, true);
+    canvas.Draw(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Impl::BindFrameForRead() {
+    if (held == Held::Shown) {
+        // The window shows the frame but no longer holds it: the same scene is drawn again
+        // offscreen, once, for reading.
+        EnsureScreen();
+        Draw(screen.fbo, screen.width, screen.height);
+        held = Held::Offscreen;
+    } else if (held == Held::Offscreen) {
+        EnsureScreen();
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, held == Held::Back ? 0 : screen.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
 
 // A camera with a target is drawn while a raw image on screen shows that target (a live 3D view),
@@ -205,9 +246,10 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         d.staleTargets.erase(target->id());
         d.unreadTargets.erase(target->id());
     } else {
-        d.EnsureScreen();
-        glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
-        d.scene.Draw(camera, d.screen.width, d.screen.height, true);
+        // Drawn over the last frame, wherever it is held.
+        d.BindFrameForRead();
+        glBindFramebuffer(GL_FRAMEBUFFER, d.held == Impl::Held::Back ? 0 : d.screen.fbo);
+        d.scene.Draw(camera, d.HeldWidth(), d.HeldHeight(), true);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -224,18 +266,19 @@ void GlRenderer::ReadPixels(const engine::Rect& source, engine::Texture2D& dest,
         active->CopyTo(source, dest, destX, destY);
         return;
     }
-    d.EnsureScreen();
+    d.BindFrameForRead();
+    const int frameW = d.HeldWidth(), frameH = d.HeldHeight();
     const int srcX = static_cast<int>(source.x), srcY = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     // The part of the block inside both the frame and the texture.
     const int c0 = std::max({0, -srcX, -destX});
-    const int c1 = std::min({w, d.screen.width - srcX, dest.width() - destX});
+    const int c1 = std::min({w, frameW - srcX, dest.width() - destX});
     const int r0 = std::max({0, -srcY, -destY});
-    const int r1 = std::min({h, d.screen.height - srcY, dest.height() - destY});
+    const int r1 = std::min({h, frameH - srcY, dest.height() - destY});
     if (c1 <= c0 || r1 <= r0) return;
     const int cols = c1 - c0, rows = r1 - r0;
     std::vector<uint8_t> pixels(size_t(cols) * rows * 4);
-    d.screen.ReadRgba(srcX + c0, srcY + r0, cols, rows, pixels.data());
+    glReadPixels(srcX + c0, srcY + r0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const int bpp = dest.BytesPerPixel();
     uint8_t* out = dest.Data();
@@ -252,25 +295,58 @@ void GlRenderer::ReadPixels(const engine::Rect& source, engine::Texture2D& dest,
 }
 
 int GlRenderer::FrameWidth() const {
-    return _impl->screen.fbo ? _impl->screen.width : engine::Screen::Width();
+    const Impl& d = *_impl;
+    if (d.held != Impl::Held::Offscreen) return d.windowWidth;
+    return d.screen.fbo ? d.screen.width : engine::Screen::Width();
 }
 
 int GlRenderer::FrameHeight() const {
-    return _impl->screen.fbo ? _impl->screen.height : engine::Screen::Height();
+    const Impl& d = *_impl;
+    if (d.held != Impl::Held::Offscreen) return d.windowHeight;
+    return d.screen.fbo ? d.screen.height : engine::Screen::Height();
 }
 
 std::shared_ptr<engine::Texture2D> GlRenderer::CaptureScreen() {
     Impl& d = *_impl;
-    d.EnsureScreen();
-    auto shot = std::make_shared<engine::Texture2D>(d.screen.width, d.screen.height);
-    d.screen.ReadRgba(0, 0, d.screen.width, d.screen.height, shot->Data());
+    d.BindFrameForRead();
+    auto shot = std::make_shared<engine::Texture2D>(d.HeldWidth(), d.HeldHeight());
+    glReadPixels(0, 0, d.HeldWidth(), d.HeldHeight(), GL_RGBA, GL_UNSIGNED_BYTE, shot->Data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     shot->Apply();
     return shot;
 }
 
+void GlRenderer::DrawIntoWindow(int width, int height) {
+    Impl& d = *_impl;
+    if (width == d.windowWidth && height == d.windowHeight) return;
+    d.windowWidth = d.windowHeight = 0;
+    if (width <= 0 || height <= 0) return;
+    // The 3D views need the window's depth buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
+    if (depthBits < 16) return;
+    d.windowWidth = width;
+    d.windowHeight = height;
+}
+
+void GlRenderer::Swapped() {
+    Impl& d = *_impl;
+    if (d.held == Impl::Held::Back) d.held = Impl::Held::Shown;
+}
+
 void GlRenderer::PresentTo(int width, int height) {
     Impl& d = *_impl;
+    if (d.held != Impl::Held::Offscreen && d.Direct() && width == d.windowWidth && height == d.windowHeight) {
+        // Swapped already (the window was uncovered, say): the same frame is drawn again.
+        if (d.held == Impl::Held::Shown) {
+            d.Draw(0, width, height);
+            d.held = Impl::Held::Back;
+        }
+        return;
+    }
+    if (d.held == Impl::Held::Shown) d.BindFrameForRead();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     if (!d.screen.fbo) {
@@ -303,6 +379,7 @@ GlStats GlRenderer::Stats() const {
     GlStats s;
     s.framesDrawn = d.frames;
     s.framesSkipped = d.skipped;
+    s.framesIntoWindow = d.intoWindow;
     s.cameraRenders = d.cameraRenders;
     s.textureUploads = d.textures.Uploads();
     s.textUploads = d.text.Uploads();

@@ -14,7 +14,8 @@ namespace render {
 // Counts of GPU work since the renderer was made (render tests and benchmarks read them).
 struct GlStats {
     long long framesDrawn = 0;
-    long long framesSkipped = 0; // frames that would have looked like the one before
+    long long framesSkipped = 0;    // frames that would have looked like the one before
+    long long framesIntoWindow = 0; // of the drawn ones, those drawn straight into the window
     long long cameraRenders = 0;
     long long textureUploads = 0;
     long long textUploads = 0;
@@ -25,15 +26,17 @@ struct GlStats {
 // The OpenGL 3.3 core backend (through libepoxy). It needs a current context for its whole life;
 // GlWindow makes one, with a window or offscreen.
 //
-// A frame (DrawFrame, the engine's step 6) is drawn into an offscreen framebuffer the size of the
-// engine's screen: every enabled camera without a target texture, in depth order, then the root
-// canvases. A raw image showing a camera's target (a live 3D view) has that camera drawn when the
-// image is reached: straight into the frame when the image covers exactly the target's pixels,
-// else into the target. Other cameras with a target draw only when asked (RenderCamera). That
-// framebuffer keeps the last drawn frame, so reading "the screen" (ReadPixels with no active render
-// texture, CaptureScreen) works at any time until the next frame, in particular at the end of the
-// frame, and PresentTo copies it to a window. A frame whose scene would draw the same picture as
-// the last one (FrameSignature) is not drawn at all.
+// A frame (DrawFrame, the engine's step 6) is drawn into the window's back buffer when the window
+// asked for that (DrawIntoWindow) and has the engine's screen size, else into an offscreen
+// framebuffer the size of the engine's screen: every enabled camera without a target texture, in depth order,
+// then the root canvases. A raw image showing a camera's target (a live 3D view) has that camera drawn when
+// the image is reached: straight into the frame when the image covers exactly the target's pixels, else into
+// the target. Other cameras with a target draw only when asked (RenderCamera). That framebuffer keeps the
+// last drawn frame, so reading "the screen" (ReadPixels with no active render texture, CaptureScreen) works
+// at any time until the next frame, in particular at the end of the frame, and PresentTo copies it to a
+// window. A frame in the window's back buffer is read from there until the buffers are swapped, and after
+// that drawn once more offscreen to be read. A frame whose scene would draw the same picture as the last one
+// (FrameSignature) is not drawn at all.
 //
 // Colours are straight (not premultiplied) alpha everywhere; the screen stays opaque.
 class GlRenderer : public Renderer {
@@ -54,8 +57,15 @@ public:
 
     // The last drawn frame as a new RGBA texture (bottom row first, like every texture).
     std::shared_ptr<engine::Texture2D> CaptureScreen();
-    // Copies the last drawn frame to the current context's default framebuffer of width x height.
+    // Frames are drawn straight into the current context's default framebuffer (the window's back
+    // buffer) while it is width x height, the engine's screen size, and the window has a depth
+    // buffer; 0 x 0 (the default) keeps them in the offscreen framebuffer.
+    void DrawIntoWindow(int width, int height);
+    // Makes the last drawn frame the content of the default framebuffer of width x height: nothing
+    // when it was drawn there, else a copy (scaled when the sizes differ).
     void PresentTo(int width, int height);
+    // The window's buffers were swapped: its back buffer no longer holds the frame.
+    void Swapped();
 
     GlStats Stats() const;
     // Whether live 3D views may be drawn straight into the frame (on by default); off, every view

@@ -47,7 +47,8 @@ void TextureCache::Upload(Entry& entry, const engine::Texture2D& texture, bool f
     if (rgba) {
         const uint8_t* end = pixels + texture.DataSize();
         const uint8_t* p = pixels + 3;
-        while (p < end && *p == 255) p += 4;
+        while (p < end && *p == 255)
+            p += 4;
         entry.opaque = p >= end;
     }
     ++_uploads;
