@@ -43,7 +43,11 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
     if (S_ISDIR(info.st_mode)) Fail("cannot read", path, EISDIR);
 
     Buffer buffer;
-    buffer.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    const size_t size = S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+    // A little spare room past the end: a JSON parser reads ahead into it, and can then parse the
+    // text where it is instead of from a padded copy.
+    buffer.reserve(size + 64);
+    buffer.resize(size);
     auto readSome = [&](void* into, size_t size) {
         for (;;) {
             ssize_t got = ::read(fd.get(), into, size);

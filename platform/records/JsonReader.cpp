@@ -1,23 +1,41 @@
 // The one file that includes simdjson. Reading is simdjson's on-demand API: one pass over the
 // structural index; each string is unescaped by simdjson and assigned to its field once.
+//
+// A large document is read in pieces: a scan of its brackets splits its top object, and any large
+// object or array in it, into members and elements, and only pieces that are small (or cannot be
+// split, such as one long string) go through the parser. The parser's buffers (about six bytes a
+// byte of text) are then sized to the largest piece, not to the whole document.
 #include "platform/records/JsonReader.h"
 
 #include "platform/records/JsonError.h"
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+namespace {
+struct Scratch;
+}
 
 class JsonValue {
 public:
     explicit JsonValue(simdjson::ondemand::value v) : value(v) {}
+    // A piece of a large document, not parsed yet; the text after it up to `end` is readable.
+    JsonValue(std::string_view text, const char* end, Scratch& scratch)
+        : piece(text), pieceEnd(end), pieceScratch(&scratch) {}
     simdjson::ondemand::value value;
+    std::string_view piece;
+    const char* pieceEnd = nullptr;
+    Scratch* pieceScratch = nullptr;
 };
 
 namespace {
@@ -212,11 +230,215 @@ void ReadWith(Scratch& scratch, std::string_view text, void* target, JsonReader:
         throw JsonError("invalid JSON (unexpected text after the top object)");
 }
 
+// Pieces above this size are split further when they are objects or arrays.
+constexpr std::size_t SplitAbove = 64u << 10;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether a trimmed value's text is one value only: a container closed at its last character, a
+// string closed there, or a word of a number or literal. What it holds is checked when it is read.
+bool OneValue(std::string_view value) {
+    const char first = value.front();
+    if (first == '{' || first == '[') {
+        int depth = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            char c = value[i];
+            if (c == '"') {
+                for (++i; i < value.size() && value[i] != '"'; ++i)
+                    if (value[i] == '\\') ++i;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i + 1 == value.size();
+            }
+        }
+        return false;
+    }
+    if (first == '"') {
+        std::size_t i = 1;
+        for (; i < value.size() && value[i] != '"'; ++i)
+            if (value[i] == '\\') ++i;
+        return i + 1 == value.size();
+    }
+    for (char c : value)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+              c == '+' || c == '.'))
+            return false;
+    return true;
+}
+
+// Splits the text of one JSON object or array into its members' keys and values (keys empty for
+// an array), trimmed of white space. Only the brackets, quotes, commas and colons between them are
+// checked; each value is checked when it is read. False when the text is not such a container or
+// a key has escapes (the whole text is then read by the parser, which names any fault).
+bool Split(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& out) {
+    out.clear();
+    std::size_t i = 0, n = text.size();
+    auto skip = [&] {
+        while (i < n && IsSpace(text[i]))
+            ++i;
+    };
+    auto string = [&]() -> bool { // at a quote: past the closing one
+        for (++i; i < n; ++i) {
+            if (text[i] == '\\') {
+                ++i;
+            } else if (text[i] == '"') {
+                ++i;
+                return true;
+            }
+        }
+        return false;
+    };
+    skip();
+    if (i >= n || (text[i] != '{' && text[i] != '[')) return false;
+    const bool object = text[i] == '{';
+    const char close = object ? '}' : ']';
+    ++i;
+    skip();
+    if (i < n && text[i] == close) {
+        ++i;
+    } else {
+        for (;;) {
+            std::string_view key;
+            if (object) {
+                if (i >= n || text[i] != '"') return false;
+                std::size_t start = i;
+                if (!string()) return false;
+                key = text.substr(start + 1, i - start - 2);
+                if (key.find('\\') != std::string_view::npos) return false;
+                skip();
+                if (i >= n || text[i] != ':') return false;
+                ++i;
+                skip();
+            }
+            std::size_t start = i;
+            int depth = 0;
+            while (i < n) {
+                char c = text[i];
+                if (c == '"') {
+                    if (!string()) return false;
+                    continue;
+                }
+                if (c == '{' || c == '[') {
+                    ++depth;
+                } else if (c == '}' || c == ']') {
+                    if (depth == 0) break;
+                    --depth;
+                } else if (c == ',' && depth == 0) {
+                    break;
+                }
+                ++i;
+            }
+            if (depth != 0 || i >= n) return false;
+            std::string_view value = text.substr(start, i - start);
+            while (!value.empty() && IsSpace(value.back()))
+                value.remove_suffix(1);
+            if (value.empty() || !OneValue(value)) return false;
+            out.emplace_back(key, value);
+            if (text[i] == ',') {
+                ++i;
+                skip();
+                continue;
+            }
+            if (text[i] != close) return false;
+            ++i;
+            break;
+        }
+    }
+    skip();
+    return i == n;
+}
+
+// Whether a piece is read split: a large object or array whose structure scans.
+bool SplitPiece(const JsonValue& v, char open,
+                std::vector<std::pair<std::string_view, std::string_view>>& parts) {
+    return v.pieceScratch && v.piece.size() > SplitAbove && v.piece.front() == open && Split(v.piece, parts);
+}
+
+// Calls f with the value of a piece parsed on its own (or the value itself when it is no piece).
+template <class F> void WithValue(JsonValue& v, F&& f) {
+    if (!v.pieceScratch) {
+        f(v);
+        return;
+    }
+    od::parser& parser = v.pieceScratch->parser;
+    const char c = v.piece.front();
+    od::document document;
+    if (c == '{' || c == '[') {
+        // The rest of the document follows the piece, so it is padded already.
+        simdjson::padded_string_view text(v.piece.data(), v.piece.size(),
+                                          static_cast<std::size_t>(v.pieceEnd - v.piece.data()));
+        if (auto error = parser.iterate(text).get(document)) Invalid(error);
+        od::value value;
+        if (auto error = document.get_value().get(value)) Invalid(error);
+        JsonValue inner(value);
+        f(inner);
+        return;
+    }
+    // A scalar is read as the one element of an array.
+    std::string wrapped;
+    wrapped.reserve(v.piece.size() + 2 + simdjson::SIMDJSON_PADDING);
+    wrapped.append("[").append(v.piece).append("]");
+    if (auto error =
+            parser.iterate(simdjson::padded_string_view(wrapped.data(), wrapped.size(), wrapped.capacity()))
+                .get(document))
+        Invalid(error);
+    od::array array;
+    if (auto error = document.get_array().get(array)) Invalid(error);
+    for (auto result : array) {
+        od::value value;
+        if (auto error = std::move(result).get(value)) Invalid(error);
+        JsonValue inner(value);
+        f(inner);
+        return;
+    }
+    Invalid(simdjson::TAPE_ERROR);
+}
+
+// The members of a large document's top object, read in pieces; false when its structure does not
+// scan (it is then read whole).
+bool ReadInPieces(std::string_view text, const char* end, void* target, JsonReader::MemberFn member) {
+    Scratch pieces;
+    JsonValue top(text, end, pieces);
+    std::vector<std::pair<std::string_view, std::string_view>> parts;
+    if (!SplitPiece(top, '{', parts)) return false;
+    for (auto& [key, piece] : parts) {
+        JsonValue value(piece, end, pieces);
+        try {
+            if (!member(target, key, value)) WithValue(value, [](JsonValue& v) { Validate(v.value); });
+        } catch (JsonError& e) {
+            e.PrependMember(key);
+            throw;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void JsonReader::ReadDocument(std::string_view text, void* target, MemberFn member) {
+    ReadDocument(text, text.size(), target, member);
+}
+
+void JsonReader::ReadDocument(std::string_view text, std::size_t readable, void* target, MemberFn member) {
+    readable = std::max(readable, text.size());
     // Text files saved by some editors start with a byte order mark; JSON readers may skip it.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+        readable -= 3;
+    }
+    if (text.size() > SplitAbove) {
+        if (readable >= text.size() + simdjson::SIMDJSON_PADDING) {
+            if (ReadInPieces(text, text.data() + readable, target, member)) return;
+        } else {
+            Scratch copy;
+            simdjson::padded_string_view padded = copy.Pad(text);
+            std::string_view own(padded.data(), padded.length());
+            if (ReadInPieces(own, padded.data() + padded.capacity(), target, member)) return;
+        }
+    }
     thread_local Scratch kept;
     if (text.size() <= KeepScratchUpTo && !kept.busy) {
         kept.busy = true;
@@ -232,6 +454,23 @@ void JsonReader::ReadDocument(std::string_view text, void* target, MemberFn memb
 }
 
 void JsonReader::ReadObject(JsonValue& value, void* target, MemberFn member) {
+    if (value.pieceScratch) {
+        std::vector<std::pair<std::string_view, std::string_view>> parts;
+        if (SplitPiece(value, '{', parts)) {
+            for (auto& [key, piece] : parts) {
+                JsonValue part(piece, value.pieceEnd, *value.pieceScratch);
+                try {
+                    if (!member(target, key, part)) WithValue(part, [](JsonValue& v) { Validate(v.value); });
+                } catch (JsonError& e) {
+                    e.PrependMember(key);
+                    throw;
+                }
+            }
+        } else {
+            WithValue(value, [&](JsonValue& v) { ReadObject(v, target, member); });
+        }
+        return;
+    }
     od::object object;
     if (auto error = value.value.get_object().get(object)) {
         Fail(value.value, error, "an object");
@@ -240,6 +479,24 @@ void JsonReader::ReadObject(JsonValue& value, void* target, MemberFn member) {
 }
 
 void JsonReader::ReadArray(JsonValue& value, void* target, ReserveFn reserve, ElementFn element) {
+    if (value.pieceScratch) {
+        std::vector<std::pair<std::string_view, std::string_view>> parts;
+        if (SplitPiece(value, '[', parts)) {
+            reserve(target, parts.size());
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                JsonValue part(parts[index].second, value.pieceEnd, *value.pieceScratch);
+                try {
+                    element(target, part);
+                } catch (JsonError& e) {
+                    e.PrependIndex(index);
+                    throw;
+                }
+            }
+        } else {
+            WithValue(value, [&](JsonValue& v) { ReadArray(v, target, reserve, element); });
+        }
+        return;
+    }
     od::array array;
     if (auto error = value.value.get_array().get(array)) {
         Fail(value.value, error, "an array");
@@ -263,10 +520,12 @@ void JsonReader::ReadArray(JsonValue& value, void* target, ReserveFn reserve, El
 }
 
 void JsonReader::Read(JsonValue& value, std::int64_t& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_int64().get(out)) Fail(value.value, error, "a 64-bit integer");
 }
 
 void JsonReader::Read(JsonValue& value, std::int32_t& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     std::int64_t wide = 0;
     if (auto error = value.value.get_int64().get(wide)) Fail(value.value, error, "a 32-bit integer");
     if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
@@ -275,14 +534,17 @@ void JsonReader::Read(JsonValue& value, std::int32_t& out) {
 }
 
 void JsonReader::Read(JsonValue& value, bool& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_bool().get(out)) Fail(value.value, error, "true or false");
 }
 
 void JsonReader::Read(JsonValue& value, double& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_double().get(out)) Fail(value.value, error, "a number");
 }
 
 void JsonReader::Read(JsonValue& value, float& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     // The text is read as a float directly: going through double could round twice.
     double wide = 0;
     std::string_view token = TrimRight(value.value.raw_json_token());
@@ -298,6 +560,7 @@ void JsonReader::Read(JsonValue& value, float& out) {
 }
 
 void JsonReader::Read(JsonValue& value, std::string& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
     std::string_view text;
     if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
     out.assign(text.data(), text.size());

@@ -23,6 +23,9 @@ public:
     // Parses `text`, whose top value must be an object, and hands each member to `member`.
     // Members it refuses are still checked to be valid JSON. Throws JsonError.
     static void ReadDocument(std::string_view text, void* target, MemberFn member);
+    // The same where `readable` bytes from text.data() may be read (at least text.size()): with
+    // enough room past the end a large text is parsed in place instead of from a padded copy.
+    static void ReadDocument(std::string_view text, std::size_t readable, void* target, MemberFn member);
 
     static void ReadObject(JsonValue& value, void* target, MemberFn member);
     static void ReadArray(JsonValue& value, void* target, ReserveFn reserve, ElementFn element);

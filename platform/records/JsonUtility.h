@@ -13,6 +13,7 @@
 #include "platform/records/JsonWriter.h"
 #include "platform/records/Record.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -146,6 +147,16 @@ public:
     // the whole vector), fields whose member is missing keep their values.
     template <JsonRecord T> static void FromJsonOverwrite(std::string_view text, T& record) {
         JsonReader::ReadDocument(text, &record, &records_detail::ReadMember<T>);
+    }
+
+    // The same from a string whose spare capacity lets the reader parse it in place, without a
+    // padded copy of the whole text (File::ReadAllText leaves such room).
+    template <JsonRecord T, class S>
+    requires std::same_as<S, std::string>
+    static T FromJson(const S& text) {
+        T record{};
+        JsonReader::ReadDocument(text, text.capacity(), &record, &records_detail::ReadMember<T>);
+        return record;
     }
 
     template <JsonRecord T> static std::string ToJson(const T& record) {

@@ -11,6 +11,22 @@ using namespace recordstest;
 
 namespace {
 
+// The same document with a large unknown member first, so that it is read in pieces (and the
+// member it leaves out is still checked); other documents are returned as they are.
+std::string Enlarged(std::string_view text) {
+    if (!text.starts_with("{") || text.size() < 2) return std::string(text);
+    std::string big = R"({"zpad":[)";
+    for (int i = 0; i < 2000; ++i)
+        big += (i ? ",\"" : "\"") + std::string(60, 'a' + i % 26) + "\\\"\"";
+    big += "],";
+    // An object that held nothing keeps no member after the padding.
+    std::string_view rest = text.substr(1);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    if (rest.starts_with("}")) big.pop_back();
+    return big + std::string(rest);
+}
+
 TEST(JsonRead, MissingMembersKeepConstructedValues) {
     EXPECT_EQ(JsonUtility::FromJson<AllKinds>("{}"), AllKinds{});
     EXPECT_EQ(JsonUtility::FromJson<AllKinds>(" \n\t{ }\r\n"), AllKinds{});
@@ -109,6 +125,17 @@ TEST_P(JsonInvalid, Throws) {
     }
 }
 
+TEST_P(JsonInvalid, ThrowsInALargeDocumentToo) {
+    std::string text = Enlarged(GetParam().text);
+    AllKinds record;
+    try {
+        JsonUtility::FromJsonOverwrite(text, record);
+        FAIL() << "accepted: " << GetParam().text;
+    } catch (const JsonError& e) {
+        EXPECT_NE(std::string(e.what()), "") << GetParam().text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, JsonInvalid,
     testing::Values(
@@ -151,6 +178,16 @@ TEST_P(JsonWrongType, ThrowsNamingTheMember) {
     }
 }
 
+TEST_P(JsonWrongType, NamesTheMemberInALargeDocumentToo) {
+    try {
+        (void)JsonUtility::FromJson<AllKinds>(Enlarged(GetParam().text));
+        FAIL() << "accepted: " << GetParam().text;
+    } catch (const JsonError& e) {
+        EXPECT_EQ(e.Path(), GetParam().path) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Members, JsonWrongType,
     testing::Values(WrongType{R"({"i64":"5"})", "i64", "expected a 64-bit integer, found \"5\""},
@@ -180,6 +217,36 @@ TEST(JsonRead, ErrorPathThroughNestedArrays) {
         EXPECT_EQ(e.Path(), "skins[1].skins[1].id");
         EXPECT_EQ(std::string(e.what()),
                   "JSON at skins[1].skins[1].id: expected a 64-bit integer, found \"x\"");
+    }
+}
+
+// Large catalogues are read in pieces (in place when the string has room past its end, else from
+// a copy): the records are those written, and a fault deep inside is named by its place.
+TEST(JsonRead, ALargeCatalogueReadsBackEqualAndNamesAFaultsPlace) {
+    Catalogue written;
+    for (int c = 0; c < 12; ++c) {
+        Category category{"Category \"" + std::to_string(c) + "\" \u00e9\\", {}};
+        for (int i = 0; i < 150; ++i)
+            category.skins.push_back(Skin{c * 1000 + i, "skin/" + std::to_string(i),
+                                          std::string(400 + i, 'A' + i % 26), "t\n" + std::to_string(i)});
+        written.skins.push_back(std::move(category));
+    }
+    std::string text = JsonUtility::ToJson(written);
+    ASSERT_GT(text.size(), 600'000u);
+    std::string roomy = text;
+    roomy.reserve(text.size() + 64);
+    EXPECT_EQ(JsonUtility::FromJson<Catalogue>(roomy), written);
+    EXPECT_EQ(JsonUtility::FromJson<Catalogue>(std::string_view(text)), written);
+
+    std::string bad = text;
+    std::string id = "\"id\":" + std::to_string(7 * 1000 + 120);
+    bad.replace(bad.find(id), id.size(), "\"id\":\"x\"");
+    try {
+        (void)JsonUtility::FromJson<Catalogue>(bad);
+        FAIL();
+    } catch (const JsonError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "JSON at skins[7].skins[120].id: expected a 64-bit integer, found \"x\"");
     }
 }
 
