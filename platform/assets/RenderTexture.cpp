@@ -18,7 +18,6 @@ RenderTexture::RenderTexture(int width, int height, std::string name)
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("RenderTexture: a render texture needs a positive size, not " +
                                     std::to_string(width) + " x " + std::to_string(height));
-    _pixels.assign(size_t(width) * height * 4, 0);
 }
 
 RenderTexture::~RenderTexture() {
@@ -27,14 +26,15 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::Fill(const Color32& color) {
     const uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
-    for (size_t i = 0; i < _pixels.size(); i += 4)
-        std::memcpy(&_pixels[i], rgba, 4);
+    auto& pixels = Ensured();
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        std::memcpy(&pixels[i], rgba, 4);
 }
 
 Color32 RenderTexture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
-    const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
+    const uint8_t* p = &Ensured()[(size_t(y) * _width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -47,10 +47,11 @@ void RenderTexture::CopyTo(const Rect& source, Texture2D& dest, int destX, int d
     if (c1 <= c0) return;
     const int bpp = dest.BytesPerPixel();
     uint8_t* out = dest.Data();
+    const auto& pixels = Ensured();
     for (int row = 0; row < h; ++row) {
         const int sy = srcY + row, dy = destY + row;
         if (sy < 0 || sy >= _height || dy < 0 || dy >= dest.height()) continue;
-        const uint8_t* s = &_pixels[(size_t(sy) * _width + srcX + c0) * 4];
+        const uint8_t* s = &pixels[(size_t(sy) * _width + srcX + c0) * 4];
         uint8_t* d = out + (size_t(dy) * dest.width() + destX + c0) * bpp;
         if (bpp == 4) {
             std::memcpy(d, s, size_t(c1 - c0) * 4);

@@ -28,8 +28,9 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    std::span<uint8_t> Pixels() { return _pixels; }
-    std::span<const uint8_t> Pixels() const { return _pixels; }
+    // Made (cleared to zero) when first asked for: many targets are never read on the CPU.
+    std::span<uint8_t> Pixels() { return Ensured(); }
+    std::span<const uint8_t> Pixels() const { return Ensured(); }
     void Fill(const Color32& color);
     // Clamped to the nearest edge pixel, like Texture2D::GetPixel.
     Color32 GetPixel(int x, int y) const;
@@ -49,7 +50,12 @@ private:
     int _height;
     int _id;
     std::string _name;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+
+    std::vector<uint8_t>& Ensured() const {
+        if (_pixels.empty()) _pixels.assign(size_t(_width) * _height * 4, 0);
+        return _pixels;
+    }
 };
 
 } // namespace engine
