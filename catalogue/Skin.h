@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/records/Record.h"
+#include "platform/records/SharedText.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,8 @@
 struct Skin {
     int64_t id = 0;
     std::string title;
-    std::string skin_base64;
+    // A view into the catalogue's text when read from it: the pictures are most of that text.
+    engine::SharedText skin_base64;
     std::string thumbnail;
     std::string title_ru = {};
 };

@@ -72,8 +72,8 @@ void SkinsDecoder::SelectCell() {
 
 engine::Routine SkinsDecoder::Parse() {
     co_await engine::NextFrame{};
-    auto parsed =
-        std::make_shared<AllSkins>(engine::JsonUtility::FromJson<AllSkins>(LoadResourceTextfile("data")));
+    auto parsed = std::make_shared<AllSkins>(engine::JsonUtility::FromJsonShared<AllSkins>(
+        std::make_shared<const std::string>(LoadResourceTextfile("data"))));
     _skins = std::move(parsed);
 }
 

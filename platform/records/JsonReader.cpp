@@ -8,6 +8,7 @@
 #include "platform/records/JsonReader.h"
 
 #include "platform/records/JsonError.h"
+#include "platform/records/SharedText.h"
 
 #include <simdjson.h>
 
@@ -46,6 +47,9 @@ using simdjson::error_code;
 // Documents up to this size keep the thread's parser and buffer for the next read; larger ones use
 // their own so the memory goes back once they are read.
 constexpr std::size_t KeepScratchUpTo = 16u << 20;
+
+// The text of the shared document being read on this thread, which SharedText fields may view.
+thread_local const std::shared_ptr<const std::string>* gShared = nullptr;
 
 [[noreturn]] void Invalid(error_code error) {
     throw JsonError(std::string("invalid JSON (") + simdjson::error_message(error) + ")");
@@ -453,6 +457,16 @@ void JsonReader::ReadDocument(std::string_view text, std::size_t readable, void*
     }
 }
 
+void JsonReader::ReadSharedDocument(std::shared_ptr<const std::string> text, void* target, MemberFn member) {
+    const auto* previous = gShared;
+    gShared = &text;
+    struct Restore {
+        const std::shared_ptr<const std::string>* previous;
+        ~Restore() { gShared = previous; }
+    } restore{previous};
+    ReadDocument(*text, text->capacity(), target, member);
+}
+
 void JsonReader::ReadObject(JsonValue& value, void* target, MemberFn member) {
     if (value.pieceScratch) {
         std::vector<std::pair<std::string_view, std::string_view>> parts;
@@ -557,6 +571,26 @@ void JsonReader::Read(JsonValue& value, float& out) {
         throw JsonError("number " + std::string(token) + " is out of range for a 32-bit float");
     }
     out = narrow;
+}
+
+void JsonReader::Read(JsonValue& value, SharedText& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    std::string_view raw = gShared ? value.value.raw_json_token() : std::string_view();
+    std::string_view text;
+    if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
+    // Without escapes the characters are those between the quotes of the shared text itself.
+    if (gShared) {
+        const std::string& buffer = **gShared;
+        if (raw.size() >= 2 && raw.front() == '"' && raw.data() >= buffer.data() &&
+            raw.data() + raw.size() <= buffer.data() + buffer.size()) {
+            std::string_view inside = raw.substr(1, text.size());
+            if (inside == text && raw.size() > text.size() + 1 && raw[text.size() + 1] == '"') {
+                out = SharedText(*gShared, inside);
+                return;
+            }
+        }
+    }
+    out = SharedText(std::string(text));
 }
 
 void JsonReader::Read(JsonValue& value, std::string& out) {

@@ -3,10 +3,13 @@
 // call these functions; only JsonReader.cpp sees the JSON parser, so JsonValue stays opaque here.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class SharedText;
 
 // One value of the document being read. Defined in JsonReader.cpp; handed out by reference only.
 class JsonValue;
@@ -27,6 +30,9 @@ public:
     // enough room past the end a large text is parsed in place instead of from a padded copy.
     static void ReadDocument(std::string_view text, std::size_t readable, void* target, MemberFn member);
 
+    // The same from a shared text, which SharedText fields may then point into.
+    static void ReadSharedDocument(std::shared_ptr<const std::string> text, void* target, MemberFn member);
+
     static void ReadObject(JsonValue& value, void* target, MemberFn member);
     static void ReadArray(JsonValue& value, void* target, ReserveFn reserve, ElementFn element);
 
@@ -36,6 +42,7 @@ public:
     static void Read(JsonValue& value, float& out);
     static void Read(JsonValue& value, double& out);
     static void Read(JsonValue& value, std::string& out);
+    static void Read(JsonValue& value, SharedText& out);
 };
 
 } // namespace engine

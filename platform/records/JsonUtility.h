@@ -12,9 +12,11 @@
 #include "platform/records/JsonReader.h"
 #include "platform/records/JsonWriter.h"
 #include "platform/records/Record.h"
+#include "platform/records/SharedText.h"
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +34,9 @@ template <class T> struct IsOptional : std::false_type {};
 template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
-concept JsonScalar =
-    std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> ||
-    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+concept JsonScalar = std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t> ||
+    std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, SharedText>;
 
 template <class T> void ReadValue(JsonValue& value, T& out);
 template <class T> void WriteValue(JsonWriter& writer, const T& value);
@@ -109,7 +111,9 @@ template <JsonRecord T> void WriteRecord(JsonWriter& writer, const T& record) {
 }
 
 template <class T> void WriteValue(JsonWriter& writer, const T& value) {
-    if constexpr (JsonScalar<T>) {
+    if constexpr (std::is_same_v<T, SharedText>) {
+        writer.Write(value.view());
+    } else if constexpr (JsonScalar<T>) {
         writer.Write(value);
     } else if constexpr (IsVector<T>::value) {
         writer.BeginArray();
@@ -156,6 +160,14 @@ public:
     static T FromJson(const S& text) {
         T record{};
         JsonReader::ReadDocument(text, text.capacity(), &record, &records_detail::ReadMember<T>);
+        return record;
+    }
+
+    // The same from a shared text: SharedText fields whose JSON strings have no escapes become
+    // views into it instead of copies (when the string has room past its end to be read in place).
+    template <JsonRecord T> static T FromJsonShared(std::shared_ptr<const std::string> text) {
+        T record{};
+        JsonReader::ReadSharedDocument(std::move(text), &record, &records_detail::ReadMember<T>);
         return record;
     }
 

@@ -34,11 +34,13 @@ void Localize(Text* label, const char* key) {
 // broken, the menu shows the banner alone instead of stopping.
 std::shared_ptr<AllSkins> LoadCatalogue() {
     try {
-        return std::make_shared<AllSkins>(
-            JsonUtility::FromJson<AllSkins>(SkinsDecoder::LoadResourceTextfile("data")));
+        // The skins' pictures stay views into the one text.
+        return std::make_shared<AllSkins>(JsonUtility::FromJsonShared<AllSkins>(
+            std::make_shared<const std::string>(SkinsDecoder::LoadResourceTextfile("data"))));
     } catch (const std::exception& e) {
-        Debug::LogWarning(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
-                   e.what());
+        Debug::LogWarning(
+            std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
+            e.what());
         return std::make_shared<AllSkins>();
     }
 }
@@ -56,8 +58,9 @@ std::vector<std::shared_ptr<Sprite>> ThumbnailSprites() {
             sprites = SpriteAtlas::Load(folder).GetSprites();
         } catch (const std::exception& e) {
             sprites.clear();
-            Debug::LogWarning(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
-                       e.what());
+            Debug::LogWarning(
+                std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
+                e.what());
         }
     }
     return sprites;

@@ -250,6 +250,33 @@ TEST(JsonRead, ALargeCatalogueReadsBackEqualAndNamesAFaultsPlace) {
     }
 }
 
+// Read from a shared text, strings without escapes are views into it that keep it alive; the
+// others are copies. Small documents (read whole) and large ones (read in pieces) alike.
+TEST(JsonRead, SharedTextFieldsViewTheDocumentUnlessEscaped) {
+    for (int count : {3, 3000}) {
+        Album written;
+        for (int i = 0; i < count; ++i)
+            written.pictures.push_back(
+                {i, i % 3 == 1 ? "a/b\"" + std::to_string(i) : std::string(90, 'A' + i % 26)});
+        std::string text = JsonUtility::ToJson(written);
+        text.reserve(text.size() + 64);
+        auto shared = std::make_shared<const std::string>(std::move(text));
+        const char* begin = shared->data();
+        const char* end = begin + shared->size();
+        Album read = JsonUtility::FromJsonShared<Album>(shared);
+        EXPECT_EQ(JsonUtility::ToJson(read), *shared);
+        shared.reset();
+        ASSERT_EQ(read, written) << count;
+        for (const Picture& p : read.pictures) {
+            bool inside = p.base64.data() >= begin && p.base64.data() < end;
+            if (p.id % 3 == 1)
+                EXPECT_FALSE(inside) << "an escaped picture " << p.id;
+            else if (count > 3)
+                EXPECT_TRUE(inside) << "picture " << p.id << " of a large document";
+        }
+    }
+}
+
 TEST(JsonRead, TextWithoutRoomForPaddingIsRead) {
     // The text ends exactly at the end of its allocation; the reader must not look past it.
     std::string text = R"({"title":"end","id":3})";

@@ -1,6 +1,7 @@
 #pragma once
 // Records of the shapes the app stores, declared here so the tests do not depend on the app.
 #include "platform/records/Record.h"
+#include "platform/records/SharedText.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +71,20 @@ struct AllKinds {
     bool operator==(const AllKinds&) const = default;
 };
 SKINSHELF_RECORD(AllKinds, i64, i32, flag, f, d, s, ids, small, flags, floats, doubles, texts, nested, list)
+
+// A picture whose text may be a view into the document it was read from.
+struct Picture {
+    std::int64_t id = 0;
+    engine::SharedText base64;
+    bool operator==(const Picture&) const = default;
+};
+SKINSHELF_RECORD(Picture, id, base64)
+
+struct Album {
+    std::vector<Picture> pictures;
+    bool operator==(const Album&) const = default;
+};
+SKINSHELF_RECORD(Album, pictures)
 
 } // namespace recordstest
 
