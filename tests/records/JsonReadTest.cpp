@@ -269,10 +269,11 @@ TEST(JsonRead, SharedTextFieldsViewTheDocumentUnlessEscaped) {
         ASSERT_EQ(read, written) << count;
         for (const Picture& p : read.pictures) {
             bool inside = p.base64.data() >= begin && p.base64.data() < end;
-            if (p.id % 3 == 1)
+            if (p.id % 3 == 1) {
                 EXPECT_FALSE(inside) << "an escaped picture " << p.id;
-            else if (count > 3)
+            } else if (count > 3) {
                 EXPECT_TRUE(inside) << "picture " << p.id << " of a large document";
+            }
         }
     }
 }
