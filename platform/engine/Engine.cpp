@@ -215,6 +215,10 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     return _pendingAsync;
 }
 
+bool Engine::HasSceneChangeDue() const {
+    return !_pendingScene.empty() || (_pendingAsync && _pendingAsync->progress >= 0.9f);
+}
+
 int Engine::CurrentBuildScene() const { return _buildingScene ? _buildingScene : _activeScene.handle; }
 
 void Engine::ApplySceneChange() {

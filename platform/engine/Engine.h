@@ -109,6 +109,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     Scene ActiveScene() const { return _activeScene; }
     bool HasPendingSceneChange() const { return !_pendingScene.empty() || _pendingAsync != nullptr; }
+    // A scene change the next frame applies (LoadScene, or a background load that is ready).
+    bool HasSceneChangeDue() const;
 
     // Objects, in creation order.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }

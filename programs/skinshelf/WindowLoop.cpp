@@ -30,7 +30,9 @@ bool EndScript(std::optional<player::ScriptRunner>& script, const AppOptions& op
 
 } // namespace
 
-int RunWindowed(const AppOptions& options) { return RunWindowed(options, {}); }
+int RunWindowed(const AppOptions& options) {
+    return RunWindowed(options, {});
+}
 
 int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowing::WindowOptions windowOptions;
@@ -63,7 +65,8 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     // A scripted run steps every frame, as its timings expect.
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    engine::FrameScheduler scheduler([start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
+    engine::FrameScheduler scheduler(
+        [start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
     scheduler.BeginFrame();
     long long drawn = renderer.Stats().framesDrawn;
     double wait = 0;
@@ -98,7 +101,9 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         wait = script ? 0 : scheduler.WaitAfterFrame(engine, drew, hadEvents);
         if (wait > 0) {
             waitUntil = std::chrono::duration<double>(Clock::now() - start).count() + wait;
-        } else {
+        } else if (drew || !engine.HasSceneChangeDue()) {
+            // A frame that showed nothing while a scene waits to be loaded is not paced: the next
+            // one loads it (the first menu frame comes a frame's time sooner).
             window.PaceFrame(engine::Application::TargetFrameRate());
         }
     }
