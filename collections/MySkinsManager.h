@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::Text> _deleteConfirmText;
 
     void Awake() override;
+    // Rebuilds the list when another copy of the app changed the collection.
+    void Update() override;
 
     LocalSkinsBase Load() const;
     void Add(const LocalSkinModel& skin);
@@ -61,10 +64,17 @@ public:
     // The confirmation's delete control.
     void ConfirmDelete();
 
+    // A stored path as a file to open: relative paths of older records are looked for in the data
+    // folder (by themselves, then by their file name) and otherwise left as they are.
+    static std::string ResolvePath(const std::string& path);
+    // Whether the record's preview is the file the app wrote for it, which deleting it may remove.
+    static bool IsOwnPreviewFile(const LocalSkinModel& record);
+
 private:
     void InstntiateSkins();
-    void Store();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records
     bool _deleteMode = false;
+    std::string _shownText; // the stored value the list was built from
+    float _lastLook = 0;
 };

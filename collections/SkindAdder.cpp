@@ -1,5 +1,6 @@
 #include "collections/SkindAdder.h"
 
+#include "collections/CollectionStore.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
@@ -10,14 +11,30 @@
 #include "platform/scene3d/Material.h"
 #include "platform/services/Gallery.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
+// A number no record uses and whose preview file does not exist yet, so a new import never takes
+// over an earlier skin's preview. Drawn again when taken; after many tries the last one stands.
 int DrawSkinNumber() {
     static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, 99999)(generator);
+    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
+    int number = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        number = std::uniform_int_distribution<int>(0, 99999)(generator);
+        bool used = std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
+                                [&](const LocalSkinModel& r) { return r.ID == number; });
+        std::error_code ec;
+        std::filesystem::path file = std::filesystem::path(engine::Application::PersistentDataPath()) /
+                                     (std::to_string(number) + ".png");
+        if (!used && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) break;
+    }
+    return number;
 }
 
 } // namespace
@@ -39,7 +56,7 @@ void SkindAdder::UploadSkin() {
 void SkindAdder::PickCallback(const std::optional<std::string>& path) {
     try {
         if (!path) throw std::runtime_error("no picture was picked");
-        auto bytes = engine::File::ReadAllBytes(*path);
+        auto bytes = engine::File::ReadAllBytes(*path, engine::File::PictureLimit);
         auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
         texture->LoadImage(bytes);
         texture->SetFilterMode(engine::FilterMode::Point);
@@ -47,7 +64,10 @@ void SkindAdder::PickCallback(const std::optional<std::string>& path) {
         _skinMaterial->SetMainTexture(texture);
         int number = DrawSkinNumber();
         if (CheckSkin(*texture))
-            StartCoroutine(CreatePreview(number, *path), "CreatePreview");
+            // Stored absolute: the app may be started from another folder next time.
+            StartCoroutine(
+                CreatePreview(number, std::filesystem::absolute(*path).lexically_normal().string()),
+                "CreatePreview");
         else
             _badSkinPopUp->SetActive(true);
     } catch (const std::exception& e) {
@@ -68,7 +88,9 @@ void SkindAdder::ClosePopUp() {
 engine::Routine SkindAdder::CreatePreview(int fileName, std::string pathToskin) {
     co_await engine::WaitForEndOfFrame{};
     auto preview = CapturePreviewSquare(*_screeshotCamera);
-    std::string file = engine::Application::PersistentDataPath() + "/" + std::to_string(fileName) + ".png";
+    std::string file =
+        std::filesystem::absolute(engine::Application::PersistentDataPath()).lexically_normal() /
+        (std::to_string(fileName) + ".png");
     engine::File::WriteAllBytes(file, preview->EncodeToPNG());
 
     LocalSkinModel model;

@@ -1,5 +1,6 @@
 #include "programs/skinshelf/App.h"
 
+#include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -45,6 +46,8 @@ App::App(engine::Engine& engine, const AppOptions& options)
     auto& app = engine.app();
     app.persistentDataPath = options.dataDir.empty() ? engine::DefaultPersistentDataPath() : options.dataDir;
     std::error_code ec;
+    // Absolute, so the paths stored in records still hold when the app starts from another folder.
+    app.persistentDataPath = fs::absolute(app.persistentDataPath, ec).lexically_normal().string();
     fs::create_directories(app.persistentDataPath, ec);
     if (!fs::is_directory(app.persistentDataPath))
         throw UsageError("the data folder " + app.persistentDataPath + " cannot be created");
@@ -63,6 +66,7 @@ App::App(engine::Engine& engine, const AppOptions& options)
         throw UsageError("the storage root " + options.storageRoot + " does not exist");
 
     engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
+    engine::File::RemoveStaleTemporaries(app.persistentDataPath);
 
     _services->analytics =
         std::make_unique<services::FileAnalyticsClient>(fs::path(app.persistentDataPath) / "events.log");
@@ -113,6 +117,13 @@ App::App(engine::Engine& engine, const AppOptions& options)
     engine::EventSystem::Install(engine);
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
+
+    if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
+        engine::Debug::Log("The settings file was damaged (" + recovery->cause + "); it is kept as " +
+                           recovery->keptAside.string() + " and " + std::to_string(recovery->keysCarried) +
+                           " values were carried into a new one");
+        services::Toast::Instance().Show("The saved settings were damaged. What could be read was kept.");
+    }
 }
 
 services::DesktopGallery& App::Gallery() { return *_services->gallery; }
