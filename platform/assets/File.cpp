@@ -48,6 +48,7 @@ const char* KindOf(mode_t mode) {
 }
 
 std::string Megabytes(std::size_t bytes) {
+    if (bytes % (1u << 20) != 0) return std::to_string(bytes) + " bytes";
     return std::to_string(bytes >> 20) + " MB";
 }
 
