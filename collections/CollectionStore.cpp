@@ -94,7 +94,7 @@ void Report(const char* what, const Damage& d) {
     engine::Debug::Log(std::string("The stored ") + what + " were damaged (" + d.reason + "): kept " +
                        std::to_string(d.kept) + " items, " + std::to_string(d.lost) +
                        " unreadable; the stored text is kept under \"" + d.aside + "\"");
-    std::string notice = "Some saved data could not be read. What could be read was kept.";
+    std::string notice = "Some saved data could not be read. Everything that could be read was kept.";
     if (LocalizationManager::_instance)
         if (auto text = LocalizationManager::_instance->GetLocalizedValue("StoredDataDamaged"))
             notice = *text;

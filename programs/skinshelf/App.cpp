@@ -1,5 +1,6 @@
 #include "programs/skinshelf/App.h"
 
+#include "app/LocalizationManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
@@ -25,6 +26,26 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Tells the user once, in their language, that the settings file was mended: in the first frame
+// in which the texts are loaded.
+class SettingsNotice : public engine::EngineSystem {
+public:
+    void Dispatch() override {
+        if (_shown || !LocalizationManager::_instance) return;
+        _shown = true;
+        std::string notice = "The settings file was damaged. Everything that could be read was kept.";
+        if (auto text = LocalizationManager::_instance->GetLocalizedValue("SettingsFileDamaged")) notice = *text;
+        services::Toast::Instance().Show(notice);
+    }
+
+private:
+    bool _shown = false;
+};
+
+} // namespace
 
 struct App::Services {
     std::unique_ptr<services::FileAnalyticsClient> analytics;
@@ -122,7 +143,7 @@ App::App(engine::Engine& engine, const AppOptions& options)
         engine::Debug::Log("The settings file was damaged (" + recovery->cause + "); it is kept as " +
                            recovery->keptAside.string() + " and " + std::to_string(recovery->keysCarried) +
                            " values were carried into a new one");
-        services::Toast::Instance().Show("The saved settings were damaged. What could be read was kept.");
+        engine.AddSystem(std::make_unique<SettingsNotice>());
     }
 }
 

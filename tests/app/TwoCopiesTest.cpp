@@ -150,12 +150,14 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     const std::string garbage(20000, '\x5a');
     testsupport::WriteFile(data / "settings.sqlite", garbage);
     testsupport::WriteFile(dir.Path() / "consent.script", kConsent);
-    const std::string run = "--headless --data " + Quoted(data) + " --resources " +
+    const std::string run = "--headless --language en --data " + Quoted(data) + " --resources " +
                             Quoted(testsupport::ResourcesDir()) + " --script " +
                             Quoted(dir.Path() / "consent.script");
     ProgramRun first(run);
     ASSERT_EQ(first.Finish(), 0) << first.output;
-    EXPECT_NE(first.output.find("The settings file was damaged"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("The settings file was damaged ("), std::string::npos) << first.output;
+    // One notice for the user, in their language.
+    EXPECT_NE(first.output.find("Everything that could be read was kept."), std::string::npos) << first.output;
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(data))
         if (entry.path().filename().string().starts_with("settings.sqlite.damaged-")) aside = entry.path();
