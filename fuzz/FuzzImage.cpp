@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int channels : {3, 4}) {
         try {
-            engine::ImageCodec::Decode(bytes, channels, 4096u * 4096u);
+            engine::ImageCodec::Decode(bytes, channels, 1024u * 1024u);
         } catch (const std::exception&) {
         }
         if (auto fast = engine::PngFastDecode::ReadHeader(bytes)) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -15,9 +16,13 @@ namespace {
 
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        char name[] = "/tmp/skinshelf-fuzz-settings.XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        return fs::path(name);
+        // In memory where there is a memory file system: every save syncs to disk.
+        std::string pattern =
+            fs::is_directory("/dev/shm") ? "/dev/shm/skinshelf-fuzz.XXXXXX" : "/tmp/skinshelf-fuzz.XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!mkdtemp(name.data())) std::abort();
+        return fs::path(name.data());
     }();
     return folder;
 }
