@@ -24,8 +24,9 @@ namespace {
 // A started run of the program; Finish() waits for it and gives its exit code and output.
 class ProgramRun {
 public:
-    explicit ProgramRun(const std::string& arguments) {
+    explicit ProgramRun(const std::string& arguments, const std::string& workingFolder = "") {
         std::string command = std::string(SKINSHELF_APP_PROGRAM) + " " + arguments + " 2>&1";
+        if (!workingFolder.empty()) command = "cd '" + workingFolder + "' && " + command;
         _pipe = popen(command.c_str(), "r");
     }
     ~ProgramRun() {
@@ -62,6 +63,15 @@ const char* kConsent = "wait 1.5\n"
                        "press-action PrivacyPolicy.CloseWindow\n"
                        "frames 2\n";
 
+// From the menu: imports one picture as an own skin and names it.
+std::string ImportScript(const fs::path& picture) {
+    return "press-action ScreenManager.OpenSideMenu\nframes 2\npress-action "
+           "ScreenManager.OpenMySkins\nframes 2\n"
+           "pick " +
+           picture.string() +
+           "\npress-action SkindAdder.UploadSkin\nframes 3\npress-action SkinNaming.Save\nframes 2\n";
+}
+
 // Stars the skins at these places of the menu, then imports one picture as an own skin.
 std::string AddingScript(std::initializer_list<int> places, const fs::path& picture) {
     std::string script = "wait 1.5\nexpect-scene Menu\n";
@@ -69,12 +79,7 @@ std::string AddingScript(std::initializer_list<int> places, const fs::path& pict
         script += "press-first PreviewFromJson " + std::to_string(place) +
                   "\nframes 2\nexpect-scene SkinPreview\nframes 2\npress-action FavoritesSystem.Add\n"
                   "press-action SkinPreviewSceneManager.Back\nwait 1.5\nexpect-scene Menu\n";
-    script += "press-action ScreenManager.OpenSideMenu\nframes 2\npress-action "
-              "ScreenManager.OpenMySkins\nframes 2\n"
-              "pick " +
-              picture.string() +
-              "\npress-action SkindAdder.UploadSkin\nframes 3\npress-action SkinNaming.Save\nframes 2\n";
-    return script;
+    return script + ImportScript(picture);
 }
 
 struct Stored {
@@ -157,7 +162,8 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     ASSERT_EQ(first.Finish(), 0) << first.output;
     EXPECT_NE(first.output.find("The settings file was damaged ("), std::string::npos) << first.output;
     // One notice for the user, in their language.
-    EXPECT_NE(first.output.find("Everything that could be read was kept."), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Everything that could be read was kept."), std::string::npos)
+        << first.output;
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(data))
         if (entry.path().filename().string().starts_with("settings.sqlite.damaged-")) aside = entry.path();
@@ -165,13 +171,39 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     EXPECT_TRUE(testsupport::ReadFile(aside) == garbage) << "the damaged file was changed";
 
     // The new file holds the consent: the next run starts without the notice.
-    ProgramRun second("--headless --data " + Quoted(data) + " --resources " + Quoted(testsupport::ResourcesDir()) +
-               " --frames 5");
+    ProgramRun second("--headless --data " + Quoted(data) + " --resources " +
+                      Quoted(testsupport::ResourcesDir()) + " --frames 5");
     ASSERT_EQ(second.Finish(), 0) << second.output;
     EXPECT_EQ(second.output.find("damaged"), std::string::npos) << second.output;
     engine::PlayerPrefs::Open(data / "settings.sqlite");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstLounch"), 1);
     engine::PlayerPrefs::Close();
+}
+
+TEST(TwoCopies, ARelativeDataFolderStoresAbsolutePathsThatHoldFromAnotherFolder) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "d0");
+    fs::create_directories(dir.Path() / "elsewhere");
+    WriteSkinPicture(dir.Path() / "d0" / "skin.png", 1);
+    testsupport::WriteFile(dir.Path() / "add.script", std::string(kConsent) + ImportScript("skin.png"));
+    const std::string resources = " --resources " + Quoted(fs::absolute(testsupport::ResourcesDir()));
+    ProgramRun add("--headless --quiet --data d0/data" + resources + " --script " +
+                       Quoted(dir.Path() / "add.script"),
+                   (dir.Path() / "d0").string());
+    ASSERT_EQ(add.Finish(), 0) << add.output;
+    Stored stored = ReadStored(dir.Path() / "d0" / "d0" / "data");
+    ASSERT_EQ(stored.skins.LocalSkins.size(), 1u);
+    const LocalSkinModel& record = stored.skins.LocalSkins[0];
+    EXPECT_EQ(record.pathToPreview,
+              (dir.Path() / "d0" / "d0" / "data" / (std::to_string(record.ID) + ".png")).string());
+    EXPECT_EQ(record.pathToSkin, (dir.Path() / "d0" / "skin.png").string());
+
+    testsupport::WriteFile(dir.Path() / "look.script", "wait 1.5\nexpect-scene Menu\nframes 2\n");
+    ProgramRun look("--headless --data ../d0/d0/data" + resources + " --script " +
+                        Quoted(dir.Path() / "look.script"),
+                    (dir.Path() / "elsewhere").string());
+    ASSERT_EQ(look.Finish(), 0) << look.output;
+    EXPECT_EQ(look.output.find("cannot be shown"), std::string::npos) << look.output;
 }
 
 #endif
