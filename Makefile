@@ -39,6 +39,7 @@ test-asan: build-asan
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+	@PROGRAM=$(APP) RESOURCES=$(BUILD)/resources bench/two_copies.sh 20 | tail -1
 
 # The libFuzzer harnesses (fuzz/), built with clang in build-fuzz/; each runs FUZZ_TIME seconds
 # from the seeds in fuzz/seeds/ (the corpus grows in build-fuzz/corpus/). Not part of `make test`.
