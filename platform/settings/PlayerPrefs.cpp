@@ -190,7 +190,7 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
         aside = file.string() + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
     fs::rename(file, aside, ec);
     if (ec) throw SettingsError(cause + "; it cannot be moved aside: " + ec.message());
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path part = file.string() + suffix;
         if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
     }

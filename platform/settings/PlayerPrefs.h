@@ -31,7 +31,7 @@ class PlayerPrefs {
 public:
     // Closes any open file (saving its changes), then opens `file`, creating it if it does not exist,
     // and loads all of its keys. A file that is not a database, or a damaged one, is moved aside as
-    // `<file>.damaged-<time>` (with its -wal and -shm), the keys that still read are carried into a
+    // `<file>.damaged-<time>` (with its -wal, -shm, -journal), the keys that still read are carried into a
     // new file, and LastRecovery() tells what happened. Other failures (no folder, no access) throw.
     static void Open(const std::filesystem::path& file);
 
