@@ -37,7 +37,7 @@ std::shared_ptr<AllSkins> LoadCatalogue() {
         return std::make_shared<AllSkins>(
             JsonUtility::FromJson<AllSkins>(SkinsDecoder::LoadResourceTextfile("data")));
     } catch (const std::exception& e) {
-        Debug::Log(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
+        Debug::LogWarning(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
                    e.what());
         return std::make_shared<AllSkins>();
     }
@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<Sprite>> ThumbnailSprites() {
             sprites = SpriteAtlas::Load(folder).GetSprites();
         } catch (const std::exception& e) {
             sprites.clear();
-            Debug::Log(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
+            Debug::LogWarning(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
                        e.what());
         }
     }
