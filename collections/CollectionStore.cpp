@@ -91,9 +91,9 @@ struct Damage {
 };
 
 void Report(const char* what, const Damage& d) {
-    engine::Debug::Log(std::string("The stored ") + what + " were damaged (" + d.reason + "): kept " +
-                       std::to_string(d.kept) + " items, " + std::to_string(d.lost) +
-                       " unreadable; the stored text is kept under \"" + d.aside + "\"");
+    engine::Debug::LogWarning(std::string("The stored ") + what + " were damaged (" + d.reason + "): kept " +
+                              std::to_string(d.kept) + " items, " + std::to_string(d.lost) +
+                              " unreadable; the stored text is kept under \"" + d.aside + "\"");
     std::string notice = "Some saved data could not be read. Everything that could be read was kept.";
     if (LocalizationManager::_instance)
         if (auto text = LocalizationManager::_instance->GetLocalizedValue("StoredDataDamaged"))

@@ -150,7 +150,7 @@ App::App(engine::Engine& engine, const AppOptions& options)
     ImportPicturesWhenReady(engine, *_services->gallery, options.pictures);
 
     if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
-        engine::Debug::Log("The settings file was damaged (" + recovery->cause + "); it is kept as " +
+        engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +
                            recovery->keptAside.string() + " and " + std::to_string(recovery->keysCarried) +
                            " values were carried into a new one");
         engine.AddSystem(std::make_unique<SettingsNotice>());

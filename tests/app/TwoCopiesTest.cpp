@@ -155,7 +155,7 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     const std::string garbage(20000, '\x5a');
     testsupport::WriteFile(data / "settings.sqlite", garbage);
     testsupport::WriteFile(dir.Path() / "consent.script", kConsent);
-    const std::string run = "--headless --language en --data " + Quoted(data) + " --resources " +
+    const std::string run = "--headless --verbose --language en --data " + Quoted(data) + " --resources " +
                             Quoted(testsupport::ResourcesDir()) + " --script " +
                             Quoted(dir.Path() / "consent.script");
     ProgramRun first(run);
@@ -199,7 +199,7 @@ TEST(TwoCopies, ARelativeDataFolderStoresAbsolutePathsThatHoldFromAnotherFolder)
     EXPECT_EQ(record.pathToSkin, (dir.Path() / "d0" / "skin.png").string());
 
     testsupport::WriteFile(dir.Path() / "look.script", "wait 1.5\nexpect-scene Menu\nframes 2\n");
-    ProgramRun look("--headless --data ../d0/d0/data" + resources + " --script " +
+    ProgramRun look("--headless --verbose --data ../d0/d0/data" + resources + " --script " +
                         Quoted(dir.Path() / "look.script"),
                     (dir.Path() / "elsewhere").string());
     ASSERT_EQ(look.Finish(), 0) << look.output;
