@@ -1,6 +1,8 @@
-#include "platform/player/ServiceCommands.h"
-
+// Script commands that stand in for the user's side of the platform services: a file dropped on
+// the window, the gallery's picker, the permission dialog. Relative paths are taken from the
+// working folder.
 #include "platform/engine/Engine.h"
+#include "platform/player/CommandTable.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Permissions.h"
@@ -48,38 +50,38 @@ services::DesktopGallery& DesktopGalleryOrFail() {
     return *gallery;
 }
 
-std::string PathArgument(const std::vector<std::string>& args) {
-    if (args.empty()) throw ScriptError("missing file path");
-    std::string path;
-    for (size_t i = 0; i < args.size(); ++i)
-        path += (i ? " " : "") + args[i];
-    return std::filesystem::absolute(path).lexically_normal().string();
+std::string PathArgument(const ScriptCall& call) {
+    if (call.rest.empty()) throw ScriptError("missing file path");
+    return std::filesystem::absolute(call.rest).lexically_normal().string();
 }
 
 } // namespace
 
-void AddServiceCommands(ScriptRunner& runner) {
-    runner.AddCommand("drop", [](const std::vector<std::string>& args, engine::Engine&) {
-        std::string path = PathArgument(args);
-        if (!DesktopGalleryOrFail().Drop(path)) throw ScriptError("nothing takes a dropped file here");
-        return std::vector<ScriptRunner::Step>{};
-    });
-    runner.AddCommand("pick", [](const std::vector<std::string>& args, engine::Engine&) {
-        auto& gallery = DesktopGalleryOrFail();
-        if (args.size() == 1 && args[0] == "cancel")
-            gallery.AnswerNext(std::nullopt);
-        else
-            gallery.AnswerNext(PathArgument(args));
-        return std::vector<ScriptRunner::Step>{};
-    });
-    runner.AddCommand("permission", [](const std::vector<std::string>& args, engine::Engine& engine) {
-        if (args.size() != 1 || (args[0] != "allow" && args[0] != "deny"))
-            throw ScriptError("say 'permission allow' or 'permission deny'");
-        auto* answers = engine.FindSystem<ScriptedPermissionAnswers>();
-        if (!answers) answers = engine.AddSystem(std::make_unique<ScriptedPermissionAnswers>());
-        answers->Arm(args[0] == "allow");
-        return std::vector<ScriptRunner::Step>{};
-    });
+void AddServiceCommands(CommandTable& t) {
+    t.Add({"drop", "PATH", "a file dropped onto the window (it answers a waiting gallery pick)",
+           [](const ScriptCall& call) {
+               std::string path = PathArgument(call);
+               if (!DesktopGalleryOrFail().Drop(path)) throw ScriptError("nothing takes a dropped file here");
+               return std::vector<ScriptStep>{};
+           }});
+    t.Add({"pick", "PATH | cancel", "answers the gallery pick that waits, or else the next one",
+           [](const ScriptCall& call) {
+               auto& gallery = DesktopGalleryOrFail();
+               if (call.args.size() == 1 && call.args[0] == "cancel")
+                   gallery.AnswerNext(std::nullopt);
+               else
+                   gallery.AnswerNext(PathArgument(call));
+               return std::vector<ScriptStep>{};
+           }});
+    t.Add({"permission", "allow | deny", "the next permission dialog is answered so (on a later frame)",
+           [](const ScriptCall& call) {
+               if (call.args.size() != 1 || (call.args[0] != "allow" && call.args[0] != "deny"))
+                   throw ScriptError("say 'permission allow' or 'permission deny'");
+               auto* answers = call.engine.FindSystem<ScriptedPermissionAnswers>();
+               if (!answers) answers = call.engine.AddSystem(std::make_unique<ScriptedPermissionAnswers>());
+               answers->Arm(call.args[0] == "allow");
+               return std::vector<ScriptStep>{};
+           }});
 }
 
 } // namespace player

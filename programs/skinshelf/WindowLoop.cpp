@@ -4,7 +4,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlWindow.h"
 #include "platform/services/Gallery.h"
@@ -42,7 +41,6 @@ int RunWindowed(const AppOptions& options) {
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
-        player::AddServiceCommands(*script);
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 

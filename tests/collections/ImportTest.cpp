@@ -3,7 +3,6 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/scene3d/Material.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
@@ -183,12 +182,10 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
 
     player::ScriptRunner cancel(
         "press-action SkindAdder.UploadSkin\npick cancel\nframes 2\nexpect-log Cathc\n");
-    player::AddServiceCommands(cancel);
     EXPECT_TRUE(w.player.Run(cancel, 60)) << cancel.Error();
 
     player::ScriptRunner pick("pick " + picture.string() +
                               "\npress-action SkindAdder.UploadSkin\nframes 3\n");
-    player::AddServiceCommands(pick);
     EXPECT_TRUE(w.player.Run(pick, 60)) << pick.Error();
     EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, picture.string());
@@ -198,7 +195,6 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
     fs::path dropped = w.temp.Path() / "dropped.png";
     engine::File::WriteAllBytes(dropped, Png(128, 128));
     player::ScriptRunner drop("drop " + dropped.string() + "\nframes 3\n");
-    player::AddServiceCommands(drop);
     EXPECT_TRUE(w.player.Run(drop, 60)) << drop.Error();
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, dropped.string());
 }

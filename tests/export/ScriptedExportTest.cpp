@@ -3,7 +3,6 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/ShareSheet.h"
@@ -37,7 +36,6 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
                                 "frames 3\n"
                                 "expect-event Export to mcpe\n",
                                 "export.script");
-    player::AddServiceCommands(script);
     bool ran = world.player.Run(script, 60 * 20);
 
     services::StorageVolumes::SetInstance(nullptr);
