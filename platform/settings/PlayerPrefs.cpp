@@ -38,6 +38,12 @@ bool IsDamage(int rc) {
 // Only text keys are the store's; a BLOB or NULL key row of the same bytes is someone else's.
 constexpr const char* SelectRows = "SELECT key, type, value FROM prefs WHERE typeof(key) = 'text'";
 
+constexpr const char* UpsertRow =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* DeleteRow = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* SelectRow = "SELECT type, value FROM prefs WHERE key = ?1";
+
 std::optional<Value> ValueOf(sqlite3_stmt* row, int typeColumn, int valueColumn) {
     switch (sqlite3_column_int(row, typeColumn)) {
     case 0:
@@ -135,11 +141,15 @@ private:
     sqlite3_stmt* Prepare(const char* sql, const char* what) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        if (rc != SQLITE_OK) Fail(what, rc);
-        return stmt;
+        if (rc == SQLITE_OK) return stmt;
+        // The file reads, but its settings table is not the one this app makes (another tool wrote it).
+        if (rc == SQLITE_ERROR || IsDamage(sqlite3_extended_errcode(_db)))
+            throw DamagedFile(what + (" " + _path.string()) + ": " + sqlite3_errmsg(_db));
+        Fail(what, rc);
     }
     void OpenFile(const std::filesystem::path& file);
     void CheckAndLoad();
+    void CheckShape();
     void LoadValues();
     long long DataVersion();
     void WriteChanges();
@@ -158,6 +168,15 @@ private:
 void Store::Open(const std::filesystem::path& file) {
     recovery.reset();
     try {
+        // A FIFO, a device or a socket in the file's place (or a link to one): SQLite would fail on it
+        // every time, or wait on it for good. It is moved aside (a link, not what it points at). A
+        // folder is left where it is, with a clear error: what it holds is not the app's to move.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        auto kind = fs::status(file, ec).type();
+        if (!ec && kind != fs::file_type::regular && kind != fs::file_type::not_found &&
+            kind != fs::file_type::directory)
+            throw DamagedFile("the settings file " + file.string() + " is not a regular file");
         OpenFile(file);
     } catch (const DamagedFile& e) {
         Recover(file, e.what());
@@ -195,7 +214,8 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
         if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
     }
 
-    auto carried = ReadWhatStillReads(aside);
+    std::map<std::string, Value, std::less<>> carried;
+    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) carried = ReadWhatStillReads(aside);
     OpenFile(file);
     if (!carried.empty()) {
         Exec("BEGIN IMMEDIATE", "cannot save the settings to");
@@ -236,6 +256,8 @@ void Store::CheckAndLoad() {
                               " is damaged: " + (verdict ? verdict : "no answer"));
     }
 
+    CheckShape();
+
     // Write-ahead log: a commit is one append, readers never see half of it, and a crash at any
     // point leaves the last committed state. FULL syncs each commit, so a saved value survives a
     // power cut too.
@@ -245,13 +267,28 @@ void Store::CheckAndLoad() {
          "WITHOUT ROWID",
          "cannot set up the settings file");
 
-    _upsert = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                      "cannot set up the settings file");
-    _delete = Prepare("DELETE FROM prefs WHERE key = ?1", "cannot set up the settings file");
-    _select = Prepare("SELECT type, value FROM prefs WHERE key = ?1", "cannot set up the settings file");
+    _upsert = Prepare(UpsertRow, "cannot set up the settings file");
+    _delete = Prepare(DeleteRow, "cannot set up the settings file");
+    _select = Prepare(SelectRow, "cannot set up the settings file");
     _dataVersion = Prepare("PRAGMA data_version", "cannot set up the settings file");
     LoadValues();
+}
+
+// Read only, before anything writes: a `prefs` that is not this app's table (another tool's, or
+// a view) is refused while the file is still exactly as it was.
+void Store::CheckShape() {
+    Statement kind{
+        Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs'", "cannot read the settings file")};
+    int rc = sqlite3_step(kind.stmt);
+    if (rc == SQLITE_DONE) return; // a new file: the table is made next
+    if (rc != SQLITE_ROW) Fail("cannot read the settings file", rc);
+    auto type = reinterpret_cast<const char*>(sqlite3_column_text(kind.stmt, 0));
+    if (type == nullptr || std::string_view(type) != "table")
+        throw DamagedFile("the settings file " + _path.string() + " has a " + (type ? type : "thing") +
+                          " named prefs, not the settings table");
+    // A table of another shape: the statements do not prepare (Prepare calls that damage).
+    for (const char* sql : {UpsertRow, DeleteRow, SelectRow, SelectRows})
+        Statement check{Prepare(sql, "the settings table is not this app's in")};
 }
 
 void Store::LoadValues() {
@@ -361,8 +398,9 @@ std::string Store::Update(std::string_view key, const PlayerPrefs::Updater& chan
         sqlite3_bind_text(_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         int rc = sqlite3_step(_select);
         if (rc == SQLITE_ROW) {
-            auto value = ValueOf(_select, 0, 1);
-            if (value && value->index() == 2) stored = std::get<2>(*value);
+            // A value of another type is handed over as its text, so what it held can be kept aside.
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(_select, 1));
+            stored.emplace(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(_select, 1)));
         }
         sqlite3_reset(_select);
         sqlite3_clear_bindings(_select);

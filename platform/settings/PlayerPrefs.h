@@ -72,9 +72,9 @@ public:
     };
     using Updater = std::function<std::string(const std::optional<std::string>& stored, Writes& also)>;
     // One read-modify-write of a string key, saved at once: inside one write transaction (other
-    // copies wait for it), `change` gets the value stored in the file now (none when missing or not
-    // a string) and returns the value to store. Unsaved changes are saved with it. When `change`
-    // throws, nothing is written and the error goes on. Returns the stored value.
+    // copies wait for it), `change` gets the value stored in the file now (none when missing; a value
+    // of another type as its text) and returns the value to store. Unsaved changes are saved with it. When
+    // `change` throws, nothing is written and the error goes on. Returns the stored value.
     static std::string Update(std::string_view key, const Updater& change);
 
     // Picks up what other copies saved since the last look (one cheap query when nothing changed);

@@ -47,7 +47,8 @@ double KillSeconds() {
                 engine::File::WriteAllBytes(data / (std::to_string(n) + ".png"), preview);
                 CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& l) {
                     l.LocalSkins.push_back({static_cast<int32_t>(n), "/pictures/skin.png",
-                                            (data / (std::to_string(n) + ".png")).string(), "n"});
+                                            (data / (std::to_string(n) + ".png")).string(), "n",
+                                            std::nullopt});
                 });
             }
         }

@@ -4,6 +4,7 @@
 #include "collections/FavoritesSystem.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinArms.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
 #include "tests/collections/AppWorld.h"
@@ -187,7 +188,7 @@ TEST_F(StoredData, RelativePathsOfOlderRecordsAreFoundInTheDataFolder) {
     const std::string good = w.WritePicture("good.png", *SkinPicture(1)).string();
     LocalSkinsBase base;
     // As a run with "--data d0/data" wrote it, from another working folder.
-    base.LocalSkins.push_back({8, good, "d0/data/8.png", "old"});
+    base.LocalSkins.push_back({8, good, "d0/data/8.png", "old", std::nullopt});
     engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(base));
     w.OpenMenu();
     auto* manager = w.Find<MySkinsManager>();
@@ -225,12 +226,24 @@ TEST_F(StoredData, AnotherCopysChangesAreKeptByChangesHereAndShownWithinASecond)
     const std::string good = w.WritePicture("good.png", *SkinPicture(1)).string();
     engine::File::WriteAllBytes(w.data / "9.png", SkinPicture(9, 32, 32)->EncodeToPNG());
     LocalSkinsBase base;
-    base.LocalSkins.push_back({9, good, (w.data / "9.png").string(), "theirs"});
+    base.LocalSkins.push_back({9, good, (w.data / "9.png").string(), "theirs", std::nullopt});
     WriteAsAnotherCopy(file, kLocalSkinsKey, engine::JsonUtility::ToJson(base));
     WriteAsAnotherCopy(file, kFavoritesKey, R"({"FavoriteSkins":[7,120,3051]})");
     w.Wait(1.1);
     EXPECT_EQ(w.Find<FavoriteSystem>()->_instantiatedSkins.size(), 3u);
     EXPECT_EQ(w.Find<MySkinsManager>()->_instantiatedSkins.size(), 1u);
+
+    // The arms chosen for one own skin go into the collection stored now, beside another copy's record.
+    base.LocalSkins.push_back({10, good, (w.data / "10.png").string(), "theirs too", std::nullopt});
+    WriteAsAnotherCopy(file, kLocalSkinsKey, engine::JsonUtility::ToJson(base));
+    OwnSkinArms::SetOpened(9);
+    ASSERT_TRUE(OwnSkinArms::Store(OwnSkinArms::Choice::Slim));
+    auto stored =
+        engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey))
+            .LocalSkins;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].armModel, std::optional<std::string>("slim"));
+    EXPECT_EQ(stored[1].name, "theirs too");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <limits>
+#include <sys/stat.h>
 
 using engine::PlayerPrefs;
 using engine::SettingsError;
@@ -343,7 +344,65 @@ TEST(PlayerPrefsUpdate, ReadsTheValueStoredNowAndWritesInOneTransaction) {
     EXPECT_FALSE(PlayerPrefs::Refresh()) << "nothing changed since";
     EXPECT_EQ(PlayerPrefs::GetInt("FirstAnim"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("mine"), 2);
+
+    // A value of another type under the key reaches the change as its text, so it can be kept.
+    SettingsFile(file).Exec("INSERT INTO prefs VALUES ('count', 0, 42)");
+    PlayerPrefs::Update("count", [](const std::optional<std::string>& stored, PlayerPrefs::Writes&) {
+        EXPECT_EQ(stored, std::optional<std::string>("42"));
+        return std::string("x");
+    });
     PlayerPrefs::Close();
+}
+
+// What another tool (or a curious user) may leave in the settings file's place. Each is moved aside
+// as it was, what still reads is carried over, and the store opens.
+TEST(PlayerPrefsOpen, ATableOfAnotherShapeOrNoFileInItsPlaceIsMovedAside) {
+    struct Case {
+        const char* name;
+        std::string sql;     // made with the sqlite library, or
+        const char* special; // "fifo", "device link"
+        std::size_t carried;
+    };
+    const Case cases[] = {
+        {"a prefs table of other columns", "CREATE TABLE prefs (x); INSERT INTO prefs VALUES (1)", nullptr,
+         0},
+        {"a prefs table with no unique key",
+         "CREATE TABLE prefs (key, type, value); INSERT INTO prefs VALUES ('FavoritesNew', 2, '[5]'), "
+         "('FavoritesNew', 2, '[6]'), ('FirstLounch', 0, 1)",
+         nullptr, 2},
+        {"a view named prefs", "CREATE TABLE t (a); CREATE VIEW prefs AS SELECT * FROM t", nullptr, 0},
+        {"a FIFO", "", "fifo", 0},
+        {"a link to a device", "", "device link", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        auto file = dir.Path() / "settings.sqlite";
+        if (c.special == nullptr)
+            SettingsFile(file, true).Exec(c.sql);
+        else if (std::string(c.special) == "fifo")
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/null", file);
+        const std::string before = c.special ? "" : testsupport::ReadFile(file);
+
+        PlayerPrefs::Open(file);
+        auto recovery = PlayerPrefs::LastRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_EQ(recovery->keysCarried, c.carried);
+        EXPECT_EQ(recovery->keptAside, OneFileStartingWith(dir.Path(), "settings.sqlite.damaged-"));
+        if (c.special == nullptr)
+            EXPECT_TRUE(testsupport::ReadFile(recovery->keptAside) == before) << "the kept file was changed";
+        else
+            EXPECT_NE(std::filesystem::symlink_status(recovery->keptAside).type(),
+                      std::filesystem::file_type::regular);
+        if (c.carried) {
+            EXPECT_EQ(PlayerPrefs::GetInt("FirstLounch"), 1);
+        }
+        PlayerPrefs::SetInt("x", 1);
+        PlayerPrefs::Close();
+        EXPECT_EQ(SettingsFile(file).Rows().at("x"), (Row{0, "1"}));
+    }
 }
 
 } // namespace
