@@ -21,8 +21,8 @@ public:
     void Arm(bool granted) { _answers.push_back(granted); }
 
     void Dispatch() override {
-        auto* permissions = dynamic_cast<services::DesktopPermissions*>(&services::Permissions::Instance());
-        if (!permissions || permissions->PendingRequests().empty() || _answers.empty()) {
+        auto& permissions = services::Permissions::Instance();
+        if (permissions.PendingRequests().empty() || _answers.empty()) {
             _seenFrame = -1;
             return;
         }
@@ -32,23 +32,17 @@ public:
             return;
         }
         if (frame <= _seenFrame) return;
-        std::string permission = permissions->PendingRequests().front();
+        std::string permission = permissions.PendingRequests().front();
         bool granted = _answers.front();
         _answers.pop_front();
         _seenFrame = -1;
-        permissions->Answer(permission, granted);
+        permissions.Answer(permission, granted);
     }
 
 private:
     std::deque<bool> _answers;
     long long _seenFrame = -1;
 };
-
-services::DesktopGallery& DesktopGalleryOrFail() {
-    auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    if (!gallery) throw ScriptError("the gallery of this run cannot be scripted");
-    return *gallery;
-}
 
 std::string PathArgument(const ScriptCall& call) {
     if (call.rest.empty()) throw ScriptError("missing file path");
@@ -61,12 +55,13 @@ void AddServiceCommands(CommandTable& t) {
     t.Add({"drop", "PATH", "a file dropped onto the window (it answers a waiting gallery pick)",
            [](const ScriptCall& call) {
                std::string path = PathArgument(call);
-               if (!DesktopGalleryOrFail().Drop(path)) throw ScriptError("nothing takes a dropped file here");
+               if (!services::Gallery::Instance().Drop(path))
+                   throw ScriptError("nothing takes a dropped file here");
                return std::vector<ScriptStep>{};
            }});
     t.Add({"pick", "PATH | cancel", "answers the gallery pick that waits, or else the next one",
            [](const ScriptCall& call) {
-               auto& gallery = DesktopGalleryOrFail();
+               auto& gallery = services::Gallery::Instance();
                if (call.args.size() == 1 && call.args[0] == "cancel")
                    gallery.AnswerNext(std::nullopt);
                else

@@ -43,25 +43,23 @@ std::string AsideKeyInLog() {
 
 class StoredData : public testing::Test {
 protected:
-    void SetUp() override { services::Toast::SetInstance(&toast); }
-    void TearDown() override { services::Toast::SetInstance(nullptr); }
+    // The notices shown by the world's services.
+    static const std::vector<std::string>& Shown() { return services::Toast::Instance().Shown(); }
 
     // After the menu has read `stored`: what the list holds now, in the store and on screen.
     void ExpectKept(AppWorld& w, const char* key, const std::string& stored, bool damaged) {
         std::string aside = AsideKeyInLog();
         if (!damaged) {
             EXPECT_EQ(aside, "");
-            EXPECT_TRUE(toast.Shown().empty());
+            EXPECT_TRUE(Shown().empty());
             return;
         }
         ASSERT_NE(aside, "") << "no damage line in the log";
         EXPECT_TRUE(aside.starts_with(std::string(key) + ".damaged-")) << aside;
         EXPECT_TRUE(engine::PlayerPrefs::GetString(aside) == stored) << "the damaged text was not kept whole";
-        EXPECT_EQ(toast.Shown().size(), 1u) << "one notice";
+        EXPECT_EQ(Shown().size(), 1u) << "one notice";
         (void)w;
     }
-
-    services::RecordingToast toast;
 };
 
 TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
@@ -89,7 +87,6 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toast.ClearShown();
         AppWorld w;
         engine::PlayerPrefs::SetString(kFavoritesKey, c.stored);
         engine::PlayerPrefs::Save();
@@ -114,7 +111,7 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
         std::vector<int64_t> expected = c.kept;
         expected.push_back(5);
         EXPECT_EQ(after.FavoriteSkins, expected);
-        EXPECT_LE(toast.Shown().size(), 1u);
+        EXPECT_LE(Shown().size(), 1u);
     }
 }
 

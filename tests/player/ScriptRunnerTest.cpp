@@ -4,6 +4,8 @@
 #include "platform/player/ScriptRunner.h"
 #include "platform/services/AnalyticsClient.h"
 
+#include "tests/support/TestServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -37,6 +39,7 @@ public:
 };
 
 struct World {
+    testsupport::TestServices testServices;
     HeadlessPlayer player;
     Counter* counter = nullptr;
     World() {

@@ -1,6 +1,8 @@
 #pragma once
 // Starting helper programs (file dialogs, xdg-open) without a shell: an argument vector through
 // posix_spawn, and non-blocking checks for their end.
+#include "platform/services/HomeDir.h"
+
 #include <string>
 #include <vector>
 
@@ -22,8 +24,5 @@ ChildProcess SpawnChild(const std::vector<std::string>& args, bool captureOutput
 // Collects the child's exit status if it has ended; never waits.
 bool TryReap(int pid, int* status);
 bool ExitedWithZero(int status);
-
-// $HOME, else the account's home folder.
-std::string HomeDir();
 
 } // namespace services

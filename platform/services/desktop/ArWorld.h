@@ -1,4 +1,5 @@
 #pragma once
+// The simulated room of the desktop AR session and the virtual back camera.
 #include "platform/services/ArSession.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/services/ArWorld.h"
+#include "platform/services/desktop/ArWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/services/V4l2Camera.h"
+#include "platform/services/desktop/V4l2Camera.h"
 
 #include <linux/videodev2.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/UrlOpener.h"
+#include "platform/services/desktop/XdgUrlOpener.h"
 
 #include "platform/engine/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/ChildProcess.h"
+#include "platform/services/desktop/ChildProcess.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -82,12 +82,6 @@ bool TryReap(int pid, int* status) {
 
 bool ExitedWithZero(int status) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string HomeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return "/";
 }
 
 } // namespace services
