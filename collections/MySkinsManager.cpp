@@ -109,7 +109,8 @@ void MySkinsManager::InstntiateSkins() {
             skin = ReadPicture(record.pathToSkin);
         } catch (const std::exception& e) {
             // The user may have deleted the picture: keep the record, show that it is missing.
-            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
+            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
+                                      " cannot be shown: " + e.what());
             sprite = _missingPreview;
             skin = nullptr;
         }

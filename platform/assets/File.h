@@ -21,7 +21,8 @@ public:
 
     // Reads a regular file (a symbolic link to one is fine) of at most `maxBytes`. Folders, FIFOs,
     // devices and sockets are refused without waiting on them, as are larger files.
-    static std::vector<uint8_t> ReadAllBytes(const std::filesystem::path& path, std::size_t maxBytes = DocumentLimit);
+    static std::vector<uint8_t> ReadAllBytes(const std::filesystem::path& path,
+                                             std::size_t maxBytes = DocumentLimit);
     static std::string ReadAllText(const std::filesystem::path& path, std::size_t maxBytes = DocumentLimit);
 
     // Creates or replaces the file as a whole: the bytes go to a temporary file in the same folder,

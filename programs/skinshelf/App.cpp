@@ -32,7 +32,8 @@ public:
         if (_shown || !LocalizationManager::_instance) return;
         _shown = true;
         std::string notice = "The settings file was damaged. Everything that could be read was kept.";
-        if (auto text = LocalizationManager::_instance->GetLocalizedValue("SettingsFileDamaged")) notice = *text;
+        if (auto text = LocalizationManager::_instance->GetLocalizedValue("SettingsFileDamaged"))
+            notice = *text;
         services::Toast::Instance().Show(notice);
     }
 
@@ -112,8 +113,9 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
 
     if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
         engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +
-                           recovery->keptAside.string() + " and " + std::to_string(recovery->keysCarried) +
-                           " values were carried into a new one");
+                                  recovery->keptAside.string() + " and " +
+                                  std::to_string(recovery->keysCarried) +
+                                  " values were carried into a new one");
         engine.AddSystem(std::make_unique<SettingsNotice>());
     }
 }
