@@ -1,8 +1,8 @@
 #include "collections/SkindAdder.h"
 
 #include "collections/CollectionStore.h"
-#include "collections/MySkinsManager.h"
 #include "collections/PreviewCapture.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
@@ -82,6 +82,11 @@ std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path)
 }
 
 void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
+    if (paths.size() > 1) {
+        // Several: each under its file name, without the naming screen.
+        if (auto* batch = GetComponent<SkinBatchImport>()) batch->Import(paths);
+        return;
+    }
     try {
         if (paths.empty()) throw std::runtime_error("no picture was picked");
         if (LoadSkin(paths.front()))
@@ -89,40 +94,6 @@ void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
     } catch (const std::exception& e) {
         engine::Debug::Log("Cathc");
         engine::Debug::Log(e.what());
-    }
-    if (paths.size() > 1)
-        StartCoroutine(ImportRest(std::vector<std::string>(paths.begin() + 1, paths.end())), "ImportRest");
-}
-
-engine::Routine SkindAdder::ImportRest(std::vector<std::string> paths) {
-    // After the first picture's capture, which happens at the end of this frame.
-    co_await engine::WaitForEndOfFrame{};
-    for (const std::string& path : paths) {
-        co_await engine::WaitForEndOfFrame{};
-        int number = DrawSkinNumber();
-        bool loaded = false;
-        try {
-            loaded = LoadSkin(path) != nullptr;
-        } catch (const std::exception& e) {
-            engine::Debug::Log("Cathc");
-            engine::Debug::Log(e.what());
-        }
-        if (!loaded) continue;
-        co_await engine::WaitForEndOfFrame{};
-        try {
-            auto preview = CapturePreviewSquare(*_screeshotCamera);
-            std::string file = PreviewFile(number);
-            engine::File::WriteAllBytes(file, preview->EncodeToPNG());
-            LocalSkinModel model;
-            model.ID = number;
-            model.pathToPreview = file;
-            model.pathToSkin = Absolute(path);
-            model.name = std::filesystem::path(path).stem().string();
-            if (MySkinsManager::_instance) MySkinsManager::_instance->Add(model);
-        } catch (const std::exception& e) {
-            engine::Debug::Log("Cathc");
-            engine::Debug::Log(e.what());
-        }
     }
 }
 

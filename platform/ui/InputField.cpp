@@ -118,9 +118,15 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(_text);
 }
 
+void InputField::SetSelectionGraphic(Graphic* graphic) {
+    _selection = Ref<Graphic>(graphic);
+    UpdateLabel();
+}
+
 void InputField::UpdateLabel() {
     if (Text* label = _textComponent.Get()) label->SetText(_text);
     if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
+    if (Graphic* g = _selection.Get()) g->SetEnabled(_focused && _allSelected && !_text.empty());
 }
 
 void InputField::ActivateInputField() {
@@ -128,6 +134,8 @@ void InputField::ActivateInputField() {
     if (!_focused) {
         _focused = true;
         _caret = static_cast<int>(Decode(_text).size());
+        _allSelected = _selectAllOnFocus;
+        UpdateLabel();
     }
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());
 }
@@ -135,6 +143,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    _allSelected = false;
+    UpdateLabel();
     onEndEdit.Invoke(_text);
 }
 
@@ -182,35 +192,52 @@ void InputField::OnUpdateSelected() {
     int caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
     bool changed = false;
 
+    if ((Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl)) &&
+        Input::GetKeyDown(KeyCode::A))
+        _allSelected = true;
+    // A selected text goes as a whole to the first edit: what is typed replaces it, and an erase
+    // erases it all and nothing more.
+    bool erase = Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete);
+    std::u32string typed = Decode(Input::InputString());
+    bool typing = std::any_of(typed.begin(), typed.end(), [&](char32_t c) { return Accepts(c, {}, 0); });
+    bool erased = false;
+    if (_allSelected && (typing || erase)) {
+        changed = !chars.empty();
+        chars.clear();
+        caret = 0;
+        erased = erase;
+        _allSelected = false;
+    }
+
     // Typed text first, then the editing keys, then Return: a frame that holds both typing and
     // Return ends the edit with what was typed.
-    for (char32_t c : Decode(Input::InputString())) {
+    for (char32_t c : typed) {
         if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
         if (!Accepts(c, chars, caret)) continue;
         chars.insert(chars.begin() + caret, c);
         ++caret;
         changed = true;
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) && caret > 0) {
+    if (!erased && Input::GetKeyDown(KeyCode::Backspace) && caret > 0) {
         chars.erase(chars.begin() + caret - 1);
         --caret;
         changed = true;
     }
-    if (Input::GetKeyDown(KeyCode::Delete) && caret < static_cast<int>(chars.size())) {
+    if (!erased && Input::GetKeyDown(KeyCode::Delete) && caret < static_cast<int>(chars.size())) {
         chars.erase(chars.begin() + caret);
         changed = true;
     }
+    for (KeyCode move : {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Home, KeyCode::End})
+        if (Input::GetKeyDown(move)) _allSelected = false;
     if (Input::GetKeyDown(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
     if (Input::GetKeyDown(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
     if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
     if (Input::GetKeyDown(KeyCode::End)) caret = static_cast<int>(chars.size());
 
     _caret = caret;
-    if (changed) {
-        _text = Encode(chars);
-        UpdateLabel();
-        onValueChanged.Invoke(_text);
-    }
+    if (changed) _text = Encode(chars);
+    UpdateLabel();
+    if (changed) onValueChanged.Invoke(_text);
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 

@@ -12,7 +12,8 @@ class Text;
 // A single-line text field. A tap focuses it (the caret goes to the end); while focused it takes
 // the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End);
 // Return ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The
-// caret counts characters (code points), not bytes.
+// caret counts characters (code points), not bytes. Ctrl+A selects the whole text, and so does
+// focusing a field that asks for it; typing, a paste, Backspace or Delete then replace it all.
 class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,
@@ -47,6 +48,13 @@ public:
     void SetContentType(ContentType type) { _contentType = type; }
 
     bool isFocused() const { return _focused; }
+
+    // For short codes: focusing selects the whole text, so what is typed or pasted replaces it.
+    bool selectAllOnFocus() const { return _selectAllOnFocus; }
+    void SetSelectAllOnFocus(bool on) { _selectAllOnFocus = on; }
+    bool allSelected() const { return _allSelected; }
+    // Shown while the whole text is selected.
+    void SetSelectionGraphic(Graphic* graphic);
     // Focuses the field (and selects it in the event system); the caret goes to the end.
     void ActivateInputField();
     // Ends the edit: onEndEdit is called with the text. Nothing when not focused.
@@ -71,6 +79,9 @@ private:
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
     bool _focused = false;
+    bool _selectAllOnFocus = false;
+    bool _allSelected = false;
+    Ref<Graphic> _selection;
 };
 
 } // namespace engine

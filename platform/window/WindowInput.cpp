@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace windowing {
 
@@ -194,6 +195,15 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // A paste arrives as typed text (its first line), so every field takes it.
+        bool paste = e.type == SDL_KEYDOWN && clipboard &&
+                     ((e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) ||
+                      (e.key.keysym.sym == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT)));
+        if (paste) {
+            std::string text = clipboard();
+            text = text.substr(0, text.find_first_of("\r\n"));
+            if (!text.empty()) input.Text(std::move(text));
+        }
         if (e.key.repeat) break;
         KeyCode key = MapKey(e.key.keysym.sym);
         if (key != KeyCode::None) input.Key(key, e.type == SDL_KEYDOWN);
