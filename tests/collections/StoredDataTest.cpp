@@ -241,6 +241,16 @@ TEST_F(StoredData, AnotherCopysChangesAreKeptByChangesHereAndShownWithinASecond)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].armModel, std::optional<std::string>("slim"));
     EXPECT_EQ(stored[1].name, "theirs too");
+
+    // A rename too, after yet another record of the other copy.
+    base.LocalSkins.push_back({11, good, (w.data / "11.png").string(), "third", std::nullopt});
+    WriteAsAnotherCopy(file, kLocalSkinsKey, engine::JsonUtility::ToJson(base));
+    ASSERT_TRUE(w.Find<MySkinsManager>()->Rename(base.LocalSkins[1], "renamed"));
+    stored = engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey))
+                 .LocalSkins;
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[1].name, "renamed");
+    EXPECT_EQ(stored[2].name, "third");
 }
 
 } // namespace
