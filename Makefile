@@ -40,7 +40,7 @@ test-asan: build-asan
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+	@bash scripts/bench $(BUILD) README.md
 	@PROGRAM=$(APP) RESOURCES=$(BUILD)/resources bench/two_copies.sh 20 | tail -1
 
 # The libFuzzer harnesses (fuzz/), built with clang in build-fuzz/; each runs FUZZ_TIME seconds

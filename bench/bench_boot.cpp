@@ -19,6 +19,12 @@
 //   page_decode_ms  decoding the visible pages afterwards, as a drawing backend would;
 //   consent_shown   1 when the first-launch window is up (the settings say it was answered).
 // user_ms, sys_ms and faults are the averages of the timed boots.
+//
+// BM_FreshBootMemory boots in fresh processes (this program execs itself), so no heap is warm from
+// anything before: the shipped catalogue (0) and the 1,020-skin one (12). Counters, medians of the
+// runs, as multiples of the catalogue text: rss_vs_text (peak resident set growth from just before
+// the app is set up to its first menu frame) and heap_vs_text (peak live heap bytes reserved in
+// that span, touched or not).
 #include "app/PrivacyPolicy.h"
 #include "catalogue/PreviewContainer.h"
 #include "catalogue/Skin.h"
@@ -39,6 +45,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -189,7 +197,8 @@ std::string CatalogueText(int categories, const std::vector<std::string>& thumbn
             std::vector<unsigned char> png(2200 + random() % 200);
             for (auto& b : png)
                 b = static_cast<unsigned char>(random());
-            category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), engine::Base64::Encode(png),
+            category.skins.push_back(Skin{id, "Skin number " + std::to_string(id),
+                                          engine::Base64::Encode(png),
                                           thumbnails[std::size_t(id) % thumbnails.size()] + ".png"});
             ++id;
         }
@@ -468,9 +477,119 @@ void BM_BootToFirstMenuFrame(benchmark::State& state) {
     state.counters["skins"] = double(categories * kSkinsPerCategory);
 }
 
+// The child of BM_FreshBootMemory: one boot, its peaks on standard output.
+int FreshBootChild(const char* resources, const char* data) {
+    engine::Debug::SetEcho(false);
+    AppOptions options;
+    options.dataDir = data;
+    options.resourcesDir = resources;
+    options.language = "en";
+    options.headless = true;
+    options.quiet = true;
+    const int64_t rssBefore = ProcStatusKb("VmRSS:");
+    const int64_t heapBefore = gLiveBytes.load();
+    gPeakBytes = heapBefore;
+    gTrackPeak = true;
+    {
+        player::HeadlessPlayer player;
+        App app(player.engine(), options);
+        StepToFirstMenuFrame(player);
+        gTrackPeak = false;
+        std::printf("%lld %lld\n", static_cast<long long>(ProcStatusKb("VmHWM:") - rssBefore) * 1024,
+                    static_cast<long long>(gPeakBytes.load() - heapBefore));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// Runs FreshBootChild in a new process; false when it failed.
+bool FreshBoot(const std::string& resources, const std::string& data, double& rss, double& heap) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        char self[] = "/proc/self/exe", flag[] = "--fresh-boot";
+        std::string r = resources, d = data;
+        char* args[] = {self, flag, r.data(), d.data(), nullptr};
+        execv(self, args);
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::istringstream in(text);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> rss >> heap);
+}
+
+void BM_FreshBootMemory(benchmark::State& state) {
+    const int categories = int(state.range(0));
+    std::string resources, data;
+    double text = 0;
+    std::unique_ptr<BootFolders> shipped;
+    if (categories == 0) {
+        // The shipped catalogue, with the first-launch questions answered in a data folder of its own.
+        const fs::path built = fs::path(SKINSHELF_BINARY_DIR) / "resources";
+        resources = built.string();
+        text = double(fs::file_size(built / "data.json"));
+        std::string pattern = (fs::temp_directory_path() / "skinshelf-bench-fresh-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        data = pattern;
+        engine::PlayerPrefs::Open(fs::path(data) / "settings.sqlite");
+        engine::PlayerPrefs::SetInt("FirstLounch", 1);
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::Close();
+    } else {
+        const BootFolders& folders = FoldersFor(categories);
+        AppOptions options = folders.Options(0);
+        resources = options.resourcesDir;
+        data = options.dataDir;
+        text = double(folders.TextSize());
+    }
+    std::vector<double> rss, heap;
+    for (auto _ : state) {
+        double r = 0, h = 0;
+        if (!FreshBoot(resources, data, r, h)) {
+            state.SkipWithError("a fresh boot failed");
+            break;
+        }
+        rss.push_back(r / text);
+        heap.push_back(h / text);
+    }
+    if (categories == 0) {
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
+    if (rss.empty()) return;
+    std::sort(rss.begin(), rss.end());
+    std::sort(heap.begin(), heap.end());
+    state.counters["text_MB"] = text / (1024.0 * 1024.0);
+    state.counters["rss_vs_text"] = rss[rss.size() / 2];
+    state.counters["heap_vs_text"] = heap[heap.size() / 2];
+    state.counters["runs"] = double(rss.size());
+}
+
 } // namespace
 
 // 12 categories (1,020 skins, about 3 MB) and 120 (10,200 skins, about 30 MB).
 BENCHMARK(BM_BootToFirstMenuFrame)->Arg(12)->Arg(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+// The shipped catalogue (0) and 1,020 skins (12), five fresh processes each.
+BENCHMARK(BM_FreshBootMemory)->Arg(0)->Arg(12)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--fresh-boot") == 0) return FreshBootChild(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,9 @@
 #include "platform/records/JsonUtility.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -67,17 +69,29 @@ void BM_ToJsonCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_ToJsonCatalogue)->Unit(benchmark::kMillisecond);
 
-// The console report, plus the time of each benchmark so the ratio can be printed at the end.
+// The console report, plus the time of each benchmark so the ratio can be printed at the end:
+// the median over repetitions, from the measured runs only (the aggregate rows of
+// --benchmark_repetitions carry statistics, not times).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // A reporter of one's own does not follow --benchmark_color: colours only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs)
-            if (run.iterations > 0 && !run.error_occurred)
-                seconds[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+                samples[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                              static_cast<double>(run.iterations));
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> Seconds() const {
+        std::map<std::string, double> out;
+        for (auto [name, v] : samples) {
+            std::sort(v.begin(), v.end());
+            out[name] = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        }
+        return out;
+    }
+    std::map<std::string, std::vector<double>> samples;
 };
 
 } // namespace
@@ -87,9 +101,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto read = reporter.seconds.find("BM_FromJsonCatalogue");
-    auto copy = reporter.seconds.find("BM_CopyText");
-    if (read != reporter.seconds.end() && copy != reporter.seconds.end()) {
+    const auto seconds = reporter.Seconds();
+    auto read = seconds.find("BM_FromJsonCatalogue");
+    auto copy = seconds.find("BM_CopyText");
+    if (read != seconds.end() && copy != seconds.end()) {
         double mb = static_cast<double>(CatalogueText().size()) / 1e6;
         std::printf(
             "catalogue %.2f MB: FromJson %.3f ms (%.0f MB/s), copy %.3f ms; FromJson takes %.1fx the copy\n",

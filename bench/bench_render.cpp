@@ -1,90 +1,107 @@
-// Frames per second of the GL backend on Mesa's software renderer (offscreen): the skin preview
-// as the app draws it, the character drawn into a screen-sized target over a backdrop, with a few
-// interface buttons and labels, at the default window size and at full HD portrait.
-#include "platform/assets/Texture2D.h"
+// Frames per second of the real app's screens drawn through the window path offscreen (SDL's
+// offscreen driver, Mesa's software renderer): the app is set up as the program sets itself up,
+// a script takes it to the screen, then each iteration steps one frame of 1/60 s, waits for the
+// GPU to finish (glFinish) and presents it (swap). Cases:
+//   Preview        the preview with the character walking;
+//   PreviewViaTarget the same with every 3D view drawn into its target and laid on the frame (the
+//                  way frames were drawn before views went straight into the frame);
+//   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all).
+// Run it under `taskset -c 0,1` for the two-core figure. The label names the GL renderer.
+#include "bench/AppScripts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlWindow.h"
-#include "platform/scene3d/Renderer.h"
-#include "scenes/backdrops/Backdrops.h"
-#include "scenes/kit/UiKit.h"
-#include "scenes/preview/PreviewStage.h"
-#include "scenes/templates/PlayerModel.h"
+#include "programs/skinshelf/App.h"
+#include "programs/skinshelf/AppOptions.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
+#include <filesystem>
 #include <memory>
-#include <random>
 
-using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<Texture2D> NoisySkin() {
-    auto skin = std::make_shared<Texture2D>(64, 64);
-    std::mt19937 random(7);
-    std::vector<Color32> pixels(64 * 64);
-    for (auto& p : pixels)
-        p = {uint8_t(80 + random() % 120), uint8_t(60 + random() % 120), uint8_t(40 + random() % 120), 255};
-    skin->SetPixels32(pixels);
-    skin->Apply();
-    return skin;
-}
+enum Screen { kPreview, kPreviewViaTarget, kMenu };
 
-// The preview's look: backdrop, the character in the 3D view, two rows of icon buttons, a title
-// bar and two action buttons with labels.
-void BuildPreview() {
-    Transform* canvas = kit::MakeCanvas("Canvas")->transform();
-    scenes::PreviewStage stage = scenes::BuildPreviewStage(canvas, true, scenes::kPreviewView);
-    stage.backdrop->SetSprite(scenes::BackdropSprites()[0]);
-    auto skin = NoisySkin();
-    for (engine::Renderer* r : stage.character->GetComponentsInChildren<engine::Renderer>(true))
-        r->material()->SetMainTexture(skin);
-
-    kit::MakeHeader("Header", canvas, "Explorer");
-    const kit::Icon icons[] = {kit::Icon::Back,    kit::Icon::Star, kit::Icon::Question, kit::Icon::ZoomIn,
-                               kit::Icon::ZoomOut, kit::Icon::Play, kit::Icon::Brush,    kit::Icon::Ar};
-    for (int i = 0; i < 8; ++i) {
-        Button* b = kit::MakeIconButton("Icon" + std::to_string(i), canvas, icons[i]);
-        kit::At(b->rectTransform(), {i % 2 ? 1.0f : 0.0f, 0.2f + 0.1f * (i / 2)},
-                {i % 2 ? -100.0f : 100.0f, 0}, {128, 128});
-    }
-    Button* save = kit::MakeButton("Save", canvas, "Установить");
-    kit::At(save->rectTransform(), {0.3f, 0.05f}, {0, 0}, {460, 132});
-    Button* share = kit::MakeButton("Share", canvas, "Share", kit::style::SurfaceRaised);
-    kit::At(share->rectTransform(), {0.7f, 0.05f}, {0, 0}, {460, 132});
-}
-
-void PreviewFrames(benchmark::State& state) {
+void Frames(benchmark::State& state, Screen screen) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    std::unique_ptr<windowing::GlWindow> window;
-    try {
-        window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "bench", true});
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    char pattern[] = "/tmp/skinshelf-bench-render-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
         return;
     }
-    render::GlRenderer renderer;
-    Engine engine;
-    engine.SetRenderer(&renderer);
-    engine.app().screenWidth = width;
-    engine.app().screenHeight = height;
-    BuildPreview();
-    // Warm up: first uploads, text textures, the animation started.
-    for (int i = 0; i < 10; ++i)
-        engine.Step(1.0 / 60);
-    glFinish();
-    for (auto _ : state) {
-        engine.Step(1.0 / 60);
-        // The software renderer may still be drawing: a frame counts once it is done.
+    const fs::path dir = pattern;
+    {
+        std::unique_ptr<windowing::GlWindow> window;
+        try {
+            window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{width, height, "bench", true});
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        render::GlRenderer renderer;
+        engine::Engine engine;
+        engine.SetRenderer(&renderer);
+        AppOptions options;
+        options.dataDir = (dir / "data").string();
+        options.storageRoot = (dir / "storage").string();
+        options.resourcesDir = SKINSHELF_BINARY_DIR "/resources";
+        options.width = width;
+        options.height = height;
+        options.quiet = true;
+        fs::create_directories(options.dataDir);
+        fs::create_directories(fs::path(options.storageRoot) / "games" / "com.mojang" / "minecraftpe");
+        App app(engine, options);
+        window->SyncScreenSize(engine);
+
+        std::string text = benchscripts::kToMenu;
+        if (screen != kMenu) text += benchscripts::kToWalkingPreview;
+        player::ScriptRunner script(text, "bench");
+        for (int i = 0; i < 60 * 60 && !script.Done(); ++i) {
+            script.BeforeFrame(engine);
+            if (script.Done()) break;
+            engine.Step(1.0 / 60);
+            script.AfterFrame(engine);
+        }
+        if (script.Failed() || !script.Done()) {
+            state.SkipWithError(("the script did not reach the screen: " + script.Error()).c_str());
+            engine.SetRenderer(nullptr);
+            return;
+        }
+        renderer.SetDirectViews(screen != kPreviewViaTarget);
+        for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
         glFinish();
+        long long drawn = renderer.Stats().framesDrawn;
+        for (auto _ : state) {
+            if (screen == kMenu) renderer.Invalidate();
+            engine.Step(1.0 / 60);
+            // The software renderer may still be drawing: a frame counts once it is done and shown.
+            glFinish();
+            if (!getenv("NO_PRESENT")) window->Present(renderer);
+        }
+        double frames = static_cast<double>(renderer.Stats().framesDrawn - drawn);
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["drawn_share"] = frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.SetLabel(render::GlRenderer::ContextDescription());
+        engine.SetRenderer(nullptr);
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(render::GlRenderer::ContextDescription());
-    engine.SetRenderer(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
-BENCHMARK(PreviewFrames)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Preview(benchmark::State& state) { Frames(state, kPreview); }
+void PreviewViaTarget(benchmark::State& state) { Frames(state, kPreviewViaTarget); }
+void Menu(benchmark::State& state) { Frames(state, kMenu); }
+
+BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PreviewViaTarget)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Menu)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

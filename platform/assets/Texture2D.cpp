@@ -3,8 +3,10 @@
 #include "platform/assets/ImageCodec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -83,6 +85,31 @@ void Texture2D::EnsureLoaded() const {
                          SizeText(image.width, image.height) + ", expected " + SizeText(_width, _height));
     _data = std::move(image.pixels);
     _loader = nullptr;
+}
+
+void Texture2D::LoadTogether(std::span<const Texture2D* const> textures) {
+    std::vector<const Texture2D*> lazy;
+    for (const Texture2D* t : textures)
+        if (t && !t->IsLoaded() && std::find(lazy.begin(), lazy.end(), t) == lazy.end()) lazy.push_back(t);
+    if (lazy.size() < 2) return; // one is decoded where it is used; a thread would only add its start
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < lazy.size();) {
+            try {
+                lazy[i]->EnsureLoaded();
+            } catch (...) {
+                // Left lazy: the next use reports it.
+            }
+        }
+    };
+    const size_t threads =
+        std::min<size_t>(lazy.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < threads; ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 const uint8_t* Texture2D::Data() const {

@@ -64,6 +64,10 @@ public:
 
     // False until a lazy texture has decoded its picture; always true for other textures.
     bool IsLoaded() const { return !_loader; }
+    // Decodes the lazy textures among `textures` side by side on worker threads (each at most
+    // once, the calling thread taking a share). One that fails stays lazy, so its next use
+    // reports the failure as a single load would. The textures must not be used elsewhere meanwhile.
+    static void LoadTogether(std::span<const Texture2D* const> textures);
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);

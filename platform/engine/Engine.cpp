@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -77,6 +78,9 @@ void Engine::Guard(const Component* component, const char* step, const std::func
 // ---- frame ---------------------------------------------------------------------------------
 
 void Engine::Step(double realDelta) {
+    // Requests made during this frame speak for the next one.
+    _frameRequested = false;
+    _wakeAt = -1;
     // 1. input and time
     _time.frameCount++;
     _time.unscaledDeltaTime = realDelta;
@@ -130,6 +134,58 @@ void Engine::Step(double realDelta) {
     // 8. free
     FreeDestroyed();
 }
+
+void Engine::RequestWakeIn(double realSeconds) {
+    double at = _time.realtime + std::max(0.0, realSeconds);
+    if (_wakeAt < 0 || at < _wakeAt) _wakeAt = at;
+}
+
+FrameDemand Engine::NextFrameDemand() const {
+    FrameDemand demand;
+    if (_frameRequested || HasPendingSceneChange() || _input.HasPendingEvents() || _input.AnyFingerDown() ||
+        !_input.touches.empty()) {
+        demand.now = true;
+        return demand;
+    }
+    for (bool held : _input.mouseHeld)
+        if (held) demand.now = true;
+    for (bool held : _input.keyHeld)
+        if (held) demand.now = true;
+    if (demand.now) return demand;
+
+    double wake = std::numeric_limits<double>::infinity();
+    if (_wakeAt >= 0) wake = _wakeAt - _time.realtime;
+    // Game time stands still at a time scale of 0: its waits then need no wake-up.
+    auto gameWait = [this](double until) {
+        return _time.timeScale > 0 ? (until - _time.time) / _time.timeScale
+                                   : std::numeric_limits<double>::infinity();
+    };
+    for (const auto& e : _routines) {
+        if (e->stopped || !e->owner) continue;
+        const WaitState& w = e->routine.handle().promise().wait;
+        switch (w.kind) {
+        case WaitState::Kind::None:
+            break;
+        case WaitState::Kind::Seconds:
+            wake = std::min(wake, gameWait(w.until));
+            break;
+        case WaitState::Kind::Realtime:
+            wake = std::min(wake, w.until - _time.realtime);
+            break;
+        default: // the next frame, the end of it, a condition or a task: checked every frame
+            demand.now = true;
+            return demand;
+        }
+    }
+    for (const InvokeEntry& i : _invokes)
+        if (!i.cancelled && i.owner) wake = std::min(wake, gameWait(i.at));
+    demand.wakeIn = std::max(0.0, wake);
+    if (demand.wakeIn <= kTimeEpsilon) demand.now = true;
+    return demand;
+}
+
+void RequestFrame() { Engine::Current().RequestFrame(); }
+void RequestWakeIn(double realSeconds) { Engine::Current().RequestWakeIn(realSeconds); }
 
 void Engine::RunStarts() {
     // Components created by a Start are started in the same pass, before anything updates.

@@ -24,6 +24,13 @@ public:
     virtual void DrawFrame() = 0;
 };
 
+// When the frame after this one is due. A window loop steps at once when `now`, otherwise it may
+// sleep until input arrives or `wakeIn` seconds of real time have passed (infinity: no deadline).
+struct FrameDemand {
+    bool now = false;
+    double wakeIn = 0;
+};
+
 // A part of the engine that takes part in the frame without being a component (the interface's
 // event system, for instance).
 class EngineSystem {
@@ -67,6 +74,16 @@ public:
 
     // Runs one frame that lasted `realDelta` seconds of real time.
     void Step(double realDelta);
+
+    // After a frame: whether something runs that needs the next one (a routine waiting for a
+    // frame, a condition or a task, a scene load, held or queued input, a component that asked),
+    // else the real time to the next timed wait or delayed call.
+    FrameDemand NextFrameDemand() const;
+    // A component that is still moving (a toast, a live feed) asks for the next frame; one whose
+    // look changes at a known moment (a caret's blink) asks to be woken then. Both hold for the
+    // frame being run, or for the next one when asked between frames.
+    void RequestFrame() { _frameRequested = true; }
+    void RequestWakeIn(double realSeconds);
 
     InputState& input() { return _input; }
     TimeState& time() { return _time; }
@@ -176,7 +193,13 @@ private:
 
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
     std::vector<InvokeEntry> _invokes;
+    bool _frameRequested = false;
+    double _wakeAt = -1; // realtime; negative: none asked
 };
+
+// For components: Engine::Current().RequestFrame() / RequestWakeIn(s).
+void RequestFrame();
+void RequestWakeIn(double realSeconds);
 
 // Object functions, as the app calls them.
 void Destroy(GameObject* object);

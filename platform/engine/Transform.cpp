@@ -7,7 +7,14 @@
 
 namespace engine {
 
+namespace {
+uint64_t s_hierarchyRevision = 0;
+}
+
+uint64_t Transform::HierarchyRevision() { return s_hierarchyRevision; }
+
 Transform::~Transform() {
+    ++s_hierarchyRevision;
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -22,6 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    ++s_hierarchyRevision;
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -72,6 +80,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
+    ++s_hierarchyRevision;
     auto& s = _parent->_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));

@@ -2,6 +2,7 @@
 // An object's position, rotation and scale relative to its parent.
 #include "platform/engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
 
     void DetachChildren();
+
+    // Bumped whenever any parent or sibling order changes (renderers compare it between frames).
+    static uint64_t HierarchyRevision();
 
 protected:
     Vector3 _localPosition{0, 0, 0};

@@ -22,6 +22,8 @@ void ArSessionDriver::Awake() {
 }
 
 void ArSessionDriver::Update() {
+    // The AR view is live: the camera feed and the tracking move on every frame.
+    engine::RequestFrame();
     ArSession::Instance().Update(Now());
     Drive();
 }

@@ -1,11 +1,13 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -184,6 +186,11 @@ bool InputField::Accepts(char32_t c, const std::u32string& current, int caret) c
 
 void InputField::OnUpdateSelected() {
     if (!_focused) return;
+    {
+        // The caret blinks on every half second of real time: wake then to show it.
+        double t = Engine::Current().time().realtime;
+        RequestWakeIn((std::floor(t * 2) + 1) / 2 - t);
+    }
     if (!IsInteractableNow()) {
         DeactivateInputField();
         return;

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -190,7 +191,21 @@ void GlWindow::SyncScreenSize(engine::Engine& engine) {
     }
 }
 
-void GlWindow::PumpEvents(engine::Engine& engine) {
+void GlWindow::WaitForEvent(double seconds) {
+    if (!(seconds > 0)) return;
+    if (_impl->offscreen || _impl->driver == "offscreen") {
+        // SDL's offscreen driver has no event wait of its own (SDL would poll every millisecond)
+        // and no input: a plain sleep, in slices so that a quit request is still seen.
+        SDL_Delay(static_cast<Uint32>(std::ceil(std::min(seconds, 0.25) * 1000)));
+        return;
+    }
+    if (seconds >= 24.0 * 3600)
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+}
+
+bool GlWindow::PumpEvents(engine::Engine& engine) {
     Impl& d = *_impl;
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(d.window, &ww, &wh);
@@ -199,7 +214,9 @@ void GlWindow::PumpEvents(engine::Engine& engine) {
     engine::InputState& input = engine.input();
     d.input.BeginFrame(input);
     SDL_Event e;
+    bool any = false;
     while (SDL_PollEvent(&e)) {
+        any = true;
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
             engine::Application::Quit();
             continue;
@@ -213,6 +230,7 @@ void GlWindow::PumpEvents(engine::Engine& engine) {
         d.input.Handle(e, input);
     }
     d.input.EndFrame(input);
+    return any;
 }
 
 void GlWindow::Present(render::GlRenderer& renderer) {

@@ -51,8 +51,10 @@ public:
     int DrawableHeight() const;
 
     // Reads the window's events into the engine's input. Closing the window asks the application
-    // to quit; a file dropped on it goes to onFileDropped.
-    void PumpEvents(engine::Engine& engine);
+    // to quit; a file dropped on it goes to onFileDropped. True when there was any event.
+    bool PumpEvents(engine::Engine& engine);
+    // Sleeps until an event arrives or `seconds` have passed (infinity: until an event).
+    void WaitForEvent(double seconds);
     // The engine's screen is the drawable, in pixels.
     void SyncScreenSize(engine::Engine& engine);
     // Shows the renderer's last frame.

@@ -23,6 +23,7 @@ struct AppOptions {
     int frames = -1; // headless: stop after this many frames
     bool quiet = false;
     bool verbose = false;
+    bool keepRunning = false; // a windowed script: the app runs on after it (benchmarks at rest)
     bool help = false;
     bool version = false;
     bool manPage = false;              // the build makes the manual page from the help text

@@ -131,6 +131,8 @@ int RunTour(const AppOptions& given) {
         engine.Step(kFrameTime);
         if (!menuDrawn && engine.ActiveScene().name == "Menu") {
             menuDrawn = true;
+            // Counted once the software renderer has really drawn it.
+            renderer.Finish();
             if (double age = ProcessAge(); age >= 0)
                 std::cout << "Tour: the first menu frame was drawn " << static_cast<long>(age * 1000 + 0.5)
                           << " ms after the process started\n";

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameScheduler.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/services/desktop/DesktopGallery.h"
@@ -17,7 +18,21 @@
 #include <memory>
 #include <optional>
 
-int RunWindowed(const AppOptions& options) {
+namespace {
+
+// A finished script either ends the run or, with keepRunning, leaves the app running on its
+// own (a failed script always ends it). True when the loop goes on.
+bool EndScript(std::optional<player::ScriptRunner>& script, const AppOptions& options) {
+    if (!options.keepRunning || script->Failed()) return false;
+    script.reset();
+    return true;
+}
+
+} // namespace
+
+int RunWindowed(const AppOptions& options) { return RunWindowed(options, {}); }
+
+int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -44,25 +59,48 @@ int RunWindowed(const AppOptions& options) {
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 
+    // Frames come while something runs; at rest the loop sleeps until input or the next deadline.
+    // A scripted run steps every frame, as its timings expect.
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto start = Clock::now();
+    engine::FrameScheduler scheduler([start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
+    scheduler.BeginFrame();
+    long long drawn = renderer.Stats().framesDrawn;
+    double wait = 0;
+    double waitUntil = 0;
     while (!engine::Application::IsQuitRequested()) {
-        window.PumpEvents(engine);
+        if (wait > 0) window.WaitForEvent(wait);
+        bool hadEvents = window.PumpEvents(engine);
         window.SyncScreenSize(engine);
         if (engine::Application::IsQuitRequested()) break;
-        auto now = Clock::now();
-        // A stall (a dragged window, a debugger) counts as a tenth of a second at most.
-        double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
-        last = now;
+        if (wait > 0 && !hadEvents) {
+            double left = waitUntil - std::chrono::duration<double>(Clock::now() - start).count();
+            if (left > 0) {
+                wait = left;
+                continue;
+            }
+        }
 
+        double elapsed = scheduler.BeginFrame();
         if (script) script->BeforeFrame(engine);
-        if (script && script->Done()) break;
+        if (script && script->Done() && !EndScript(script, options)) break;
         engine.Step(elapsed);
         if (script) script->AfterFrame(engine);
-        window.Present(renderer);
+        long long nowDrawn = renderer.Stats().framesDrawn;
+        bool drew = nowDrawn != drawn;
+        drawn = nowDrawn;
+        // A window event (uncovered, resized) shows the last frame again even when nothing changed.
+        if (drew || hadEvents) window.Present(renderer);
+        if (hooks.afterFrame) hooks.afterFrame(engine, renderer, drew);
         window.ApplySleepTimeout(engine::Screen::SleepTimeoutValue());
-        if (script && script->Done()) break;
-        window.PaceFrame(engine::Application::TargetFrameRate());
+        if (script && script->Done() && !EndScript(script, options)) break;
+
+        wait = script ? 0 : scheduler.WaitAfterFrame(engine, drew, hadEvents);
+        if (wait > 0) {
+            waitUntil = std::chrono::duration<double>(Clock::now() - start).count() + wait;
+        } else {
+            window.PaceFrame(engine::Application::TargetFrameRate());
+        }
     }
     engine.SetRenderer(nullptr);
     if (script && script->Failed()) {

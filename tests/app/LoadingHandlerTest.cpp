@@ -2,6 +2,8 @@
 #include "app/GoToScene.h"
 #include "platform/ui/Image.h"
 #include "scenes/Scenes.h"
+#include "platform/engine/FrameScheduler.h"
+#include "platform/render/gl/FrameSignature.h"
 #include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,42 @@ TEST(GoToSceneTest, LoadsItsSceneAtOnce) {
     go->Load();
     t.Frames(1);
     EXPECT_EQ(t.engine.ActiveScene().name, "Target");
+}
+
+} // namespace
+
+namespace {
+
+// The window loop's schedule (frames only while something changes or runs) against a clock that
+// moves by each sleep or by 1/60 s a paced frame; "drawn" is a frame whose picture changed.
+TEST(LoadingHandlerTest, UnderTheWindowLoopsScheduleTheBarFillsInItsSecondAndTheSceneHandsOver) {
+    TestEngine t;
+    double clock = 0;
+    FrameScheduler scheduler([&] { return clock; });
+    scheduler.BeginFrame();
+    render::gl::FrameSignature last, next;
+    t.engine.app().screenWidth = 540;
+    t.engine.app().screenHeight = 960;
+    t.engine.RegisterScene("Menu", [] { GameObject::Create("MenuContent"); });
+    t.engine.RegisterScene("Loading", &scenes::BuildLoadingScreenToMenu);
+    t.engine.LoadScene("Loading");
+    double handedOver = -1, fullAt = -1;
+    while (clock < 3 && handedOver < 0) {
+        t.engine.Step(scheduler.BeginFrame());
+        if (t.engine.ActiveScene().name == "Menu") handedOver = clock;
+        if (auto* handler = FindObjectOfType<LoadingHandler>(); handler && fullAt < 0 &&
+                                                                handler->_progressBar->fillAmount() >= 1)
+            fullAt = clock;
+        next.Build(540, 960);
+        bool drew = !(next == last);
+        last.Swap(next);
+        double wait = scheduler.WaitAfterFrame(t.engine, drew, false);
+        ASSERT_LT(wait, 1) << "the loop would sleep through the load";
+        clock += wait > 0 ? wait : 1.0 / 60;
+    }
+    EXPECT_NEAR(fullAt, 1.0, 2.0 / 60);
+    EXPECT_GE(handedOver, 1.0);
+    EXPECT_LE(handedOver, 1.0 + 4.0 / 60);
 }
 
 } // namespace

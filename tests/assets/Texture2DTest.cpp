@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 
 using namespace engine;
@@ -282,6 +283,39 @@ TEST(Texture2DTest, LazyTextureFailuresAreReportedOnUseAndRetried) {
     EXPECT_NO_THROW(texture->Data());
     EXPECT_TRUE(texture->IsLoaded());
     EXPECT_EQ(loads, 3);
+}
+
+TEST(Texture2DTest, LazyTexturesLoadedTogetherDecodeOnceAndFailuresStayLazy) {
+    std::vector<fixtures::Picture> pictures;
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    std::atomic<int> loads{0};
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(fixtures::SamplePicture(PngForm::RGBA8, 5 + i, 3));
+        Bytes png = fixtures::EncodePng(PngForm::RGBA8, pictures.back());
+        textures.push_back(Texture2D::Lazy(5 + i, 3, [&loads, png] {
+            ++loads;
+            return png;
+        }));
+    }
+    auto broken = Texture2D::Lazy(2, 2, [&loads] {
+        ++loads;
+        return fixtures::ToBytes("broken");
+    });
+    broken->SetName("broken");
+    Texture2D loaded(2, 2);
+    // Each listed twice, a texture that is not lazy and a null one among them.
+    std::vector<const Texture2D*> list{&loaded, nullptr, broken.get()};
+    for (auto& t : textures)
+        list.insert(list.end(), {t.get(), t.get()});
+
+    Texture2D::LoadTogether(list);
+    EXPECT_EQ(loads, 7);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        ASSERT_TRUE(textures[i]->IsLoaded());
+        ExpectSamePicture(*textures[i], pictures[i]);
+    }
+    EXPECT_FALSE(broken->IsLoaded());
+    EXPECT_THAT(ThrownMessage([&] { broken->Data(); }), HasSubstr("\"broken\""));
 }
 
 TEST(Texture2DTest, PixelsDrawnByCodeAreMadeOnFirstUseAndMustFitTheTexture) {

@@ -162,3 +162,25 @@ TEST_F(PlayerModelRender, AScreenCaptureAtTheEndOfTheFrameSeesTheDrawnFrame) {
 }
 
 } // namespace
+
+TEST_F(PlayerModelRender, ALiveViewDrawnStraightIntoTheFrameLooksAsWhenLaidOnFromItsTarget) {
+    auto target = std::make_shared<RenderTexture>(kSize, kSize, "view");
+    camera->SetTargetTexture(target);
+    camera->SetBackgroundColor(Color::Clear());
+    Transform* canvas = MakeCanvas()->transform();
+    MakeRect(canvas, 0, 0, kSize, kSize, "Backdrop")->AddComponent<Image>()->SetColor({0.2f, 0.5f, 0.9f, 1});
+    MakeRect(canvas, 0, 0, kSize, kSize, "View")->AddComponent<RawImage>()->SetRenderTexture(target);
+    MakeRect(canvas, 20, 20, 40, 160, "Button")->AddComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+
+    Frame();
+    auto direct = renderer->CaptureScreen();
+    renderer->SetDirectViews(false);
+    Frame();
+    auto composited = renderer->CaptureScreen();
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (!Near(ToColor32(direct->GetPixel(x, y)), ToColor32(composited->GetPixel(x, y)), 1)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(Near(ToColor32(direct->GetPixel(kSize / 2 + 12, kSize / 2)), kFront));
+}

@@ -52,6 +52,11 @@ Rect SpriteUv(const engine::Sprite* sprite) {
     return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 
+bool ContainsRect(const Rect& clip, int x, int y, const engine::RenderTexture& target) {
+    return clip.xMin() <= x && clip.yMin() <= y && clip.xMax() >= x + target.width() &&
+           clip.yMax() >= y + target.height();
+}
+
 bool IsPoint(const engine::Texture2D* texture) {
     return texture && texture->filterMode() == engine::FilterMode::Point;
 }
@@ -103,11 +108,34 @@ void CanvasDrawer::Draw(int screenWidth, int screenHeight) {
     std::stable_sort(_passes.begin(), _passes.end(),
                      [](const Pass& a, const Pass& b) { return a.order < b.order; });
 
+    DecodePictures();
     _batch.Begin(screenWidth, screenHeight);
     for (const Pass& pass : _passes)
         for (const Command& command : pass.commands)
             Run(command);
     _batch.End();
+}
+
+void CanvasDrawer::DecodePictures() {
+    // Pictures not decoded yet (atlas pages, icons on a screen's first frame) are decoded side by
+    // side, so a first frame waits for the slowest picture rather than for all of them in turn.
+    std::vector<const engine::Texture2D*> pictures;
+    for (const Pass& pass : _passes)
+        for (const Command& command : pass.commands) {
+            const engine::Texture2D* texture = nullptr;
+            const engine::RectTransform* rt = command.graphic->rectTransform();
+            if (!rt || command.graphic->DrawColor().a <= 0) continue;
+            Rect drawn = rt->rect();
+            if (auto* image = dynamic_cast<engine::Image*>(command.graphic)) {
+                if (image->sprite()) texture = image->sprite()->texture().get();
+                if (image->type() != engine::Image::Type::Sliced) drawn = image->DrawRect();
+            } else if (auto* raw = dynamic_cast<engine::RawImage*>(command.graphic)) {
+                texture = raw->texture().get();
+            }
+            if (texture && !texture->IsLoaded() && Visible(rt->localToWorldMatrix(), drawn, command))
+                pictures.push_back(texture);
+        }
+    engine::Texture2D::LoadTogether(pictures);
 }
 
 void CanvasDrawer::Collect(engine::GameObject* object, bool isPassRoot, Rect clip, bool clipped,
@@ -162,7 +190,7 @@ bool CanvasDrawer::Visible(const Matrix4x4& m, const Rect& local, const Command&
     return x1 > bounds.xMin() && x0 < bounds.xMax() && y1 > bounds.yMin() && y0 < bounds.yMax();
 }
 
-void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command) {
+void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command, bool blend) {
     Scissor scissor;
     if (command.clipped) {
         int x0 = static_cast<int>(std::floor(command.clip.xMin() + 0.5f));
@@ -171,7 +199,7 @@ void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& c
         int y1 = static_cast<int>(std::floor(command.clip.yMax() + 0.5f));
         scissor = {true, x0, y0, x1 - x0, y1 - y0};
     }
-    _batch.SetState(texture, sampler, scissor);
+    _batch.SetState(texture, sampler, scissor, blend);
 }
 
 void CanvasDrawer::QuadLocal(const Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
@@ -199,7 +227,9 @@ void CanvasDrawer::DrawImage(engine::Image& image, const Command& command) {
 
     const engine::Sprite* sprite = image.sprite().get();
     std::shared_ptr<engine::Texture2D> texture = sprite ? sprite->texture() : nullptr;
-    SetState(_textures.Get(texture), _samplers.For(IsPoint(texture.get()), false), command);
+    bool opaque = false;
+    unsigned id = _textures.Get(texture, &opaque);
+    SetState(id, _samplers.For(IsPoint(texture.get()), false), command, !(opaque && color.a >= 1));
     Rect uv = SpriteUv(sprite);
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
 
@@ -301,6 +331,7 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
     Matrix4x4 m = rt->localToWorldMatrix();
     Rect r = rt->rect();
     if (!Visible(m, r, command)) return;
+    const Rect uv = image.uvRect();
     unsigned texture = 0;
     bool point = false;
     if (image.texture()) {
@@ -308,12 +339,27 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
         point = IsPoint(image.texture().get());
     } else {
         const engine::RenderTexture& target = *image.renderTexture();
+        if (prepareTarget) {
+            // Exactly on the target's pixels: the view can go straight into the frame.
+            Vector2 lo = ToScreen(m, r.xMin(), r.yMin()), hi = ToScreen(m, r.xMax(), r.yMax());
+            auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+            bool upright = std::abs(m[0][1]) < 1e-6f && std::abs(m[1][0]) < 1e-6f;
+            int x = static_cast<int>(std::lround(lo.x)), y = static_cast<int>(std::lround(lo.y));
+            bool direct = upright && whole(lo.x) && whole(lo.y) && whole(hi.x) && whole(hi.y) &&
+                          static_cast<int>(std::lround(hi.x)) - x == target.width() &&
+                          static_cast<int>(std::lround(hi.y)) - y == target.height() &&
+                          color == Color::White() && uv == Rect{0, 0, 1, 1} &&
+                          (!command.clipped || ContainsRect(command.clip, x, y, target));
+            _batch.End();
+            bool drawn = prepareTarget(target, direct, x, y);
+            _batch.Begin(_screenWidth, _screenHeight);
+            if (drawn) return;
+        }
         // A picture a camera drew on the GPU is shown from there; otherwise from its CPU pixels.
         const Framebuffer* framebuffer = _targets.Find(target);
         texture = framebuffer ? framebuffer->color : CpuTargetTexture(target);
     }
     SetState(texture, _samplers.For(point, true), command);
-    Rect uv = image.uvRect();
     QuadLocal(m, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);
 }
 

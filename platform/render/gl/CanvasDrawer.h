@@ -3,6 +3,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/gl/UiBatch.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +42,14 @@ public:
     void Draw(int screenWidth, int screenHeight);
     long long DrawCalls() const { return _batch.DrawCalls(); }
 
+    // Called when a raw image about to be drawn shows a render target, with the framebuffer
+    // bound that the interface draws into. `direct` says whether the image covers exactly the
+    // target's pixels at (x, y), upright, untinted, with the whole picture: then the hook may draw
+    // the target's camera straight into the frame there and return true, and the image is not
+    // drawn. Otherwise (or when it returns false) it must make the target's picture ready to be
+    // shown, rebinding the framebuffer it found.
+    std::function<bool(const engine::RenderTexture& target, bool direct, int x, int y)> prepareTarget;
+
 private:
     struct Command {
         engine::Graphic* graphic;
@@ -54,6 +63,7 @@ private:
     };
 
     void Collect(engine::GameObject* object, bool isPassRoot, engine::Rect clip, bool clipped, size_t pass);
+    void DecodePictures();
     void Run(const Command& command);
     void DrawImage(engine::Image& image, const Command& command);
     void DrawRawImage(engine::RawImage& image, const Command& command);
@@ -63,7 +73,7 @@ private:
     bool Visible(const engine::Matrix4x4& m, const engine::Rect& local, const Command& command) const;
     void QuadLocal(const engine::Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
                    float u1, float v1, const engine::Color& color);
-    void SetState(unsigned texture, unsigned sampler, const Command& command);
+    void SetState(unsigned texture, unsigned sampler, const Command& command, bool blend = true);
     unsigned CpuTargetTexture(const engine::RenderTexture& target);
 
     TextureCache& _textures;

@@ -4,6 +4,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/render/gl/CanvasDrawer.h"
+#include "platform/render/gl/FrameSignature.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/RenderTargets.h"
@@ -50,21 +51,49 @@ struct GlRenderer::Impl {
     gl::Framebuffer screen;
     // Render textures drawn on the GPU since their CPU pixels were last read back.
     std::set<int> staleTargets;
+    // Live views drawn straight into the frame: their targets hold no picture of this frame.
+    std::set<int> directTargets, unreadTargets, preparedTargets;
+    gl::FrameSignature last, next;
+    bool redraw = true;
+    bool directViews = true;
     long long frames = 0;
+    long long skipped = 0;
     long long cameraRenders = 0;
 
+    Impl() {
+        canvas.prepareTarget = [this](const engine::RenderTexture& target, bool direct, int x, int y) {
+            return PrepareTarget(target, direct, x, y);
+        };
+    }
     ~Impl() { screen.Release(); }
 
-    // The screen framebuffer at the engine's screen size; black until something is drawn.
-    void EnsureScreen() {
+    // The screen framebuffer at the engine's screen size; black until something is drawn. True
+    // when it was (re)made.
+    bool EnsureScreen() {
         int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
-        if (screen.fbo && screen.width == w && screen.height == h) return;
+        if (screen.fbo && screen.width == w && screen.height == h) return false;
         screen.Ensure(w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return true;
     }
+    bool PrepareTarget(const engine::RenderTexture& target, bool direct, int x, int y);
+    // Draws a live view's picture into its own target, for a read of its pixels.
+    void DrawTargetForRead(engine::RenderTexture& target);
 };
+
+void GlRenderer::Impl::DrawTargetForRead(engine::RenderTexture& target) {
+    unreadTargets.erase(target.id());
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (camera->targetTexture().get() != &target) continue;
+        gl::Framebuffer& fb = targets.Get(target, camera->targetTexture());
+        glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
+        scene.Draw(*camera, fb.width, fb.height, false);
+        staleTargets.insert(target.id());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {
     engine::Texture2D::SetPixelSource(this);
@@ -82,36 +111,28 @@ std::string GlRenderer::ContextDescription() {
 
 void GlRenderer::DrawFrame() {
     Impl& d = *_impl;
-    ++d.frames;
-    d.EnsureScreen();
+    if (d.EnsureScreen()) d.redraw = true;
     const int w = d.screen.width, h = d.screen.height;
+    // A frame that would look like the last one is not drawn: the screen framebuffer still
+    // holds it.
+    d.next.Build(w, h);
+    if (!d.redraw && d.next == d.last) {
+        ++d.skipped;
+        return;
+    }
+    d.last.Swap(d.next);
+    d.redraw = false;
+    ++d.frames;
+    d.preparedTargets.clear();
+    d.directTargets.clear();
+
     glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
-
-    // A camera with a target is drawn every frame while a raw image on screen shows that target
-    // (a live 3D view), and otherwise only on request (RenderCamera). Its picture stays on the GPU
-    // until something reads its pixels.
-    std::set<int> shown;
-    for (engine::Component* c : engine::Engine::Current().ComponentsInOrder())
-        if (auto* raw = dynamic_cast<engine::RawImage*>(c);
-            raw && raw->renderTexture() && raw->isActiveAndEnabled())
-            shown.insert(raw->renderTexture()->id());
-    for (engine::Camera* camera : cameras) {
-        const std::shared_ptr<engine::RenderTexture>& target = camera->targetTexture();
-        if (!target || !shown.count(target->id())) continue;
-        gl::Framebuffer& fb = d.targets.Get(*target, target);
-        glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
-        d.scene.Draw(*camera, fb.width, fb.height, false);
-        d.staleTargets.insert(target->id());
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
-    for (engine::Camera* camera : cameras)
+    for (engine::Camera* camera : engine::Camera::AllCameras())
         if (!camera->targetTexture()) d.scene.Draw(*camera, w, h, true);
     d.canvas.Draw(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -124,9 +145,55 @@ void GlRenderer::DrawFrame() {
     }
 }
 
+// A camera with a target is drawn while a raw image on screen shows that target (a live 3D view),
+// and otherwise only on request (RenderCamera). A view that covers exactly its target's pixels is
+// drawn straight into the frame over what lies below, which is the same picture as drawing the
+// target (cleared to transparent, or to an opaque colour) and laying it on top, without the
+// screen-sized pass of each. Otherwise the picture is drawn into the target and stays on the GPU
+// until something reads its pixels.
+bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool direct, int x, int y) {
+    if (preparedTargets.count(target.id())) return directTargets.count(target.id()) > 0;
+    preparedTargets.insert(target.id());
+    std::vector<engine::Camera*> cameras;
+    for (engine::Camera* camera : engine::Camera::AllCameras())
+        if (camera->targetTexture().get() == &target) cameras.push_back(camera);
+    if (cameras.empty()) return false;
+    engine::Camera& first = *cameras.front();
+    bool clears = first.clearFlags() == engine::CameraClearFlags::SolidColor ||
+                  first.clearFlags() == engine::CameraClearFlags::Skybox;
+    float alpha = first.backgroundColor().a;
+    if (directViews && direct && cameras.size() == 1 && clears && (alpha == 0 || alpha == 1)) {
+        if (alpha == 1) {
+            engine::Color bg = first.backgroundColor();
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, target.width(), target.height());
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        scene.DrawOver(first, x, y, target.width(), target.height());
+        directTargets.insert(target.id());
+        unreadTargets.insert(target.id());
+        return true;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    auto shared = first.targetTexture();
+    gl::Framebuffer& fb = targets.Get(*shared, shared);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
+    for (engine::Camera* camera : cameras)
+        scene.Draw(*camera, fb.width, fb.height, false);
+    staleTargets.insert(target.id());
+    unreadTargets.erase(target.id());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return false;
+}
+
 void GlRenderer::RenderCamera(engine::Camera& camera) {
     Impl& d = *_impl;
     ++d.cameraRenders;
+    // The picture it makes may be on screen (or be the screen): the next frame is drawn anew.
+    d.redraw = true;
     const std::shared_ptr<engine::RenderTexture>& own = camera.targetTexture();
     engine::RenderTexture* target = own ? own.get() : engine::RenderTexture::Active();
     if (target) {
@@ -136,6 +203,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         // The CPU copy is what ReadPixels and the null-compatible code paths read.
         fb.ReadRgba(0, 0, fb.width, fb.height, target->Pixels().data());
         d.staleTargets.erase(target->id());
+        d.unreadTargets.erase(target->id());
     } else {
         d.EnsureScreen();
         glBindFramebuffer(GL_FRAMEBUFFER, d.screen.fbo);
@@ -147,6 +215,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
 void GlRenderer::ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) {
     Impl& d = *_impl;
     if (engine::RenderTexture* active = engine::RenderTexture::Active()) {
+        if (d.unreadTargets.count(active->id())) d.DrawTargetForRead(*active);
         if (d.staleTargets.erase(active->id())) {
             if (const gl::Framebuffer* fb = d.targets.Find(*active))
                 fb->ReadRgba(0, 0, fb->width, fb->height, active->Pixels().data());
@@ -216,10 +285,24 @@ void GlRenderer::PresentTo(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderer::SetDirectViews(bool on) {
+    _impl->directViews = on;
+    _impl->redraw = true;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+void GlRenderer::Invalidate() {
+    _impl->redraw = true;
+}
+
 GlStats GlRenderer::Stats() const {
     const Impl& d = *_impl;
     GlStats s;
     s.framesDrawn = d.frames;
+    s.framesSkipped = d.skipped;
     s.cameraRenders = d.cameraRenders;
     s.textureUploads = d.textures.Uploads();
     s.textUploads = d.text.Uploads();

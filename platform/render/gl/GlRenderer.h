@@ -14,6 +14,7 @@ namespace render {
 // Counts of GPU work since the renderer was made (render tests and benchmarks read them).
 struct GlStats {
     long long framesDrawn = 0;
+    long long framesSkipped = 0; // frames that would have looked like the one before
     long long cameraRenders = 0;
     long long textureUploads = 0;
     long long textUploads = 0;
@@ -25,12 +26,14 @@ struct GlStats {
 // GlWindow makes one, with a window or offscreen.
 //
 // A frame (DrawFrame, the engine's step 6) is drawn into an offscreen framebuffer the size of the
-// engine's screen: first the cameras whose target texture a raw image shows (a live 3D view drawn
-// into its target), then every enabled camera without a target texture, in depth order, then the
-// root canvases. Other cameras with a target draw only when asked (RenderCamera). That framebuffer keeps the
-// last drawn frame, so reading "the screen" (ReadPixels with no active render texture, CaptureScreen) works
-// at any time until the next frame, in particular at the end of the frame, and PresentTo copies it to a
-// window.
+// engine's screen: every enabled camera without a target texture, in depth order, then the root
+// canvases. A raw image showing a camera's target (a live 3D view) has that camera drawn when the
+// image is reached: straight into the frame when the image covers exactly the target's pixels,
+// else into the target. Other cameras with a target draw only when asked (RenderCamera). That
+// framebuffer keeps the last drawn frame, so reading "the screen" (ReadPixels with no active render
+// texture, CaptureScreen) works at any time until the next frame, in particular at the end of the
+// frame, and PresentTo copies it to a window. A frame whose scene would draw the same picture as
+// the last one (FrameSignature) is not drawn at all.
 //
 // Colours are straight (not premultiplied) alpha everywhere; the screen stays opaque.
 class GlRenderer : public Renderer {
@@ -55,6 +58,13 @@ public:
     void PresentTo(int width, int height);
 
     GlStats Stats() const;
+    // Whether live 3D views may be drawn straight into the frame (on by default); off, every view
+    // is drawn into its target and laid on the frame, as benchmarks and tests compare.
+    void SetDirectViews(bool on);
+    // The next frame is drawn even if it would look like the last one.
+    void Invalidate();
+    // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.
+    void Finish();
     // The font files texts are drawn with; empty when fontconfig found none.
     std::string FontFile(bool bold = false) const;
     // Whether the interface font has a glyph for the character (rather than a missing-glyph box).

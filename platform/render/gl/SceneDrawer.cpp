@@ -109,6 +109,21 @@ void SceneDrawer::Draw(engine::Camera& camera, int width, int height, bool scree
     case engine::CameraClearFlags::Nothing:
         break;
     }
+    DrawItems(camera, width, height);
+}
+
+void SceneDrawer::DrawOver(engine::Camera& camera, int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    DrawItems(camera, width, height);
+}
+
+void SceneDrawer::DrawItems(engine::Camera& camera, int width, int height) {
 
     static const engine::Material kDefaultMaterial;
     const engine::Vector3 eye = camera.transform()->position();

@@ -24,9 +24,14 @@ public:
 
     // Draws into the bound framebuffer of width x height. On the screen the clear colour is opaque.
     void Draw(engine::Camera& camera, int width, int height, bool screen);
+    // Draws over what the bound framebuffer holds, into the rectangle at (x, y) of width x height:
+    // only depth is cleared there, so the picture lands straight on what was drawn before.
+    void DrawOver(engine::Camera& camera, int x, int y, int width, int height);
     long long DrawCalls() const { return _drawCalls; }
 
 private:
+    void DrawItems(engine::Camera& camera, int width, int height);
+
     TextureCache& _textures;
     MeshCache& _meshes;
     const Samplers& _samplers;

@@ -43,6 +43,13 @@ void TextureCache::Upload(Entry& entry, const engine::Texture2D& texture, bool f
     entry.width = texture.width();
     entry.height = texture.height();
     entry.revision = texture.Revision();
+    entry.opaque = !rgba;
+    if (rgba) {
+        const uint8_t* end = pixels + texture.DataSize();
+        const uint8_t* p = pixels + 3;
+        while (p < end && *p == 255) p += 4;
+        entry.opaque = p >= end;
+    }
     ++_uploads;
 }
 
@@ -57,13 +64,24 @@ void TextureCache::UploadRegions(Entry& entry, const engine::Texture2D& texture,
         const uint8_t* first = pixels + (size_t(r.y) * texture.width() + r.x) * texture.BytesPerPixel();
         glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, rgba ? GL_RGBA : GL_RGB,
                         GL_UNSIGNED_BYTE, first);
+        // Painting can only make an opaque texture see-through here; a see-through one stays
+        // drawn with blending, which looks the same either way.
+        for (int row = 0; entry.opaque && rgba && row < r.height; ++row) {
+            const uint8_t* p = first + size_t(row) * texture.width() * 4 + 3;
+            for (int col = 0; col < r.width; ++col, p += 4)
+                if (*p != 255) {
+                    entry.opaque = false;
+                    break;
+                }
+        }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     entry.revision = texture.Revision();
     ++_uploads;
 }
 
-unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
+unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture, bool* opaque) {
+    if (opaque) *opaque = true;
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return _white;
     auto [it, added] = _entries.try_emplace(texture.get());
     Entry& entry = it->second;
@@ -86,6 +104,7 @@ unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
         else
             Upload(entry, *texture, false);
     }
+    if (opaque) *opaque = entry.opaque;
     return entry.id;
 }
 

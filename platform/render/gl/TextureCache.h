@@ -20,8 +20,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The GL texture showing `texture` now.
-    unsigned Get(const std::shared_ptr<engine::Texture2D>& texture);
+    // The GL texture showing `texture` now; `opaque`, when given, says whether every pixel of it
+    // has full alpha (then drawing it needs no blending).
+    unsigned Get(const std::shared_ptr<engine::Texture2D>& texture, bool* opaque = nullptr);
     // A 1 x 1 white texture: what a surface without a texture samples.
     unsigned White() const { return _white; }
 
@@ -35,6 +36,7 @@ private:
         unsigned id = 0;
         uint64_t revision = 0;
         int width = 0, height = 0;
+        bool opaque = false;
     };
     void Upload(Entry& entry, const engine::Texture2D& texture, bool fresh);
     void UploadRegions(Entry& entry, const engine::Texture2D& texture,

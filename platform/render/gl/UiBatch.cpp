@@ -58,6 +58,7 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     _vertices.clear();
     _texture = _sampler = 0;
     _scissor = Scissor{};
+    _blend = true;
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -72,12 +73,13 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
 }
 
-void UiBatch::SetState(unsigned texture, unsigned sampler, const Scissor& scissor) {
-    if (texture == _texture && sampler == _sampler && scissor == _scissor) return;
+void UiBatch::SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend) {
+    if (texture == _texture && sampler == _sampler && scissor == _scissor && blend == _blend) return;
     Flush();
     _texture = texture;
     _sampler = sampler;
     _scissor = scissor;
+    _blend = blend;
 }
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
@@ -97,6 +99,10 @@ void UiBatch::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    if (_blend)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glBindSampler(0, _sampler);
     size_t bytes = _vertices.size() * sizeof(UiVertex);

@@ -30,7 +30,9 @@ public:
     UiBatch& operator=(const UiBatch&) = delete;
 
     void Begin(int screenWidth, int screenHeight);
-    void SetState(unsigned texture, unsigned sampler, const Scissor& scissor);
+    // `blend`: false for what covers what lies below wholly (opaque colour and texture), which the
+    // software renderer then draws without reading the frame back.
+    void SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend = true);
     // Two triangles: a-b-c and a-c-d.
     void Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
     void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
@@ -47,6 +49,7 @@ private:
     size_t _capacity = 0;
     std::vector<UiVertex> _vertices;
     unsigned _texture = 0, _sampler = 0;
+    bool _blend = true;
     Scissor _scissor;
     int _screenWidth = 0, _screenHeight = 0;
     long long _drawCalls = 0;

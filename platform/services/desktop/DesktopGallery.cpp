@@ -3,6 +3,7 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/desktop/ChildProcess.h"
 #include "platform/services/desktop/PortalFileChooser.h"
 
@@ -211,6 +212,11 @@ bool DesktopGallery::Drop(const std::string& path) {
 
 void DesktopGallery::Poll() {
     ReapClosedDialogs();
+    // A file dialog answers in its own time: look again soon while one is open.
+    if (engine::Engine::HasCurrent()) {
+        if (_pid > 0 || _portal) engine::RequestWakeIn(0.05);
+        if (!_deliveries.empty() || _scripted) engine::RequestFrame();
+    }
     PollPortal();
     if (_pid > 0) {
         ReadDialogOutput();

@@ -51,6 +51,8 @@ public:
 
     void Update() override {
         if (!pill || !pill->activeSelf()) return;
+        // Its clock runs in this update: frames must keep coming while it shows.
+        engine::RequestFrame();
         _elapsed += engine::Time::UnscaledDeltaTime();
         Fit();
         Fade();
