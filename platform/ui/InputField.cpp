@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -90,6 +91,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
     _text = std::move(text);
     _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
     if (_focused) _caret = static_cast<int>(chars.size());
+    _anchor = -1;
     UpdateLabel();
 }
 
@@ -111,6 +113,20 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 
 void InputField::SetCaretPosition(int position) {
     _caret = std::clamp(position, 0, static_cast<int>(Decode(_text).size()));
+    _anchor = -1;
+}
+
+int InputField::selectionStart() const {
+    return _anchor < 0 ? _caret : std::min(_anchor, _caret);
+}
+
+int InputField::selectionEnd() const {
+    return _anchor < 0 ? _caret : std::max(_anchor, _caret);
+}
+
+void InputField::SelectAll() {
+    _anchor = 0;
+    _caret = static_cast<int>(Decode(_text).size());
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -128,6 +144,7 @@ void InputField::ActivateInputField() {
     if (!_focused) {
         _focused = true;
         _caret = static_cast<int>(Decode(_text).size());
+        _anchor = -1;
     }
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());
 }
@@ -135,6 +152,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    _anchor = -1;
     onEndEdit.Invoke(_text);
 }
 
@@ -179,33 +197,97 @@ void InputField::OnUpdateSelected() {
         return;
     }
     std::u32string chars = Decode(_text);
-    int caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+    const int length = static_cast<int>(chars.size());
+    int caret = std::clamp(_caret, 0, length);
+    int anchor = _anchor < 0 ? -1 : std::clamp(_anchor, 0, length);
     bool changed = false;
+    const bool ctrl = Input::ControlHeld(), shift = Input::ShiftHeld();
+
+    auto hasSelection = [&] { return anchor >= 0 && anchor != caret; };
+    auto eraseSelection = [&] {
+        if (!hasSelection()) return false;
+        int from = std::min(anchor, caret), to = std::max(anchor, caret);
+        chars.erase(chars.begin() + from, chars.begin() + to);
+        caret = from;
+        anchor = -1;
+        return true;
+    };
+    auto insert = [&](const std::u32string& typed) {
+        for (char32_t c : typed) {
+            if (!Accepts(c, chars, caret)) continue;
+            if (eraseSelection()) changed = true;
+            if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
+            chars.insert(chars.begin() + caret, c);
+            ++caret;
+            changed = true;
+        }
+    };
+    auto selected = [&] {
+        int from = std::min(anchor, caret), to = std::max(anchor, caret);
+        return Encode(chars.substr(from, to - from));
+    };
 
     // Typed text first, then the editing keys, then Return: a frame that holds both typing and
     // Return ends the edit with what was typed.
-    for (char32_t c : Decode(Input::InputString())) {
-        if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
-        if (!Accepts(c, chars, caret)) continue;
-        chars.insert(chars.begin() + caret, c);
-        ++caret;
-        changed = true;
+    insert(Decode(Input::InputString()));
+    if (ctrl && Input::GetKeyDown(KeyCode::A)) {
+        anchor = 0;
+        caret = static_cast<int>(chars.size());
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) && caret > 0) {
-        chars.erase(chars.begin() + caret - 1);
-        --caret;
-        changed = true;
+    if (ctrl && (Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && hasSelection()) {
+        Clipboard::SetText(selected());
+        if (Input::GetKeyDown(KeyCode::X) && eraseSelection()) changed = true;
     }
-    if (Input::GetKeyDown(KeyCode::Delete) && caret < static_cast<int>(chars.size())) {
-        chars.erase(chars.begin() + caret);
-        changed = true;
+    if (ctrl && Input::GetKeyDown(KeyCode::V)) {
+        std::u32string pasted = Decode(Clipboard::GetText());
+        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.pop_back();
+        for (char32_t& c : pasted)
+            if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
+        insert(pasted);
     }
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
-    if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
-    if (Input::GetKeyDown(KeyCode::End)) caret = static_cast<int>(chars.size());
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        if (eraseSelection()) {
+            changed = true;
+        } else if (caret > 0) {
+            chars.erase(chars.begin() + caret - 1);
+            --caret;
+            changed = true;
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::Delete)) {
+        if (eraseSelection()) {
+            changed = true;
+        } else if (caret < static_cast<int>(chars.size())) {
+            chars.erase(chars.begin() + caret);
+            changed = true;
+        }
+    }
+    // Moving keys: with Shift they grow the selection, without it they drop it.
+    auto move = [&](int to) {
+        if (shift) {
+            if (anchor < 0) anchor = caret;
+        } else {
+            anchor = -1;
+        }
+        caret = std::clamp(to, 0, static_cast<int>(chars.size()));
+    };
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        if (!shift && hasSelection())
+            move(std::min(anchor, caret));
+        else
+            move(caret - 1);
+    }
+    if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        if (!shift && hasSelection())
+            move(std::max(anchor, caret));
+        else
+            move(caret + 1);
+    }
+    if (Input::GetKeyDown(KeyCode::Home)) move(0);
+    if (Input::GetKeyDown(KeyCode::End)) move(static_cast<int>(chars.size()));
 
     _caret = caret;
+    _anchor = anchor == caret ? -1 : anchor;
     if (changed) {
         _text = Encode(chars);
         UpdateLabel();

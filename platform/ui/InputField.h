@@ -9,9 +9,11 @@ namespace engine {
 class Text;
 
 // A single-line text field. A tap focuses it (the caret goes to the end); while focused it takes
-// the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End);
-// Return ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The
-// caret counts characters (code points), not bytes.
+// the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End, with
+// Shift to select), Ctrl+A (select all), Ctrl+C / Ctrl+X (copy / cut the selection) and Ctrl+V
+// (paste, line breaks become spaces); typing replaces the selection. Return ends the edit, and so
+// does losing focus (a tap elsewhere) or being switched off. The caret counts characters (code
+// points), not bytes.
 class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,
@@ -38,6 +40,10 @@ public:
 
     int caretPosition() const { return _caret; }
     void SetCaretPosition(int position);
+    // The selected characters [selectionStart, selectionEnd); empty when both are equal.
+    int selectionStart() const;
+    int selectionEnd() const;
+    void SelectAll();
     // The most characters the field takes; 0 for no limit.
     int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
@@ -67,6 +73,8 @@ private:
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
     int _caret = 0;
+    // Where a selection started; -1 for none. The selection runs from here to the caret.
+    int _anchor = -1;
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
     bool _focused = false;

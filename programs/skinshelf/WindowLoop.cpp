@@ -1,6 +1,7 @@
 #include "programs/skinshelf/WindowLoop.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
@@ -37,6 +38,8 @@ int RunWindowed(const AppOptions& options) {
     };
 
     app.ShareSheet().SetClipboard([](const std::string& text) { return render::GlWindow::SetClipboardText(text); });
+    engine::Clipboard::SetBackend([] { return render::GlWindow::ClipboardText(); },
+                                  [](const std::string& text) { return render::GlWindow::SetClipboardText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
