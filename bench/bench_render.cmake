@@ -1,1 +1,1 @@
-set(bench_render_DEPS skinshelf_scenes skinshelf_render_gl PkgConfig::EPOXY)
+set(bench_render_DEPS skinshelf_scenes skinshelf_render_gl skinshelf_window PkgConfig::EPOXY)

@@ -4,7 +4,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/scene3d/Renderer.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/kit/UiKit.h"
@@ -57,9 +57,9 @@ void BuildPreview() {
 
 void PreviewFrames(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    std::unique_ptr<render::GlWindow> window;
+    std::unique_ptr<windowing::GlWindow> window;
     try {
-        window = std::make_unique<render::GlWindow>(render::WindowOptions{64, 64, "bench", true});
+        window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "bench", true});
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

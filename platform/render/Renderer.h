@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/CameraCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 
@@ -12,14 +13,15 @@ class Camera;
 namespace render {
 
 // What the engine and the capture operations need of a renderer. Backends: null (tests) and gl
-// (SDL2 + OpenGL). The scene never calls a backend directly: it draws what the scene holds, and
-// only the capture operations (render a camera once, read pixels) reach it through this interface.
-class Renderer : public engine::FrameRenderer, public engine::PixelSource {
+// (OpenGL). The scene never calls a backend directly: it draws what the scene holds, and only the
+// capture operations (render a camera once, read pixels) reach it, through the engine-level
+// interfaces CameraCapture and PixelSource.
+class Renderer : public engine::FrameRenderer, public engine::PixelSource, public engine::CameraCapture {
 public:
     ~Renderer() override = default;
 
     // Renders one camera into its target texture now (Camera::Render).
-    virtual void RenderCamera(engine::Camera& camera) = 0;
+    void RenderCamera(engine::Camera& camera) override = 0;
     // Copies pixels from the active render target (or the last drawn frame when none is active)
     // into `dest` at (destX, destY). `source` is in pixels, origin lower left.
     void ReadPixels(const engine::Rect& source, engine::Texture2D& dest, int destX, int destY) override = 0;

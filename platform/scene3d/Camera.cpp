@@ -2,9 +2,9 @@
 
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CameraCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene3d/RenderLayer.h"
 
 #include <algorithm>
@@ -95,7 +95,8 @@ Ray Camera::ScreenPointToRay(const Vector3& point) const {
 }
 
 void Camera::Render() {
-    render::Renderer* renderer = render::Renderer::Current();
+    CameraCapture* renderer = nullptr;
+    if (Engine::HasCurrent()) renderer = dynamic_cast<CameraCapture*>(Engine::Current().renderer());
     if (!renderer)
         throw std::runtime_error("Camera.Render on " + gameObject()->name() + ": no renderer is installed");
     renderer->RenderCamera(*this);

@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Renderer.h"
@@ -34,7 +34,7 @@ class GlThumbnails : public ThumbnailRenderer {
 public:
     GlThumbnails() {
         _window =
-            std::make_unique<render::GlWindow>(render::WindowOptions{64, 64, "skinshelf-content", true});
+            std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "skinshelf-content", true});
         _renderer = std::make_unique<render::GlRenderer>();
         _engine = std::make_unique<Engine>();
         _engine->SetRenderer(_renderer.get());
@@ -120,7 +120,7 @@ private:
         return out;
     }
 
-    std::unique_ptr<render::GlWindow> _window;
+    std::unique_ptr<windowing::GlWindow> _window;
     std::unique_ptr<render::GlRenderer> _renderer;
     std::unique_ptr<Engine> _engine;
     std::shared_ptr<Texture2D> _skin;

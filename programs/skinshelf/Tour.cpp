@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/services/StorageVolumes.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
@@ -199,11 +199,11 @@ int RunTour(const AppOptions& given) {
     }
     fs::create_directories(options.dataDir);
 
-    render::WindowOptions windowOptions;
+    windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = true;
-    render::GlWindow window(windowOptions);
+    windowing::GlWindow window(windowOptions);
     render::GlRenderer renderer;
     engine::Engine engine;
     engine.SetRenderer(&renderer);

@@ -7,7 +7,7 @@
 #include "platform/player/ScriptRunner.h"
 #include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "programs/skinshelf/App.h"
@@ -20,10 +20,10 @@
 #include <optional>
 
 int RunWindowed(const AppOptions& options) {
-    render::WindowOptions windowOptions;
+    windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    render::GlWindow window(windowOptions);
+    windowing::GlWindow window(windowOptions);
     render::GlRenderer renderer;
     engine::Engine engine;
     engine.SetRenderer(&renderer);
@@ -37,9 +37,9 @@ int RunWindowed(const AppOptions& options) {
         if (!gallery || !gallery->Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
-    app.ShareSheet().SetClipboard([](const std::string& text) { return render::GlWindow::SetClipboardText(text); });
-    engine::Clipboard::SetBackend([] { return render::GlWindow::ClipboardText(); },
-                                  [](const std::string& text) { return render::GlWindow::SetClipboardText(text); });
+    app.ShareSheet().SetClipboard([](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    engine::Clipboard::SetBackend([] { return windowing::GlWindow::ClipboardText(); },
+                                  [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {

@@ -8,7 +8,7 @@
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 #ifdef SKINSHELF_HAS_WINDOW
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "programs/skinshelf/Tour.h"
 #include "programs/skinshelf/WindowLoop.h"
 #endif
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     try {
 #ifdef SKINSHELF_HAS_WINDOW
         if (!options.tourDir.empty()) return RunTour(options);
-        if (!options.headless && render::GlWindow::DisplayAvailable()) return RunWindowed(options);
+        if (!options.headless && windowing::GlWindow::DisplayAvailable()) return RunWindowed(options);
 #endif
         return RunHeadless(options);
     } catch (const UsageError& e) {

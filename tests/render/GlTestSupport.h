@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/ui/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ public:
 protected:
     void SetUp() override {
         try {
-            window = std::make_unique<render::GlWindow>(render::WindowOptions{64, 64, "test", true});
+            window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "test", true});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no OpenGL context: " << e.what();
         }
@@ -65,7 +65,7 @@ protected:
         return g;
     }
 
-    std::unique_ptr<render::GlWindow> window;
+    std::unique_ptr<windowing::GlWindow> window;
     std::unique_ptr<render::GlRenderer> renderer;
     std::unique_ptr<engine::Engine> engine;
 };

@@ -4,7 +4,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "programs/skinshelf/App.h"
@@ -20,14 +20,14 @@ namespace {
 // The app at 540 x 960 in an offscreen window, past its boot, with the consent already given.
 struct MenuRender : ::testing::Test {
     testsupport::TempDir data;
-    std::unique_ptr<render::GlWindow> window;
+    std::unique_ptr<windowing::GlWindow> window;
     std::unique_ptr<render::GlRenderer> renderer;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<App> app;
 
     void SetUp() override {
         try {
-            window = std::make_unique<render::GlWindow>(render::WindowOptions{540, 960, "test", true});
+            window = std::make_unique<windowing::GlWindow>(windowing::WindowOptions{540, 960, "test", true});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no OpenGL context: " << e.what();
         }

@@ -1,4 +1,4 @@
-#include "platform/render/gl/WindowInput.h"
+#include "platform/window/WindowInput.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using render::gl::WindowInput;
+using windowing::WindowInput;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/render/gl/WindowIcon.h"
+#include "platform/window/WindowIcon.h"
 
 #include "platform/engine/Math.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace render::gl {
+namespace windowing {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<uint8_t> DrawWindowIcon(int size) {
     return rgba;
 }
 
-} // namespace render::gl
+} // namespace windowing

@@ -12,7 +12,7 @@ namespace engine {
 class InputState;
 }
 
-namespace render::gl {
+namespace windowing {
 
 // Turns SDL events into the engine's input. Positions become drawable pixels with the origin at
 // the lower left. The mouse stands in for fingers:
@@ -58,4 +58,4 @@ private:
     std::map<int64_t, int> _touches;
 };
 
-} // namespace render::gl
+} // namespace windowing

@@ -1,11 +1,11 @@
-#include "platform/render/gl/GlWindow.h"
+#include "platform/window/GlWindow.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/WindowIcon.h"
-#include "platform/render/gl/WindowInput.h"
+#include "platform/window/WindowIcon.h"
+#include "platform/window/WindowInput.h"
 #include "platform/ui/EventSystem.h"
 
 #include <SDL.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace render {
+namespace windowing {
 
 namespace {
 
@@ -76,7 +76,7 @@ struct GlWindow::Impl {
     SDL_GLContext context = nullptr;
     bool offscreen = false;
     std::string driver;
-    gl::WindowInput input;
+    WindowInput input;
     Uint64 nextFrame = 0;
 };
 
@@ -112,7 +112,7 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
             std::string(errors.empty() ? "" : "; ") + (driver ? driver : "default driver") + ": " + a.error;
     }
     if (!d.context) {
-        throw GlError(
+        throw render::GlError(
             "cannot create an OpenGL 3.3 core context (" + errors +
             "). Without a display the app draws with SDL's offscreen driver, which needs Mesa's EGL "
             "and software renderer (Debian: libegl1-mesa libgl1-mesa-dri); alternatively run it under "
@@ -125,7 +125,7 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     else if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
 
-    std::vector<uint8_t> icon = gl::DrawWindowIcon(64);
+    std::vector<uint8_t> icon = DrawWindowIcon(64);
     if (SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(d.window, surface);
@@ -200,7 +200,7 @@ void GlWindow::PumpEvents(engine::Engine& engine) {
     d.input.EndFrame(input);
 }
 
-void GlWindow::Present(GlRenderer& renderer) {
+void GlWindow::Present(render::GlRenderer& renderer) {
     renderer.PresentTo(DrawableWidth(), DrawableHeight());
     SDL_GL_SwapWindow(_impl->window);
 }
@@ -233,4 +233,4 @@ void GlWindow::PaceFrame(int targetFrameRate) {
     d.nextFrame += period;
 }
 
-} // namespace render
+} // namespace windowing

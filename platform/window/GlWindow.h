@@ -6,10 +6,11 @@
 namespace engine {
 class Engine;
 }
-
 namespace render {
-
 class GlRenderer;
+}
+
+namespace windowing {
 
 struct WindowOptions {
     int width = 540; // portrait, in window points; the drawable may have more pixels (HiDPI)
@@ -49,7 +50,7 @@ public:
     // The engine's screen is the drawable, in pixels.
     void SyncScreenSize(engine::Engine& engine);
     // Shows the renderer's last frame.
-    void Present(GlRenderer& renderer);
+    void Present(render::GlRenderer& renderer);
     // Sleeps so that frames come at most `targetFrameRate` a second (60 when it is not positive);
     // vsync, where the display gives it, paces as well.
     void PaceFrame(int targetFrameRate);
@@ -68,4 +69,4 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-} // namespace render
+} // namespace windowing

@@ -1,4 +1,4 @@
-#include "platform/render/gl/WindowInput.h"
+#include "platform/window/WindowInput.h"
 
 #include "platform/engine/Input.h"
 
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace render::gl {
+namespace windowing {
 
 using engine::KeyCode;
 using engine::Vector2;
@@ -248,4 +248,4 @@ void WindowInput::EndFrame(engine::InputState& input) {
     });
 }
 
-} // namespace render::gl
+} // namespace windowing
