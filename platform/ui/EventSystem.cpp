@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectMask2D.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void EventSystem::Dispatch() {
 
     UpdateHover();
     UpdateKeyboard();
+    RunShortcuts();
 
     if (GameObject* selected = _selected.Get())
         Execute<IUpdateSelectedHandler>(selected, "OnUpdateSelected",
@@ -314,6 +316,35 @@ void EventSystem::UpdateKeyboard() {
         if (!Input::GetKeyDown(key)) continue;
         Button* button = selected->GetComponent<Button>();
         if (button && button->Press()) _usedKeys.push_back(key);
+    }
+}
+
+void EventSystem::RunShortcuts() {
+    if (EditingText()) return;
+    std::vector<KeyShortcut*> shortcuts;
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        auto key = static_cast<KeyCode>(k);
+        if (!Input::GetKeyDown(key) || KeyUsed(key)) continue;
+        if (shortcuts.empty()) shortcuts = FindObjectsOfType<KeyShortcut>();
+        Button* best = nullptr;
+        RaycastResult bestHit;
+        for (KeyShortcut* s : shortcuts) {
+            if (!s->isActiveAndEnabled() || !s->Takes(key)) continue;
+            auto* button = s->GetComponent<Button>();
+            auto* rt = dynamic_cast<RectTransform*>(s->transform());
+            if (!button || !rt || !button->IsInteractableNow()) continue;
+            Rect r = rt->WorldRect();
+            auto hits = RaycastAll({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+            if (hits.empty() || !IsAncestorOrSelf(s->gameObject(), hits.front().gameObject)) continue;
+            const RaycastResult& hit = hits.front();
+            bool higher = !best || hit.sortingOrder > bestHit.sortingOrder ||
+                          (hit.sortingOrder == bestHit.sortingOrder && hit.depth > bestHit.depth);
+            if (higher) {
+                best = button;
+                bestHit = hit;
+            }
+        }
+        if (best && best->Press()) _usedKeys.push_back(key);
     }
 }
 

@@ -42,6 +42,7 @@ struct RaycastResult {
 //   - Tab and Shift+Tab move the selection through the controls that can be reached (see
 //     NavigableControls) and show a focus ring around it; Return or Space press a button that
 //     has the keyboard focus; a press with the pointer hides the ring again;
+//   - a key nothing else used presses the topmost reachable button whose KeyShortcut takes it;
 //   - last, the selected object gets its per-frame update (an input field's typing).
 // Each handler call is guarded: an error is logged and the frame goes on.
 class EventSystem : public EngineSystem {
@@ -144,6 +145,7 @@ private:
     void UpdateHover();
     void UpdateKeyboard();
     void PlaceFocusRing();
+    void RunShortcuts();
 
     std::map<int, PointerState> _pointers;
     Ref<GameObject> _selected;

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Permissions.h"
 #include "scenes/common/CommonParts.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 
 #include <algorithm>
@@ -80,8 +81,10 @@ GameObject* BuildPermissionDialog(Transform* overlayCanvas) {
     Button* deny =
         kit::AddPopUpButton(window, "Deny", LocalizedOr("PermissionDeny", "Deny"), style::SurfaceRaised);
     deny->onClick.AddListener(SKINSHELF_CALL(PermissionDialog, Deny, dialog));
+    KeyShortcut::On(deny, {KeyCode::Escape});
     Button* allow = kit::AddPopUpButton(window, "Allow", LocalizedOr("PermissionAllow", "Allow"));
     allow->onClick.AddListener(SKINSHELF_CALL(PermissionDialog, Allow, dialog));
+    KeyShortcut::On(allow, {KeyCode::Return});
     return holder;
 }
 

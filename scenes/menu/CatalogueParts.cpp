@@ -10,6 +10,7 @@
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/engine/Debug.h"
 #include "platform/records/JsonUtility.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuParts.h"
 
@@ -132,12 +133,14 @@ void BuildConsent(Transform* overlay) {
     confirm->rectTransform()->SetSizeDelta({-112, style::ButtonHeight});
     Localize(confirm->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "PrivacyConfirm");
     confirm->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, CloseWindow, policy));
+    KeyShortcut::On(confirm, {KeyCode::Return});
 
     // The error panel of a refused date, above the window.
     GameObject* error = kit::MakePopUp("BadAgeError", root->transform(), "", "");
     Localize(error->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadAgeTitle");
     Localize(error->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadAgeMessage");
     Button* close = kit::AddPopUpButton(error, "Close", "");
+    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Return});
     Localize(close->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "BadAgeClose");
     close->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, Close, policy));
 

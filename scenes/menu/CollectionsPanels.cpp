@@ -23,6 +23,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/templates/PlayerModel.h"
@@ -283,8 +284,10 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Localized(confirm->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
               "MySkinsDeleteTitle");
     Button* yes = kit::AddPopUpButton(confirm, "Delete", "Delete", style::Danger);
+    KeyShortcut::On(yes, {KeyCode::Return});
     Localized(LabelOf(yes), "MySkinsDelete");
     Button* no = kit::AddPopUpButton(confirm, "Cancel", "Cancel", style::SurfaceRaised);
+    KeyShortcut::On(no, {KeyCode::Escape});
     Localized(LabelOf(no), "MySkinsCancel");
 
     auto* manager = GameObject::Create("MySkinsManager")->AddComponent<MySkinsManager>();
@@ -324,6 +327,7 @@ void BuildNaming(MenuParts& parts) {
               "SkinNamePlaceholder");
     field->SetCharacterLimit(40);
     Button* save = kit::MakeButton("Save", body, "Save");
+    KeyShortcut::On(save, {KeyCode::Return});
     kit::At(save->rectTransform(), {0.5f, 1}, {0, -1120}, {600, style::ButtonHeight}, {0.5f, 1});
     Localized(LabelOf(save), "SkinNameSave");
 
@@ -374,6 +378,7 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     Localized(bad->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadSkinTitle");
     Localized(bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadSkinText");
     Button* ok = kit::AddPopUpButton(bad, "Close", "OK");
+    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
     Localized(LabelOf(ok), "PopUpOk");
     ok->onClick.AddListener(SKINSHELF_CALL(SkindAdder, ClosePopUp, adder));
     adder->_badSkinPopUp = bad;
@@ -391,10 +396,12 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     prompt->_window = window;
     prompt->_path = path;
     Button* open = kit::AddPopUpButton(window, "Open", LocalizedOr("GalleryPickOpen", "Open"));
+    KeyShortcut::On(open, {KeyCode::Return});
     open->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Confirm, prompt));
     Button* cancel =
         kit::AddPopUpButton(window, "Cancel", LocalizedOr("MySkinsCancel", "Cancel"), style::SurfaceRaised);
     cancel->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Cancel, prompt));
+    KeyShortcut::On(cancel, {KeyCode::Escape});
     path->onEndEdit.AddListener("GalleryPathPrompt.Confirm",
                                 [prompt = Ref<GalleryPathPrompt>(prompt)](std::string) {
                                     // Return in the field opens the file; a tap elsewhere ends the edit

@@ -42,6 +42,9 @@ engine::Text* Localize(engine::Text* label, const std::string& key);
 engine::GameObject* MakeMenuPanel(const std::string& name, engine::Transform* canvas,
                                   const std::string& titleKey, bool back = true);
 engine::GameObject* Body(engine::GameObject* panel);
+// Puts the side-menu button at the right end of a panel's header, so every panel leads to
+// the other panels.
+void AddSideMenuButton(engine::GameObject* panel);
 engine::GameObject* Header(engine::GameObject* panel);
 
 // The side menu: a drawer at the left edge (its open place) with the entries and a dimmed scrim

@@ -43,6 +43,8 @@ MenuParts menu::BuildMenuSkeleton() {
     menu::FillFaq(parts.faq);
     parts.aboutApp = menu::MakeMenuPanel("AboutApp", canvas, "MenuAbout");
     menu::FillAbout(parts.aboutApp);
+    for (GameObject* panel : {parts.mySkins, parts.favorites, parts.faq, parts.aboutApp})
+        menu::AddSideMenuButton(panel);
     // Over every panel.
     parts.sideMenu = menu::BuildSideMenu(canvas);
 

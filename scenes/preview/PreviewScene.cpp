@@ -11,6 +11,7 @@
 #include "catalogue/SkinChangeInPreview.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/KeyShortcut.h"
 #include "preview/AnimatiionSelectFTUE.h"
 #include "preview/AnimationSetButton.h"
 #include "preview/AnimationsScrollView.h"
@@ -23,6 +24,8 @@
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
+#include "scenes/kit/HeldKey.h"
+#include "scenes/kit/PointerHint.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PreviewParts.h"
 #include "scenes/preview/PreviewStage.h"
@@ -83,6 +86,7 @@ Button* HoldButton(const char* name, Transform* parent, kit::Icon icon, Vector2 
     Button* b = IconButton(name, parent, icon, anchor, position, anchor);
     auto* hold = b->gameObject()->AddComponent<ButtonLogInput>();
     hold->_onPressed.AddListener(std::move(operation), std::move(call));
+    b->gameObject()->AddComponent<kit::HeldKey>();
     return b;
 }
 
@@ -104,6 +108,7 @@ void BuildTopBar(Transform* canvas, PreviewParts& parts, SkinPreviewSceneManager
     Button* back =
         IconButton("Back", bar->transform(), kit::Icon::Back, {0, 0.5f}, {style::Margin, 0}, {0, 0.5f});
     back->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, Back, manager));
+    KeyShortcut::On(back, {KeyCode::Escape, KeyCode::Backspace});
 
     GameObject* star = kit::MakeRect("StarSlot", bar->transform());
     kit::At(star->rectTransform(), {1, 0.5f}, {-style::Margin, 0}, {kButton, kButton}, {1, 0.5f});
@@ -138,9 +143,11 @@ void BuildNameRow(Transform* canvas) {
     Button* previous = IconButton("Previous", change->transform(), kit::Icon::ChevronLeft, {0, 0.5f},
                                   {style::Margin, 0}, {0, 0.5f});
     previous->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Previous, changer));
+    KeyShortcut::On(previous, {KeyCode::LeftArrow});
     Button* next = IconButton("Next", change->transform(), kit::Icon::ChevronRight, {1, 0.5f},
                               {-style::Margin, 0}, {1, 0.5f});
     next->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Next, changer));
+    KeyShortcut::On(next, {KeyCode::RightArrow});
 }
 
 void BuildBackdropControls(Transform* canvas, Image* backdrop) {
@@ -165,10 +172,12 @@ void BuildBackdropControls(Transform* canvas, Image* backdrop) {
 
 void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     GameObject* column = SideColumn("ZoomControls", canvas, false, kButton * 2 + 24 + 24);
-    HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
-               SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
-    HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
-               SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
+    Button* in = HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
+                            SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
+    in->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Plus};
+    Button* out = HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
+                             SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
+    out->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Minus};
 }
 
 AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder) {
@@ -218,6 +227,7 @@ void BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPreviewScen
     Button* play = IconButton("PlayPause", row->transform(), kit::Icon::Pause, {0, 0.5f},
                               {style::Margin + kButton + style::Gap, 0}, {0, 0.5f});
     play->onClick.AddListener(SKINSHELF_CALL(AnimationsScrollView, PlayButtonClick, view));
+    KeyShortcut::On(play, {KeyCode::Space});
     view->_playButton = Glyph(play);
 
     Button* ar = IconButton("Ar", row->transform(), kit::Icon::Ar, {1, 0.5f}, {-style::Margin, 0}, {1, 0.5f});
@@ -256,11 +266,15 @@ Tutorial* BuildHint(Transform* canvas) {
         "Drag to turn the character. Pinch with two fingers to resize it, twist them to spin it.",
         style::CaptionSize + 4, style::Text, TextAnchor::UpperLeft);
     kit::Fill(text->rectTransform(), 160, 40, 40, 150);
-    Localized(text, "PreviewHint");
+    // Fingers or mouse, after the input in hand.
+    auto* hintText = text->gameObject()->AddComponent<kit::PointerHint>();
+    hintText->_touchKey = "PreviewHint";
+    hintText->_mouseKey = "PreviewHintMouse";
     Button* ok = kit::MakeButton("Close", card->transform(), "Got it");
     kit::At(ok->rectTransform(), {1, 0}, {-40, 28}, {300, 100}, {1, 0});
     Localized(ChildText(ok->gameObject(), "Label"), "PreviewHintClose");
     ok->onClick.AddListener(SKINSHELF_CALL(Tutorial, Lock, tutorial));
+    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
 
     tutorial->_tapObject = card->gameObject();
     card->gameObject()->SetActive(false);
@@ -276,6 +290,7 @@ GameObject* BuildArWindow(Transform* overlay, SkinPreviewSceneManager* manager) 
     Button* close = kit::AddPopUpButton(window, "Close", "Close", style::SurfaceRaised);
     Localized(ChildText(close->gameObject(), "Label"), "PreviewArClose");
     close->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, Close, manager));
+    KeyShortcut::On(close, {KeyCode::Escape});
     Button* store = kit::AddPopUpButton(window, "Store", "Open store");
     Localized(ChildText(store->gameObject(), "Label"), "PreviewArStore");
     store->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, GoToPlayerServices, manager));
