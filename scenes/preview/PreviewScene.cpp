@@ -283,15 +283,16 @@ Tutorial* BuildHint(Transform* canvas) {
 
 GameObject* BuildArWindow(Transform* overlay, SkinPreviewSceneManager* manager) {
     GameObject* window = kit::MakePopUp("PlayServicesWindow", overlay, "AR is not available",
-                                        "The AR mode needs Google Play Services for AR. Install or update "
-                                        "them from the store, then try again.");
+                                        "The AR mode shows your character in a simulated camera world on "
+                                        "this computer, and that world could not be started here. Check that "
+                                        "Skinshelf is up to date, then try again.");
     Localized(ChildText(window, "Card/Title"), "PreviewArTitle");
     Localized(ChildText(window, "Card/Message"), "PreviewArMessage");
     Button* close = kit::AddPopUpButton(window, "Close", "Close", style::SurfaceRaised);
     Localized(ChildText(close->gameObject(), "Label"), "PreviewArClose");
     close->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, Close, manager));
     KeyShortcut::On(close, {KeyCode::Escape});
-    Button* store = kit::AddPopUpButton(window, "Store", "Open store");
+    Button* store = kit::AddPopUpButton(window, "Store", "Learn more");
     Localized(ChildText(store->gameObject(), "Label"), "PreviewArStore");
     store->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, GoToPlayerServices, manager));
     return window;
