@@ -392,6 +392,8 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     kit::Fill(message->rectTransform(), 56, 56, 160, 340);
     InputField* path = kit::MakeInputField("Path", window->transform()->Find("Card"), "/home/…/skin.png");
     kit::At(path->rectTransform(), {0.5f, 0}, {0, 210}, {768, 120}, {0.5f, 0});
+    // A path is one long word: it breaks where it must.
+    path->textComponent()->SetBreakLongWords(true);
     auto* prompt = holder->AddComponent<GalleryPathPrompt>();
     prompt->_window = window;
     prompt->_path = path;

@@ -151,6 +151,7 @@ void BuildShare(PreviewParts& parts, Transform* overlay) {
         kit::MakePopUp("Window", holder->transform(), LocalizedOr("SharePanelTitle", "Shared"), "");
     Text* message = Child(window, "Card/Message");
     message->SetFontSize(style::CaptionSize);
+    message->SetBreakLongWords(true); // it shows the shared file's path
     auto* panel = holder->AddComponent<SharePanel>();
     panel->_window = window;
     panel->_message = message;

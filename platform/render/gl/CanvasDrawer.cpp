@@ -334,6 +334,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     style.bold = text.bold();
     style.lineSpacing = text.lineSpacing();
     style.alignX = engine::HorizontalFraction(text.alignment());
+    style.breakWords = text.breakLongWords();
     if (text.horizontalOverflow() == engine::Text::HorizontalWrap::Wrap)
         style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.5f)));
     float alignY = engine::VerticalFraction(text.alignment());
