@@ -4,13 +4,15 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 APP        := $(BUILD)/bin/skinshelf
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-release test-asan bench format clean
+.PHONY: all deps build build-asan run test test-release test-asan bench install format clean
 
 all: build
 
+# SKINSHELF_NO_DEPS=1 skips the package step (other distributions, or packages already there).
 deps:
-	@bash scripts/install-deps
+	@if [ -z "$$SKINSHELF_NO_DEPS" ]; then bash scripts/install-deps; fi
 
 build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -39,6 +41,12 @@ test-asan: build-asan
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+
+# make install PREFIX=/usr DESTDIR=/tmp/pkg: the app, its resources and its desktop files.
+install: build
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

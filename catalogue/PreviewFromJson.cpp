@@ -1,5 +1,6 @@
 #include "catalogue/PreviewFromJson.h"
 
+#include "catalogue/DisplayTitle.h"
 #include "catalogue/SkinSelector.h"
 #include "catalogue/SkinTexture.h"
 #include "catalogue/SkinsDecoder.h"
@@ -13,7 +14,7 @@ void PreviewFromJson::SetUp(std::shared_ptr<engine::Sprite> skinPreview, const S
     if (need && skinPreview)
         _image->rectTransform()->SetSizeWithCurrentAnchors(0, skinPreview->textureRect().width);
     _image->SetSprite(std::move(skinPreview));
-    _text->SetText(skin.title);
+    _text->SetText(DisplayTitle(skin));
     _base64 = skin.skin_base64;
     _skin = skin;
     _category = category;

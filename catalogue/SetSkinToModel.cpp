@@ -26,7 +26,7 @@ void SetSkinToModel::TryUpdate() {
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("SetSkinToModel.TryUpdate: ") + e.what());
     } catch (...) {
-        engine::Debug::Log("SetSkinToModel.TryUpdate failed");
+        engine::Debug::LogWarning("SetSkinToModel.TryUpdate failed");
     }
 }
 

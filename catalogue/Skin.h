@@ -7,20 +7,25 @@
 #include <vector>
 
 // One catalogue skin. `id` -1 is reserved for the user's own skins, which have no record.
+// `title` is the key (the category of a cell, the title lists, shared file names); `title_ru`,
+// optional, is only shown (DisplayTitle). It comes last, with an initialiser, so that
+// brace-initialised records keep their meaning and may leave it out.
 struct Skin {
     int64_t id = 0;
     std::string title;
     std::string skin_base64;
     std::string thumbnail;
+    std::string title_ru = {};
 };
-SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail)
+SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail, title_ru)
 
-// One category.
+// One category; `title` keys it, `title_ru` as for Skin.
 struct Temperatures {
     std::string title;
     std::vector<Skin> skins;
+    std::string title_ru = {};
 };
-SKINSHELF_RECORD(Temperatures, title, skins)
+SKINSHELF_RECORD(Temperatures, title, skins, title_ru)
 
 // The whole catalogue, categories in display order.
 struct AllSkins {

@@ -16,4 +16,7 @@ public:
     void Previous();
 
     void Start() override;
+
+private:
+    void ShowTitle();
 };

@@ -63,6 +63,11 @@ std::string SkinSelector::PreviousSkin() {
     return _category[nowSkin].title;
 }
 
+const Skin* SkinSelector::ShownSkin() const {
+    if (nowSkin >= 0 && static_cast<size_t>(nowSkin) < _category.size()) return &_category[nowSkin];
+    return _selectedSkin.id == -1 ? nullptr : &_selectedSkin;
+}
+
 void SkinSelector::SkinUpdate() {
     auto texture = DecodeSkinTexture(_category.at(nowSkin).skin_base64);
     texture->SetFilterMode(engine::FilterMode::Point);

@@ -31,6 +31,9 @@ public:
     // std::out_of_range, changing nothing, when the category is empty.
     std::string NextSkin();
     std::string PreviousSkin();
+    // The record of the skin on display: the one stepped to, else the one opened; none for an own
+    // skin.
+    const Skin* ShownSkin() const;
 
     void Awake() override;
 

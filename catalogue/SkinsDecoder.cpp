@@ -17,7 +17,7 @@ void SkinsDecoder::SetUpCategories() {
     rows.emplace_back(std::string(), nullptr, true);
     // Each row shares its category's skin array with the catalogue.
     for (const Temperatures& category : _skins->skins)
-        rows.emplace_back(category.title, SkinArray(_skins, &category.skins), false);
+        rows.emplace_back(category.title, SkinArray(_skins, &category.skins), false, category.title_ru);
     engine::Debug::Log(static_cast<int>(rows.size()));
     _categoriesScrollView->UpdateData(rows);
 }

@@ -32,5 +32,6 @@ function(skinshelf_test name)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/NoLeakCheck.cpp)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources")
+    # Runs of the program log into the build tree, never into the user's state folder.
+    PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
 endfunction()

@@ -78,7 +78,7 @@ void MySkinsManager::InstntiateSkins() {
             skin = ReadPicture(record.pathToSkin);
         } catch (const std::exception& e) {
             // The user may have deleted the picture: keep the record, show that it is missing.
-            engine::Debug::Log("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
+            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
             sprite = _missingPreview;
             skin = nullptr;
         }

@@ -3,6 +3,7 @@
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
 #include "app/WaitPopUpHandler.h"
+#include "catalogue/DisplayTitle.h"
 #include "catalogue/SkinSelector.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -32,15 +33,23 @@ void SkinShare::Share() {
                                 destination);
     if (!texture) throw std::runtime_error("there is no skin on display");
     engine::File::WriteAllBytes(destination, texture->EncodeToPNG());
-    StartCoroutine(ShareScreenshot(destination), "ShareScreenshot");
+    StartCoroutine(ShareScreenshot(destination, ShareText()), "ShareScreenshot");
 }
 
-engine::Routine SkinShare::ShareScreenshot(std::string destination) {
+std::string SkinShare::ShareText() {
+    const LocalizationManager& localization = *LocalizationManager::_instance;
+    // The text names the skin on display, in the display language; the file keeps `title`.
+    const Skin* shown = SkinSelector::_instance->ShownSkin();
+    std::string text = shown ? localization.GetLocalizedValue("SkinShareTitledText").value_or("") : "";
+    size_t at = text.find("{0}");
+    if (at == std::string::npos || DisplayTitle(*shown).empty())
+        return localization.GetLocalizedValue("SkinShareText").value_or("");
+    return text.replace(at, 3, DisplayTitle(*shown));
+}
+
+engine::Routine SkinShare::ShareScreenshot(std::string destination, std::string text) {
     co_await engine::WaitForSeconds{1.0};
     while (!engine::File::Exists(destination))
         co_await engine::WaitForSecondsRealtime{0.05};
-    services::ShareRequest()
-        .AddFile(destination)
-        .SetText(LocalizationManager::_instance->GetLocalizedValue("SkinShareText").value_or(""))
-        .Share();
+    services::ShareRequest().AddFile(destination).SetText(text).Share();
 }

@@ -15,6 +15,11 @@ public:
     // True when "<title>.png" stays inside the data folder.
     static bool IsSafeTitle(const std::string& title);
 
+    // The text sent with the file: it names the skin on display (DisplayTitle); the plain
+    // "SkinShareText" when there is no catalogue skin on display or the titled text is missing.
+    static std::string ShareText();
+
 private:
-    engine::Routine ShareScreenshot(std::string destination);
+    // `text` is taken with the picture, so a step during the wait does not change what is sent.
+    engine::Routine ShareScreenshot(std::string destination, std::string text);
 };

@@ -1,5 +1,6 @@
 #include "menu/CategoryCell.h"
 
+#include "catalogue/DisplayTitle.h"
 #include "catalogue/PreviewContainer.h"
 #include "catalogue/PreviewFromJson.h"
 #include "catalogue/ThumbnailName.h"
@@ -26,7 +27,8 @@ void CategoryCell::UpdateContent(const CategroiresItemData& itemData) {
 
     _previewContainer = &menu::ScenePreviewContainer();
     categroy = itemData.Tittle();
-    _categoryTitle->SetText(StringExtensions::FirstCharToUpper(itemData.Tittle()));
+    _categoryTitle->SetText(StringExtensions::FirstCharToUpper(
+        DisplayTitle(itemData.Tittle(), itemData.TitleRu(), DisplayLanguage())));
     _skins = itemData.Skins();
 
     engine::RecyclingList& strip = *Scroll;

@@ -53,9 +53,9 @@ void Engine::Guard(const Component* component, const char* step, const std::func
     try {
         call();
     } catch (const std::exception& e) {
-        Debug::Log(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed: " + e.what());
+        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed: " + e.what());
     } catch (...) {
-        Debug::Log(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed");
+        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed");
     }
 }
 
@@ -81,7 +81,7 @@ void Engine::Step(double realDelta) {
         try {
             s->Dispatch();
         } catch (const std::exception& e) {
-            Debug::Log(std::string("EventSystem failed: ") + e.what());
+            Debug::LogError(std::string("EventSystem failed: ") + e.what());
         }
     }
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
@@ -105,7 +105,7 @@ void Engine::Step(double realDelta) {
         try {
             _renderer->DrawFrame();
         } catch (const std::exception& e) {
-            Debug::Log(std::string("Drawing failed: ") + e.what());
+            Debug::LogError(std::string("Drawing failed: ") + e.what());
         }
     }
 
@@ -167,7 +167,7 @@ void Engine::ApplySceneChange() {
         try {
             _builders.at(name)();
         } catch (const std::exception& e) {
-            Debug::Log("Building scene " + name + " failed: " + e.what());
+            Debug::LogError("Building scene " + name + " failed: " + e.what());
         }
     }
     _buildingScene = 0;
@@ -352,7 +352,7 @@ bool Engine::Resume(RoutineEntry& entry) {
             Debug::Log(std::string(entry.owner ? entry.owner->TypeName() : "Routine") + " routine " + entry.name +
                        " failed: " + e.what());
         } catch (...) {
-            Debug::Log("A routine failed");
+            Debug::LogError("A routine failed");
         }
         return false;
     }

@@ -1,16 +1,17 @@
 #include "platform/window/GlWindow.h"
 
+#include "platform/assets/AppMark.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/WindowIcon.h"
-#include "platform/window/WindowInput.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/WindowInput.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace windowing {
@@ -45,9 +46,12 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden)
 
     int width = options.width, height = options.height;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The offscreen driver has no real screen: its window is exactly the size asked for.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const bool screenless = current && std::string(current) == "offscreen";
     if (hidden) {
         flags |= SDL_WINDOW_HIDDEN;
-    } else {
+    } else if (!screenless) {
         flags |= SDL_WINDOW_RESIZABLE;
         // A portrait window taller than the screen is shrunk to fit, keeping its shape.
         SDL_Rect usable;
@@ -80,19 +84,24 @@ struct GlWindow::Impl {
     Uint64 nextFrame = 0;
 };
 
+bool GlWindow::OffscreenDriverChosen() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "offscreen";
+}
+
 bool GlWindow::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
 }
 
 GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
     Impl& d = *_impl;
-    d.offscreen = options.offscreen || !DisplayAvailable();
+    d.offscreen = options.offscreen || !DisplayAvailable() || OffscreenDriverChosen();
     // Touches are handled as fingers; SDL is not to turn them into mouse events or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
     std::vector<const char*> drivers;
-    if (Set("SDL_VIDEODRIVER"))
+    if (Set("SDL_VIDEODRIVER") && !(options.offscreen && !OffscreenDriverChosen()))
         drivers.push_back(nullptr);
     else if (d.offscreen) {
         drivers.push_back("offscreen");
@@ -125,7 +134,7 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     else if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
 
-    std::vector<uint8_t> icon = DrawWindowIcon(64);
+    std::vector<uint8_t> icon = engine::AppMark::DrawIcon(64);
     if (SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(d.window, surface);
@@ -205,7 +214,9 @@ void GlWindow::Present(render::GlRenderer& renderer) {
     SDL_GL_SwapWindow(_impl->window);
 }
 
-bool GlWindow::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool GlWindow::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 std::string GlWindow::ClipboardText() {
     char* text = SDL_GetClipboardText();

@@ -17,7 +17,8 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Skinshelf";
     // No window on screen: SDL's offscreen driver (EGL on Mesa's software renderer). Also chosen
-    // when there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).
+    // when there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set) and when
+    // SDL_VIDEODRIVER=offscreen. The frame is then exactly width x height.
     bool offscreen = false;
 };
 
@@ -25,7 +26,9 @@ struct WindowOptions {
 //
 // Offscreen it tries SDL's "offscreen" video driver first and, when that gives no 3.3 core
 // context, a hidden X11 window (for example under Xvfb); if neither works it throws a GlError
-// that says what to install. SDL_VIDEODRIVER, when set, overrides the driver choice.
+// that says what to install. SDL_VIDEODRIVER, when set, overrides the driver choice, except that
+// an offscreen window is never put on another driver's screen. Only a window on a real screen is
+// shrunk to fit it.
 //
 // The context stays current for the window's life: make the GlRenderer after the window and
 // destroy it before.
@@ -38,6 +41,8 @@ public:
 
     // Whether a display server is there (DISPLAY or WAYLAND_DISPLAY set).
     static bool DisplayAvailable();
+    // Whether SDL_VIDEODRIVER asks for SDL's offscreen driver.
+    static bool OffscreenDriverChosen();
 
     bool Offscreen() const;
     const std::string& VideoDriver() const;

@@ -1,6 +1,6 @@
-// catalogue [--seed N] [--no-thumbnails] [--flat-thumbnails] OUT_DIR: paints the catalogue as the
-// app's "data" document, OUT_DIR/data.json, and renders its thumbnails into atlas pages under
-// OUT_DIR/thumbnails/.
+// catalogue [--seed N] [--designs DIR] [--no-thumbnails] [--flat-thumbnails] OUT_DIR: paints the
+// catalogue from its design data as the app's "data" document, OUT_DIR/data.json, and renders its
+// thumbnails into atlas pages under OUT_DIR/thumbnails/.
 #include "platform/assets/File.h"
 #include "platform/records/JsonUtility.h"
 #include "programs/skinshelf-content/AtlasWriter.h"
@@ -64,11 +64,15 @@ std::unique_ptr<ThumbnailRenderer> MakeRenderer(bool flat) {
 int Run(const std::vector<std::string>& args) {
     uint64_t seed = kDefaultSeed;
     bool thumbnails = true, flat = false;
+    fs::path designs = DefaultDesignsFolder();
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seed") {
             if (i + 1 == args.size()) throw UsageError("--seed needs a number");
             seed = ParseSeed(args[++i]);
+        } else if (args[i] == "--designs") {
+            if (i + 1 == args.size()) throw UsageError("--designs needs a folder");
+            designs = args[++i];
         } else if (args[i] == "--no-thumbnails") {
             thumbnails = false;
         } else if (args[i] == "--flat-thumbnails") {
@@ -83,7 +87,7 @@ int Run(const std::vector<std::string>& args) {
     fs::path out = rest[0];
     fs::create_directories(out);
 
-    GeneratedCatalogue catalogue = GenerateCatalogue(seed);
+    GeneratedCatalogue catalogue = GenerateCatalogue(seed, designs, std::cerr);
     std::string json = engine::JsonUtility::ToJson(catalogue.document);
     engine::File::WriteAllText(out / "data.json", json);
     std::cout << "wrote " << catalogue.skins.size() << " skins in " << catalogue.document.skins.size()
@@ -112,8 +116,9 @@ int Run(const std::vector<std::string>& args) {
 }
 
 const RegisterSubcommand kRegistration{
-    {"catalogue", "[--seed N] [--no-thumbnails] [--flat-thumbnails] OUT_DIR",
-     "paints the catalogue from a seed (default 7): OUT_DIR/data.json and the thumbnail atlas "
+    {"catalogue", "[--seed N] [--designs DIR] [--no-thumbnails] [--flat-thumbnails] OUT_DIR",
+     "paints the catalogue from a seed (default 7) and the design data in DIR (default: the sources' "
+     "programs/skinshelf-content/designs): OUT_DIR/data.json and the thumbnail atlas "
      "OUT_DIR/thumbnails/ (rendered with OpenGL offscreen, the flat front view without it)",
      &Run}};
 

@@ -3,6 +3,7 @@
 #include "platform/assets/Base64.h"
 #include "platform/assets/Texture2D.h"
 #include "programs/skinshelf-content/CatalogueDesign.h"
+#include "programs/skinshelf-content/RussianTitles.h"
 
 #include <set>
 #include <stdexcept>
@@ -40,7 +41,12 @@ std::string ThumbnailSlug(const std::string& text) {
     return out;
 }
 
-GeneratedCatalogue GenerateCatalogue(uint64_t seed) {
+std::filesystem::path DefaultDesignsFolder() {
+    return SKINSHELF_CONTENT_DESIGNS;
+}
+
+GeneratedCatalogue GenerateCatalogue(uint64_t seed, const std::filesystem::path& designs,
+                                     std::ostream& warnings) {
     GeneratedCatalogue out;
     std::set<int64_t> ids;
     std::set<std::string> titles, names;
@@ -66,6 +72,7 @@ GeneratedCatalogue GenerateCatalogue(uint64_t seed) {
             out.skins.push_back({name, std::move(skin)});
         }
     }
+    ApplyRussianTitles(out.document, designs / "titles-ru.json", warnings);
     return out;
 }
 

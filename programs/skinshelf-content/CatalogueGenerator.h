@@ -6,6 +6,8 @@
 #include "programs/skinshelf-content/PixelGrid.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,13 @@ struct GeneratedCatalogue {
     std::vector<GeneratedSkin> skins;
 };
 
-// Throws std::logic_error when two skins share an id, a title or a thumbnail name.
-GeneratedCatalogue GenerateCatalogue(uint64_t seed);
+// The designs folder the tool was built with (the sources' designs/).
+std::filesystem::path DefaultDesignsFolder();
+
+// `designs` holds the design data (titles-ru.json, ...); notes on missing translations go to
+// `warnings`. Throws std::logic_error when two skins share an id, a title or a thumbnail name.
+GeneratedCatalogue GenerateCatalogue(uint64_t seed, const std::filesystem::path& designs,
+                                     std::ostream& warnings);
 
 // Lower-case ASCII letters and digits, every other run of characters one underscore.
 std::string ThumbnailSlug(const std::string& text);

@@ -16,11 +16,14 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "programs/skinshelf/PictureArguments.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/kit/Icons.h"
 #include "scenes/kit/Style.h"
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -40,7 +43,8 @@ struct App::Services {
 
 App::App(engine::Engine& engine, const AppOptions& options)
     : _engine(engine), _options(options), _services(std::make_unique<Services>()) {
-    engine::Debug::SetEcho(!options.quiet);
+    if (options.quiet) engine::Debug::SetEchoLevel(engine::Debug::Echo::None);
+    if (options.verbose) engine::Debug::SetEchoLevel(engine::Debug::Echo::All);
 
     auto& app = engine.app();
     app.persistentDataPath = options.dataDir.empty() ? engine::DefaultPersistentDataPath() : options.dataDir;
@@ -59,6 +63,11 @@ App::App(engine::Engine& engine, const AppOptions& options)
             throw UsageError("the resources folder " + options.resourcesDir + " does not exist");
         engine::Resources::SetRoot(options.resourcesDir);
     }
+    // Without the packaged texts nothing can be shown: say where they were looked for.
+    const fs::path& resources = engine::Resources::Root();
+    if (!std::ifstream(resources / "strings.json"))
+        throw std::runtime_error("the resources folder " + resources.string() +
+                                 " is missing or unreadable (no strings.json); reinstall, or pass --resources DIR");
     if (!options.storageRoot.empty() && !fs::is_directory(options.storageRoot))
         throw UsageError("the storage root " + options.storageRoot + " does not exist");
 
@@ -113,6 +122,7 @@ App::App(engine::Engine& engine, const AppOptions& options)
     engine::EventSystem::Install(engine);
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
+    ImportPicturesWhenReady(engine, *_services->gallery, options.pictures);
 }
 
 services::DesktopGallery& App::Gallery() { return *_services->gallery; }

@@ -17,11 +17,16 @@ struct AppOptions {
     std::optional<int> arAvailability;
     std::optional<int> arStatus;
     bool headless = false;
+    bool offscreen = false; // the GL renderer without a window on screen
     std::string script;
     std::string tourDir;
     int frames = -1; // headless: stop after this many frames
     bool quiet = false;
+    bool verbose = false;
     bool help = false;
+    bool version = false;
+    bool manPage = false;              // the build makes the manual page from the help text
+    std::vector<std::string> pictures; // file arguments: imported as own skins
 };
 
 class UsageError : public std::runtime_error {
@@ -29,6 +34,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws UsageError with a message naming the bad option.
+// Throws UsageError with a message naming the bad option. Takes "--opt value" and "--opt=value".
 AppOptions ParseAppOptions(const std::vector<std::string>& args);
-const char* AppUsage();
+// The --help text; the manual page is made from it too.
+std::string AppUsage();

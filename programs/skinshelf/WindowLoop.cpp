@@ -23,6 +23,7 @@ int RunWindowed(const AppOptions& options) {
     windowing::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.offscreen = options.offscreen;
     windowing::GlWindow window(windowOptions);
     render::GlRenderer renderer;
     engine::Engine engine;

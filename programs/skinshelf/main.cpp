@@ -1,5 +1,6 @@
-// skinshelf: the app. A window when a display exists; --headless, --script and --tour run
-// without one.
+// skinshelf: the app. A window when a display exists, the GL renderer offscreen with --offscreen
+// (or SDL_VIDEODRIVER=offscreen); --headless, --script and --tour run without a display.
+#include "SkinshelfVersion.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
@@ -7,6 +8,8 @@
 #include "platform/player/ServiceCommands.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
+#include "programs/skinshelf/ManPage.h"
+#include "programs/skinshelf/PictureArguments.h"
 #ifdef SKINSHELF_HAS_WINDOW
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/Tour.h"
@@ -14,11 +17,47 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
+namespace fs = std::filesystem;
 
 namespace {
+
+std::string VersionText() {
+    std::string text = SKINSHELF_VERSION;
+    if (std::strlen(SKINSHELF_COMMIT) > 0) text += std::string(" (git ") + SKINSHELF_COMMIT + ")";
+    return text;
+}
+
+// $XDG_STATE_HOME/skinshelf/skinshelf.log, or ~/.local/state/skinshelf/skinshelf.log.
+fs::path LogFile() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/') return fs::path(state) / "skinshelf" / "skinshelf.log";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "state" / "skinshelf" / "skinshelf.log";
+    return {};
+}
+
+// The log file takes every line; standard error only the problems unless asked for more. With
+// no writable state folder the whole log goes to standard error instead.
+void SetUpLog(const AppOptions& options) {
+    using Echo = engine::Debug::Echo;
+    engine::Debug::SetEchoLevel(options.quiet ? Echo::None : options.verbose ? Echo::All : Echo::Problems);
+    fs::path file = LogFile();
+    if (!file.empty() && engine::Debug::OpenLogFile(file)) return;
+    if (!options.quiet) engine::Debug::SetEchoLevel(Echo::All);
+    engine::Debug::LogWarning("the log file " + (file.empty() ? std::string("(no HOME)") : file.string()) +
+                              " cannot be written; the log goes to standard error");
+}
+
+bool OffscreenRequested(const AppOptions& options) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return options.offscreen || (driver && std::strcmp(driver, "offscreen") == 0);
+}
 
 int RunHeadless(const AppOptions& options) {
     player::HeadlessPlayer player;
@@ -38,7 +77,8 @@ int RunHeadless(const AppOptions& options) {
         return 0;
     }
     int frames = options.frames >= 0 ? options.frames : 600;
-    for (int i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i) player.Frame();
+    for (int i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i)
+        player.Frame();
     return 0;
 }
 
@@ -56,9 +96,27 @@ int main(int argc, char** argv) {
         std::cout << AppUsage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "skinshelf " << VersionText() << '\n';
+        return 0;
+    }
+    if (options.manPage) {
+        std::cout << ManPage(AppUsage(), SKINSHELF_VERSION);
+        return 0;
+    }
+    SetUpLog(options);
+    if (!options.pictures.empty()) {
+        PictureCheck check = CheckPictures(options.pictures);
+        if (!check.problems.empty()) engine::Debug::LogWarning(check.problems);
+        options.pictures = check.pictures;
+    }
     try {
 #ifdef SKINSHELF_HAS_WINDOW
         if (!options.tourDir.empty()) return RunTour(options);
+        if (!options.headless && OffscreenRequested(options)) {
+            options.offscreen = true;
+            return RunWindowed(options);
+        }
         if (!options.headless && windowing::GlWindow::DisplayAvailable()) return RunWindowed(options);
 #endif
         return RunHeadless(options);

@@ -1,5 +1,6 @@
 #include "scenes/kit/Icons.h"
 
+#include "platform/assets/AppMark.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 
@@ -180,8 +181,7 @@ float IconDistance(Icon icon, Vector2 p) {
         return Union(
             {BoxD(p, {0.5f, 0.44f}, {0.32f, 0.22f}, 0.04f), BoxD(p, {0.33f, 0.68f}, {0.15f, 0.06f}, 0.03f)});
     case Icon::Person:
-        return Union({CircleD(p, {0.5f, 0.68f}, 0.15f),
-                      Cut(CircleD(p, {0.5f, 0.18f}, 0.3f), BoxD(p, {0.5f, 0.0f}, {0.5f, 0.12f}, 0))});
+        return engine::AppMark::FigureDistance(p);
     case Icon::Refresh: {
         float ring = RingD(p, {0.5f, 0.5f}, 0.25f, kLine * 0.8f);
         ring = Cut(ring, PolygonD(p, {{0.5f, 0.5f}, {0.9f, 0.9f}, {0.9f, 0.5f}}));
@@ -196,7 +196,7 @@ float IconDistance(Icon icon, Vector2 p) {
                       Capsule(p, {0.53f, 0.6f}, {0.72f, 0.52f}, kLine * 0.8f),
                       Capsule(p, {0.53f, 0.6f}, {0.36f, 0.56f}, kLine * 0.8f)});
     case Icon::Disc:
-        return CircleD(p, {0.5f, 0.5f}, 0.4f);
+        return engine::AppMark::DiscDistance(p);
     case Icon::Count:
         break;
     }

@@ -38,7 +38,7 @@ std::shared_ptr<AllSkins> LoadCatalogue() {
         return std::make_shared<AllSkins>(
             JsonUtility::FromJson<AllSkins>(SkinsDecoder::LoadResourceTextfile("data")));
     } catch (const std::exception& e) {
-        Debug::Log(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
+        Debug::LogWarning(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
                    e.what());
         return std::make_shared<AllSkins>();
     }
@@ -57,7 +57,7 @@ std::vector<std::shared_ptr<Sprite>> ThumbnailSprites() {
             sprites = SpriteAtlas::Load(folder).GetSprites();
         } catch (const std::exception& e) {
             sprites.clear();
-            Debug::Log(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
+            Debug::LogWarning(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
                        e.what());
         }
     }

@@ -1,9 +1,12 @@
 // The real program: its command line and a scripted run from boot to the preview.
+#include "platform/assets/File.h"
+#include "platform/assets/Texture2D.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -41,9 +44,12 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
         std::string message;
     };
     for (const Case& c :
-         {Case{"--fly", "unknown option '--fly'"}, Case{"--size 540", "option --size takes WxH"},
+         {Case{"--fly", "unknown option '--fly'"}, Case{"--fly=3", "unknown option '--fly'"},
+          Case{"-x", "unknown option '-x'"}, Case{"--size 540", "option --size takes WxH"},
+          Case{"--size=540", "option --size takes WxH"}, Case{"--size 20x20", "between 64 and 16384"},
           Case{"--language de", "option --language takes ru or en"},
-          Case{"--frames", "option --frames needs a value"},
+          Case{"--frames", "option --frames needs a value"}, Case{"--frames=-1", "needs a number >= 0"},
+          Case{"--headless=yes", "option --headless takes no value"},
           Case{"--headless --resources /nonexistent/folder",
                "the resources folder /nonexistent/folder does not exist"}}) {
         Result r = RunProgram(c.arguments);
@@ -53,6 +59,62 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
     Result help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    for (const char* version : {"--version", "-V"}) {
+        Result v = RunProgram(version);
+        EXPECT_EQ(v.exitCode, 0);
+        EXPECT_EQ(v.output.rfind(std::string("skinshelf ") + SKINSHELF_APP_VERSION, 0), 0u) << v.output;
+    }
+}
+
+TEST(Program, TheManualPageHasEveryOptionOfTheHelp) {
+    Result help = RunProgram("--help");
+    Result man = RunProgram("--man-page");
+    ASSERT_EQ(man.exitCode, 0);
+    EXPECT_NE(man.output.find(".SH OPTIONS"), std::string::npos) << man.output;
+    int options = 0;
+    size_t at = 0;
+    while ((at = help.output.find("\n  --", at)) != std::string::npos) {
+        at += 3;
+        std::string name = help.output.substr(at, help.output.find_first_of(" =\n", at) - at);
+        std::string escaped;
+        for (char c : name)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(man.output.find("\\fB" + escaped + "\\fR"), std::string::npos) << name;
+        ++options;
+    }
+    EXPECT_GE(options, 10);
+}
+
+TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {
+    testsupport::TempDir dir;
+    std::string data = " --data " + Quoted((dir.Path() / "data").string());
+    // A resources folder without the packaged texts.
+    Result empty = RunProgram("--headless --frames 1" + data + " --resources " + Quoted(dir.Str()));
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_NE(empty.output.find("is missing or unreadable (no strings.json)"), std::string::npos)
+        << empty.output;
+
+    // Each readable picture becomes an own skin (its preview appears in the data folder); the
+    // others are named in one warning, and the run goes on.
+    engine::Texture2D skin(64, 64);
+    engine::File::WriteAllBytes(dir.Path() / "skin.png", skin.EncodeToPNG());
+    testsupport::WriteFile(dir.Path() / "notes.txt", "not a picture");
+    auto script = dir.Path() / "wait.script";
+    testsupport::WriteFile(script, "wait 3\n");
+    Result r = RunProgram(
+        "--headless" + data + " --resources=" + Quoted(testsupport::ResourcesDir().string()) +
+        " --script=" + Quoted(script.string()) + " " + Quoted((dir.Path() / "skin.png").string()) + " " +
+        Quoted((dir.Path() / "notes.txt").string()) + " " + Quoted((dir.Path() / "gone.png").string()));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("warning: left out: " + (dir.Path() / "notes.txt").string() +
+                            ": not a PNG or JPEG picture; " + (dir.Path() / "gone.png").string() +
+                            ": cannot be read"),
+              std::string::npos)
+        << r.output;
+    int previews = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
+        if (entry.path().extension() == ".png") ++previews;
+    EXPECT_EQ(previews, 1) << r.output;
 }
 
 TEST(Program, AScriptedRunGoesFromBootThroughTheConsentToASkinInThePreview) {

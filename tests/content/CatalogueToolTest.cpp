@@ -68,11 +68,13 @@ TEST(CatalogueTool, TheCommittedCatalogueIsWhatTheDefaultSeedPaints) {
     for (size_t c = 0; c < made.skins.size(); ++c) {
         SCOPED_TRACE(made.skins[c].title);
         EXPECT_EQ(made.skins[c].title, committed.skins[c].title);
+        EXPECT_EQ(made.skins[c].title_ru, committed.skins[c].title_ru);
         ASSERT_EQ(made.skins[c].skins.size(), committed.skins[c].skins.size());
         for (size_t i = 0; i < made.skins[c].skins.size(); ++i) {
             const Skin &x = made.skins[c].skins[i], &y = committed.skins[c].skins[i];
             EXPECT_EQ(x.id, y.id);
             EXPECT_EQ(x.title, y.title);
+            EXPECT_EQ(x.title_ru, y.title_ru);
             EXPECT_EQ(x.thumbnail, y.thumbnail);
             // Pixels, not PNG bytes: another zlib may pack the same picture differently.
             EXPECT_EQ(DecodeSkinTexture(x.skin_base64)->GetPixels32(),
@@ -80,6 +82,21 @@ TEST(CatalogueTool, TheCommittedCatalogueIsWhatTheDefaultSeedPaints) {
                 << x.title << " was changed without regenerating the catalogue";
         }
     }
+}
+
+TEST(CatalogueTool, ARussianTitleForASkinThatIsGoneStopsTheRun) {
+    testsupport::TempDir temp;
+    fs::path designs = fs::path(SKINSHELF_SOURCE_DIR) / "programs" / "skinshelf-content" / "designs";
+    fs::copy(designs, temp.Path() / "designs", fs::copy_options::recursive);
+    std::string titles = testsupport::ReadFile(temp.Path() / "designs" / "titles-ru.json");
+    size_t at = titles.find(R"({"title": "Doctor")");
+    ASSERT_NE(at, std::string::npos);
+    titles.insert(at, R"({"title": "Retired Doctor", "title_ru": "Врач на пенсии"}, )");
+    testsupport::WriteFile(temp.Path() / "designs" / "titles-ru.json", titles);
+    std::string designsOption = "--designs " + Quoted(temp.Path() / "designs");
+    EXPECT_NE(
+        RunTool("--no-thumbnails " + designsOption + " " + Quoted(temp.Path() / "out") + " 2> /dev/null"), 0);
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "data.json"));
 }
 
 TEST(CatalogueTool, ThumbnailsReplaceOldPagesAndLeaveOtherFilesAlone) {

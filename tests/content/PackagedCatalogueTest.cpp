@@ -72,6 +72,21 @@ TEST_F(PackagedCatalogue, TwelveOrMoreCategoriesOfThirtyOrMoreSkins) {
     }
 }
 
+TEST_F(PackagedCatalogue, EveryCategoryAndSkinHasARussianTitle) {
+    // Cyrillic letters are two bytes in UTF-8, led by 0xD0 or 0xD1.
+    auto russian = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            auto b = static_cast<unsigned char>(c);
+            return b == 0xD0 || b == 0xD1;
+        });
+    };
+    for (const Temperatures& category : all->skins) {
+        EXPECT_TRUE(russian(category.title_ru)) << category.title << ": '" << category.title_ru << "'";
+        for (const Skin& skin : category.skins)
+            EXPECT_TRUE(russian(skin.title_ru)) << skin.title << ": '" << skin.title_ru << "'";
+    }
+}
+
 TEST_F(PackagedCatalogue, EverySkinDecodesTo64x64AndHasItsOwnIdTitleAndThumbnailSprite) {
     std::set<int64_t> ids;
     std::set<std::string> titles;

@@ -35,7 +35,7 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-AppWorld::AppWorld(int categories, int skins) {
+AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust) {
     Debug::SetEcho(false);
     Debug::ClearLines();
     services::AnalyticsClient::Instance().ClearReported();
@@ -58,6 +58,7 @@ AppWorld::AppWorld(int categories, int skins) {
         }
         _catalogue.skins.push_back(std::move(category));
     }
+    if (adjust) adjust(_catalogue);
     testsupport::WriteFile(resources.Path() / "data.json", JsonUtility::ToJson(_catalogue));
     fs::create_directories(resources.Path() / "thumbnails");
     testsupport::WriteFile(resources.Path() / "thumbnails" / "atlas.txt", atlas);

@@ -6,6 +6,7 @@
 #include "platform/player/HeadlessPlayer.h"
 #include "tests/support/TestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace scenetest {
 
 class AppWorld {
 public:
-    // `categories` categories of `skins` skins each; the first launch is already behind.
-    AppWorld(int categories, int skins);
+    // `categories` categories of `skins` skins each, changed by `adjust` before they are packaged;
+    // the first launch is already behind. The boot runs with the first frame, so the language of
+    // the run may still be set after construction.
+    AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust = {});
     ~AppWorld();
 
     engine::Engine& engine() { return player.engine(); }

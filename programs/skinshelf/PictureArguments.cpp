@@ -1,0 +1,63 @@
+#include "programs/skinshelf/PictureArguments.h"
+
+#include "platform/assets/File.h"
+#include "platform/assets/FileError.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Gallery.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Tries every frame until the import takes the pictures, then stays idle.
+class PendingPictures : public engine::EngineSystem {
+public:
+    PendingPictures(services::DesktopGallery& gallery, std::vector<std::string> pictures)
+        : _gallery(gallery), _pictures(std::move(pictures)) {}
+    void Dispatch() override {
+        if (!_pictures.empty() && DropPictures(_gallery, _pictures)) _pictures.clear();
+    }
+
+private:
+    services::DesktopGallery& _gallery;
+    std::vector<std::string> _pictures;
+};
+
+} // namespace
+
+PictureCheck CheckPictures(const std::vector<std::string>& paths) {
+    PictureCheck check;
+    for (const std::string& path : paths) {
+        std::string why;
+        try {
+            auto bytes = engine::File::ReadAllBytes(path);
+            engine::Texture2D picture(2, 2);
+            picture.LoadImage(bytes);
+            check.pictures.push_back(path);
+            continue;
+        } catch (const engine::FileError&) {
+            why = "cannot be read";
+        } catch (const std::exception&) {
+            why = "not a PNG or JPEG picture";
+        }
+        check.problems += (check.problems.empty() ? "" : "; ") + path + ": " + why;
+    }
+    if (!check.problems.empty()) check.problems = "left out: " + check.problems;
+    return check;
+}
+
+bool DropPictures(services::DesktopGallery& gallery, const std::vector<std::string>& paths) {
+    if (paths.empty()) return true;
+    if (!gallery.Drop(paths.front())) return false;
+    for (size_t i = 1; i < paths.size(); ++i)
+        gallery.Drop(paths[i]);
+    return true;
+}
+
+void ImportPicturesWhenReady(engine::Engine& engine, services::DesktopGallery& gallery,
+                             std::vector<std::string> pictures) {
+    if (pictures.empty()) return;
+    engine.AddSystem(std::make_unique<PendingPictures>(gallery, std::move(pictures)));
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+namespace services {
+class DesktopGallery;
+}
+
+// Pictures named on the command line: the readable PNG and JPEG files among `paths`, and one
+// line naming the others and why ("" when all are pictures).
+struct PictureCheck {
+    std::vector<std::string> pictures;
+    std::string problems;
+};
+PictureCheck CheckPictures(const std::vector<std::string>& paths);
+
+// Hands pictures to the own-skin import the way files dropped on the window reach it. False
+// when nothing takes them yet (the import is not on screen); nothing was handed over then.
+bool DropPictures(services::DesktopGallery& gallery, const std::vector<std::string>& paths);
+
+// Hands `pictures` to the import as soon as it is there (after boot), once.
+void ImportPicturesWhenReady(engine::Engine& engine, services::DesktopGallery& gallery,
+                             std::vector<std::string> pictures);
