@@ -12,6 +12,7 @@
 #include "platform/records/JsonUtility.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/menu/PrivacyPage.h"
 #include "scenes/menu/MenuParts.h"
 
 #include <exception>
@@ -96,8 +97,10 @@ void BuildConsent(Transform* overlay) {
     Localize(title, "PrivacyTitle");
     Text* message = kit::MakeText("Message", card->transform(), "", style::BodySize, style::TextMuted,
                                   TextAnchor::UpperCenter);
-    kit::Top(message->rectTransform(), 200, 340);
-    message->rectTransform()->SetSizeDelta({-112, 200});
+    // Four lines of the longer (Russian) text fit above the date.
+    message->SetFontSize(style::BodySize - 4);
+    kit::Top(message->rectTransform(), 210, 335);
+    message->rectTransform()->SetSizeDelta({-112, 210});
     Localize(message, "PrivacyMessage");
 
     Text* dateLabel = kit::MakeText("DateLabel", card->transform(), "", style::CaptionSize, style::TextMuted,
@@ -126,7 +129,13 @@ void BuildConsent(Transform* overlay) {
     kit::Top(link->rectTransform(), 110, 800);
     link->rectTransform()->SetSizeDelta({-112, 110});
     Localize(link->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "PrivacyPolicyLink");
-    link->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, OpenPrivacyPolicyUrl, policy));
+    // The policy is in the app; the page offers the online copy when an address is set.
+    link->onClick.AddListener("PrivacyPage.Open", [policy = Ref<PrivacyPolicy>(policy)] {
+        if (auto* page = FindObjectOfType<menu::PrivacyPage>())
+            page->Open();
+        else if (policy)
+            policy->OpenPrivacyPolicyUrl();
+    });
 
     Button* confirm = kit::MakeButton("Confirm", card->transform(), "");
     kit::Bottom(confirm->rectTransform(), style::ButtonHeight, 56);

@@ -51,6 +51,12 @@ engine::GameObject* Header(engine::GameObject* panel);
 // beside it; both slide together.
 engine::GameObject* BuildSideMenu(engine::Transform* canvas);
 void FillFaq(engine::GameObject* faqPanel);
+// The in-app privacy policy over the menu (scenes/menu/PrivacyPage.cpp); the consent's link and
+// the side menu open it.
+class PrivacyPage;
+PrivacyPage* BuildPrivacyPage(engine::Transform* overlay);
+// Side-menu entries that lead outside the panels: the privacy policy.
+void AddSideMenuExtras(engine::GameObject* sideMenu, PrivacyPage* page);
 void FillAbout(engine::GameObject* aboutPanel);
 
 // The carousel in the body of the "all skins" panel; its scroller's object is tagged "Vertical".

@@ -8,6 +8,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
+#include "scenes/menu/PrivacyPage.h"
 
 namespace scenes::menu {
 
@@ -153,6 +154,15 @@ GameObject* BuildSideMenu(Transform* canvas) {
     kit::Place(version->rectTransform(), {0, 0}, {1, 0}, {0, 0}, {48, 48}, {-96, 60});
     Localize(version, "AboutVersion");
     return drawer->gameObject();
+}
+
+void AddSideMenuExtras(GameObject* sideMenu, PrivacyPage* page) {
+    Transform* list = sideMenu->transform()->Find("Body");
+    Button* privacy = AddEntry(list, "PrivacyEntry", kit::Icon::Check, "PrivacyPageTitle");
+    privacy->onClick.AddListener("PrivacyPage.Open", [page = Ref<PrivacyPage>(page)] {
+        ScreenManager::_instnce->CloseSideMenu();
+        if (page) page->Open();
+    });
 }
 
 } // namespace scenes::menu

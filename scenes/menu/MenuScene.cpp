@@ -7,6 +7,7 @@
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/PrivacyPage.h"
 
 namespace scenes {
 
@@ -69,6 +70,9 @@ void BuildMenuScene() {
     MenuParts parts = menu::BuildMenuSkeleton();
     AddCatalogueParts(parts);
     AddCollectionsPanels(parts);
+    // Over everything, the consent included: its link opens the policy.
+    menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
+    menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
 }
 
