@@ -17,7 +17,7 @@ void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
 void LocalSkinPreview::Select() {
     if (!_skinImage)
         throw std::runtime_error("the picture of the own skin " + std::to_string(_id) + " cannot be read");
-    SkinSelector::_instance->Select(_skinImage, nullptr);
+    SkinSelector::_instance->SelectOwn(_skinImage, _id, _name ? _name->text() : std::string());
 }
 
 void LocalSkinPreview::StartSelectToDeleteMode() {
