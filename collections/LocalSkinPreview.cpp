@@ -2,6 +2,7 @@
 
 #include "catalogue/SkinSelector.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinArms.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
 void LocalSkinPreview::Select() {
     if (!_skinImage)
         throw std::runtime_error("the picture of the own skin " + std::to_string(_id) + " cannot be read");
+    OwnSkinArms::SetOpened(_id);
     SkinSelector::_instance->SelectOwn(_skinImage, _id, _name ? _name->text() : std::string());
 }
 

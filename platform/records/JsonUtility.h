@@ -6,13 +6,15 @@
 //
 // Member names are the field names. Reading ignores members the record lacks and leaves fields whose
 // member is missing as they were; invalid JSON or a member of the wrong type throws JsonError.
-// Writing is compact, in declaration order, and reads back equal.
+// Writing is compact, in declaration order, and reads back equal. A std::optional field is an
+// optional member: written only when it holds a value (so records without it keep their form).
 #include "platform/records/JsonError.h"
 #include "platform/records/JsonReader.h"
 #include "platform/records/JsonWriter.h"
 #include "platform/records/Record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +27,8 @@ namespace records_detail {
 
 template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
 concept JsonScalar =
@@ -62,6 +66,8 @@ template <class V> void ReadElement(void* target, JsonValue& value) {
 template <class T> void ReadValue(JsonValue& value, T& out) {
     if constexpr (JsonScalar<T>) {
         JsonReader::Read(value, out);
+    } else if constexpr (IsOptional<T>::value) {
+        ReadValue(value, out.emplace());
     } else if constexpr (IsVector<T>::value) {
         out.clear();
         JsonReader::ReadArray(value, &out, &ReserveElements<T>, &ReadElement<T>);
@@ -79,11 +85,17 @@ template <JsonRecord T> void WriteRecord(JsonWriter& writer, const T& record) {
         [&](const auto&... field) {
             (
                 [&] {
+                    const auto& member = record.*(field.member);
+                    if constexpr (IsOptional<std::decay_t<decltype(member)>>::value)
+                        if (!member) return;
                     if (!first) writer.Comma();
                     first = false;
                     writer.Name(field.name);
                     try {
-                        WriteValue(writer, record.*(field.member));
+                        if constexpr (IsOptional<std::decay_t<decltype(member)>>::value)
+                            WriteValue(writer, *member);
+                        else
+                            WriteValue(writer, member);
                     } catch (JsonError& error) {
                         error.PrependMember(field.name);
                         throw;

@@ -6,8 +6,8 @@
 //
 // Place the macro at namespace scope, in the record's own namespace, after the struct. The field
 // names are the JSON member names and the order is the order JsonUtility::ToJson writes. Records may
-// hold other records, std::vector of records or of scalars, int32_t, int64_t, bool, float, double
-// and std::string. Up to 16 fields.
+// hold other records, std::vector of records or of scalars, int32_t, int64_t, bool, float, double,
+// std::string and std::optional of those (a member written only when set). Up to 16 fields.
 //
 // This header stays light on purpose: record headers include it, the JSON reader stays in one .cpp.
 #include <string_view>

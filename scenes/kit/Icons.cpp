@@ -76,6 +76,62 @@ float Cut(float a, float b) {
 
 const float kLine = 0.055f; // stroke half-width
 
+// A stick figure: head circle and limbs as strokes from the neck and hip. Points in icon units.
+struct Figure {
+    Vector2 head, neck, hip, rightHand, leftHand, rightFoot, leftFoot;
+    Vector2 rightElbow{-1, -1}, leftElbow{-1, -1}, rightKnee{-1, -1}, leftKnee{-1, -1};
+};
+float Limb(Vector2 p, Vector2 from, Vector2 joint, Vector2 to, float w) {
+    if (joint.x < 0) return Capsule(p, from, to, w);
+    return std::min(Capsule(p, from, joint, w), Capsule(p, joint, to, w));
+}
+float FigureD(Vector2 p, const Figure& f) {
+    const float w = kLine * 0.85f;
+    return Union({CircleD(p, f.head, 0.085f), Capsule(p, f.neck, f.hip, w),
+                  Limb(p, f.neck, f.rightElbow, f.rightHand, w), Limb(p, f.neck, f.leftElbow, f.leftHand, w),
+                  Limb(p, f.hip, f.rightKnee, f.rightFoot, w), Limb(p, f.hip, f.leftKnee, f.leftFoot, w)});
+}
+
+// The player from the front, every part outlined; `filled` parts (bits: head, body, arms, legs)
+// drawn solid.
+float PlayerPartsD(Vector2 p, unsigned filled) {
+    struct Box {
+        Vector2 c, half;
+        unsigned bit;
+    };
+    const Box boxes[] = {{{0.5f, 0.79f}, {0.12f, 0.12f}, 1},   {{0.5f, 0.52f}, {0.11f, 0.14f}, 2},
+                         {{0.31f, 0.52f}, {0.06f, 0.14f}, 4},  {{0.69f, 0.52f}, {0.06f, 0.14f}, 4},
+                         {{0.445f, 0.21f}, {0.05f, 0.16f}, 8}, {{0.555f, 0.21f}, {0.05f, 0.16f}, 8}};
+    float d = 1;
+    for (const Box& b : boxes) {
+        float box = BoxD(p, b.c, b.half - Vector2(0.012f), 0.01f);
+        d = std::min(d, (filled & b.bit) ? box : std::abs(box) - 0.016f);
+    }
+    return d;
+}
+
+// A landscape picture in a frame: sun and hill.
+float PictureD(Vector2 p) {
+    float frame = std::abs(BoxD(p, {0.5f, 0.5f}, {0.34f, 0.27f}, 0.05f)) - 0.035f;
+    float hill = std::max(
+        PolygonD(p,
+                 {{0.2f, 0.27f}, {0.42f, 0.52f}, {0.6f, 0.36f}, {0.7f, 0.45f}, {0.8f, 0.3f}, {0.8f, 0.27f}}),
+        BoxD(p, {0.5f, 0.5f}, {0.3f, 0.23f}, 0.02f));
+    return Union({frame, hill, CircleD(p, {0.66f, 0.62f}, 0.06f)});
+}
+
+// A curved arrow over a small figure, pointing up (`up`) or down: look from above or below.
+float TiltD(Vector2 p, bool up) {
+    float arc = Cut(RingD(p, {0.5f, up ? 0.3f : 0.7f}, 0.34f, kLine * 0.7f),
+                    BoxD(p, {0.5f, up ? 0.15f : 0.85f}, {0.5f, 0.3f}, 0));
+    Vector2 tip = up ? Vector2{0.8f, 0.55f} : Vector2{0.8f, 0.45f};
+    float head = PolygonD(p, up ? std::vector<Vector2>{{0.7f, 0.47f}, {0.92f, 0.5f}, {0.82f, 0.66f}}
+                                : std::vector<Vector2>{{0.7f, 0.53f}, {0.92f, 0.5f}, {0.82f, 0.34f}});
+    (void)tip;
+    float eye = Union({CircleD(p, {0.5f, 0.5f}, 0.09f)});
+    return Union({arc, head, eye});
+}
+
 float IconDistance(Icon icon, Vector2 p) {
     switch (icon) {
     case Icon::Menu:
@@ -197,6 +253,184 @@ float IconDistance(Icon icon, Vector2 p) {
                       Capsule(p, {0.53f, 0.6f}, {0.36f, 0.56f}, kLine * 0.8f)});
     case Icon::Disc:
         return engine::AppMark::DiscDistance(p);
+    case Icon::Eye: {
+        float lid = std::max(CircleD(p, {0.5f, 0.2f}, 0.42f), CircleD(p, {0.5f, 0.8f}, 0.42f));
+        return Union({Cut(lid, CircleD(p, {0.5f, 0.5f}, 0.17f)), CircleD(p, {0.5f, 0.5f}, 0.09f)});
+    }
+    case Icon::Layers: {
+        auto diamond = [&](float y) {
+            return PolygonD(p, {{0.5f, y + 0.17f}, {0.82f, y}, {0.5f, y - 0.17f}, {0.18f, y}});
+        };
+        return Union({std::abs(diamond(0.36f)) - 0.03f, diamond(0.62f)});
+    }
+    case Icon::PartHead:
+        return PlayerPartsD(p, 1);
+    case Icon::PartBody:
+        return PlayerPartsD(p, 2);
+    case Icon::PartArms:
+        return PlayerPartsD(p, 4);
+    case Icon::PartLegs:
+        return PlayerPartsD(p, 8);
+    case Icon::ArmModel:
+        // A wide arm and a slim one.
+        return Union({BoxD(p, {0.35f, 0.5f}, {0.11f, 0.3f}, 0.03f),
+                      std::abs(BoxD(p, {0.68f, 0.5f}, {0.07f, 0.3f}, 0.03f)) - 0.03f});
+    case Icon::NameTag:
+        return Union({Cut(BoxD(p, {0.5f, 0.72f}, {0.36f, 0.13f}, 0.05f),
+                          Union({Capsule(p, {0.3f, 0.72f}, {0.56f, 0.72f}, 0.03f)})),
+                      CircleD(p, {0.5f, 0.38f}, 0.11f), Capsule(p, {0.5f, 0.27f}, {0.5f, 0.12f}, kLine)});
+    case Icon::Recenter:
+        return Union({RingD(p, {0.5f, 0.5f}, 0.26f, kLine * 0.7f), CircleD(p, {0.5f, 0.5f}, 0.07f),
+                      Capsule(p, {0.5f, 0.08f}, {0.5f, 0.2f}, kLine * 0.7f),
+                      Capsule(p, {0.5f, 0.8f}, {0.5f, 0.92f}, kLine * 0.7f),
+                      Capsule(p, {0.08f, 0.5f}, {0.2f, 0.5f}, kLine * 0.7f),
+                      Capsule(p, {0.8f, 0.5f}, {0.92f, 0.5f}, kLine * 0.7f)});
+    case Icon::TiltUp:
+        return TiltD(p, true);
+    case Icon::TiltDown:
+        return TiltD(p, false);
+    case Icon::CloseUp: {
+        // Frame corners around a face.
+        float corners = 1;
+        for (Vector2 c :
+             {Vector2{0.18f, 0.18f}, Vector2{0.82f, 0.18f}, Vector2{0.18f, 0.82f}, Vector2{0.82f, 0.82f}}) {
+            Vector2 in{c.x < 0.5f ? 0.16f : -0.16f, c.y < 0.5f ? 0.16f : -0.16f};
+            corners = std::min({corners, Capsule(p, c, {c.x + in.x, c.y}, kLine * 0.7f),
+                                Capsule(p, c, {c.x, c.y + in.y}, kLine * 0.7f)});
+        }
+        float face = Cut(
+            BoxD(p, {0.5f, 0.5f}, {0.18f, 0.18f}, 0.02f),
+            Union({BoxD(p, {0.43f, 0.54f}, {0.035f, 0.035f}, 0), BoxD(p, {0.57f, 0.54f}, {0.035f, 0.035f}, 0),
+                   BoxD(p, {0.5f, 0.42f}, {0.07f, 0.025f}, 0)}));
+        return Union({corners, face});
+    }
+    case Icon::Turntable: {
+        float ring = Cut(std::abs(glm::length((p - Vector2{0.5f, 0.3f}) * Vector2{1, 2.6f}) - 0.33f) - 0.035f,
+                         BoxD(p, {0.78f, 0.36f}, {0.1f, 0.06f}, 0));
+        float head = PolygonD(p, {{0.72f, 0.42f}, {0.88f, 0.36f}, {0.74f, 0.28f}});
+        float person =
+            Union({CircleD(p, {0.5f, 0.76f}, 0.09f), BoxD(p, {0.5f, 0.5f}, {0.08f, 0.13f}, 0.03f)});
+        return Union({ring, head, person});
+    }
+    case Icon::Picture:
+        return PictureD(p);
+    case Icon::PictureBackdrop: {
+        // The picture with a checkered (clear) half: saved on transparency or over the backdrop.
+        float picture = PictureD(p);
+        bool cell = (int(p.x * 8) + int(p.y * 8)) % 2 == 0;
+        float inside = BoxD(p, {0.35f, 0.5f}, {0.15f, 0.23f}, 0);
+        return cell ? std::min(picture, inside) : Cut(picture, inside);
+    }
+    case Icon::AnimIdle:
+        return FigureD(p, {{0.5f, 0.82f},
+                           {0.5f, 0.7f},
+                           {0.5f, 0.42f},
+                           {0.38f, 0.44f},
+                           {0.62f, 0.44f},
+                           {0.42f, 0.12f},
+                           {0.58f, 0.12f}});
+    case Icon::AnimWalk:
+        return FigureD(p, {{0.52f, 0.82f},
+                           {0.5f, 0.7f},
+                           {0.48f, 0.42f},
+                           {0.64f, 0.5f},
+                           {0.34f, 0.5f},
+                           {0.64f, 0.12f},
+                           {0.32f, 0.12f}});
+    case Icon::AnimWave:
+        return FigureD(p, {{0.45f, 0.8f},
+                           {0.45f, 0.68f},
+                           {0.45f, 0.4f},
+                           {0.78f, 0.86f},
+                           {0.3f, 0.42f},
+                           {0.37f, 0.1f},
+                           {0.53f, 0.1f},
+                           {0.7f, 0.66f}});
+    case Icon::AnimDance:
+        return FigureD(p, {{0.5f, 0.8f},
+                           {0.5f, 0.68f},
+                           {0.5f, 0.4f},
+                           {0.74f, 0.86f},
+                           {0.22f, 0.44f},
+                           {0.3f, 0.16f},
+                           {0.66f, 0.08f},
+                           {0.68f, 0.7f},
+                           {0.3f, 0.6f},
+                           {0.36f, 0.26f}});
+    case Icon::AnimJump:
+        return Union({FigureD(p, {{0.5f, 0.86f},
+                                  {0.5f, 0.74f},
+                                  {0.5f, 0.48f},
+                                  {0.24f, 0.88f},
+                                  {0.76f, 0.88f},
+                                  {0.38f, 0.26f},
+                                  {0.62f, 0.26f}}),
+                      Capsule(p, {0.26f, 0.1f}, {0.74f, 0.1f}, kLine * 0.6f)});
+    case Icon::AnimCrouch:
+        return FigureD(p, {{0.62f, 0.62f},
+                           {0.56f, 0.52f},
+                           {0.38f, 0.36f},
+                           {0.66f, 0.3f},
+                           {0.6f, 0.28f},
+                           {0.56f, 0.1f},
+                           {0.44f, 0.1f},
+                           {-1, -1},
+                           {-1, -1},
+                           {0.58f, 0.24f},
+                           {0.5f, 0.22f}});
+    case Icon::AnimSwim: {
+        float wave = 1;
+        for (float x0 : {0.1f, 0.36f, 0.62f})
+            wave = std::min(wave, Capsule(p, {x0, 0.22f}, {x0 + 0.13f, 0.28f}, kLine * 0.5f));
+        for (float x0 : {0.23f, 0.49f, 0.75f})
+            wave = std::min(wave, Capsule(p, {x0, 0.28f}, {x0 + 0.13f, 0.22f}, kLine * 0.5f));
+        return Union({FigureD(p, {{0.8f, 0.56f},
+                                  {0.68f, 0.5f},
+                                  {0.38f, 0.48f},
+                                  {0.88f, 0.74f},
+                                  {0.74f, 0.36f},
+                                  {0.12f, 0.54f},
+                                  {0.14f, 0.42f}}),
+                      wave});
+    }
+    case Icon::AnimFly: {
+        float wings = Union({PolygonD(p, {{0.44f, 0.56f}, {0.18f, 0.84f}, {0.24f, 0.58f}}),
+                             PolygonD(p, {{0.56f, 0.56f}, {0.82f, 0.84f}, {0.76f, 0.58f}})});
+        return Union({FigureD(p, {{0.5f, 0.8f},
+                                  {0.5f, 0.68f},
+                                  {0.5f, 0.38f},
+                                  {0.36f, 0.36f},
+                                  {0.64f, 0.36f},
+                                  {0.46f, 0.1f},
+                                  {0.54f, 0.1f}}),
+                      wings});
+    }
+    case Icon::AnimHit:
+        return Union({FigureD(p, {{0.34f, 0.8f},
+                                  {0.36f, 0.68f},
+                                  {0.36f, 0.4f},
+                                  {0.72f, 0.66f},
+                                  {0.22f, 0.5f},
+                                  {0.24f, 0.1f},
+                                  {0.5f, 0.1f}}),
+                      BoxD(p, {0.78f, 0.66f}, {0.06f, 0.06f}, 0.02f),
+                      Capsule(p, {0.88f, 0.78f}, {0.94f, 0.84f}, kLine * 0.45f),
+                      Capsule(p, {0.9f, 0.66f}, {0.97f, 0.66f}, kLine * 0.45f)});
+    case Icon::AnimSit:
+        return Union({FigureD(p, {{0.36f, 0.82f},
+                                  {0.36f, 0.7f},
+                                  {0.36f, 0.4f},
+                                  {0.56f, 0.5f},
+                                  {0.5f, 0.48f},
+                                  {0.76f, 0.12f},
+                                  {0.7f, 0.12f},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {0.68f, 0.4f},
+                                  {0.62f, 0.38f}}),
+                      Capsule(p, {0.18f, 0.36f}, {0.5f, 0.36f}, kLine * 0.7f),
+                      Capsule(p, {0.2f, 0.36f}, {0.2f, 0.1f}, kLine * 0.7f)});
+
     case Icon::Count:
         break;
     }

@@ -12,6 +12,10 @@ enum class Icon {
     Menu, Back, Close, Star, StarOutline, Download, Share, Camera, Ar, Play, Pause,
     ChevronUp, ChevronDown, ChevronLeft, ChevronRight, Plus, Trash, Check, Grid, Question,
     Info, Brush, ZoomIn, ZoomOut, Folder, Person, Refresh, Animation, Heart, Disc,
+    // The preview's view controls and animations.
+    Eye, Layers, PartHead, PartBody, PartArms, PartLegs, ArmModel, NameTag, Recenter, TiltUp, TiltDown,
+    CloseUp, Turntable, Picture, PictureBackdrop,
+    AnimIdle, AnimWalk, AnimWave, AnimDance, AnimJump, AnimCrouch, AnimSwim, AnimFly, AnimHit, AnimSit,
     Count
 };
 

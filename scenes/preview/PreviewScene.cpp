@@ -1,9 +1,10 @@
 // The "SkinPreview" scene: the current skin on the character, gestures to turn and scale it, zoom,
 // animations, backdrops, next/previous, back, AR and paint. Sizes are canvas units of the 1080 x
 // 1920 reference canvas. From the bottom up: the action bar (export, share), the tool row
-// (animations, play/pause, paint, AR), the animation list when open; at the sides the backdrop and
-// zoom controls; at the top back, help and the favourite star, and the skin's name between the
-// next/previous arrows. The middle stays clear so the character and its backdrop show.
+// (animations, play/pause, view, paint, AR), the animation list or the view panel when open; at the
+// sides the backdrop and zoom controls; at the top back, help and the favourite star, and the
+// skin's name between the next/previous arrows. The middle stays clear so the character and its backdrop
+// show.
 #include "app/ButtonLogInput.h"
 #include "app/GoToScene.h"
 #include "app/LocalizationUnit.h"
@@ -29,6 +30,7 @@
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PreviewParts.h"
 #include "scenes/preview/PreviewStage.h"
+#include "scenes/preview/PreviewView.h"
 #include "scenes/templates/PlayerAnimations.h"
 
 namespace scenes {
@@ -43,22 +45,31 @@ constexpr float kActionBarOffset = 40;
 constexpr float kToolRowOffset = kActionBarOffset + style::ButtonHeight + 28;
 constexpr float kAnimationPanelOffset = kToolRowOffset + kButton + 24;
 constexpr float kAnimationPanelHeight = 150;
-// Six chips fit the list on the reference canvas, so every animation is in sight at once.
-constexpr float kChipWidth = 156;
+// Six and a half chips fit the list on the reference canvas: the cut one shows the list scrolls.
+constexpr float kChipWidth = 140;
 constexpr float kChipGap = 8;
 constexpr float kTopOffset = 32;
 constexpr float kNameRowOffset = kTopOffset + kButton + 16;
 
-// The animations of the character's graph, with the labels of their buttons.
+// The animations of the character's graph, with the icons and labels of their buttons.
 struct AnimationEntry {
     const char* trigger;
     const char* key;
     const char* label;
+    kit::Icon icon;
 };
 constexpr AnimationEntry kAnimations[] = {
-    {"idle", "PreviewAnimIdle", "Idle"},    {"walk", "PreviewAnimWalk", "Walk"},
-    {"run", "PreviewAnimRun", "Run"},       {"wave", "PreviewAnimWave", "Wave"},
-    {"dance", "PreviewAnimDance", "Dance"}, {"jump", "PreviewAnimJump", "Jump"},
+    {"idle", "PreviewAnimIdle", "Idle", kit::Icon::AnimIdle},
+    {"walk", "PreviewAnimWalk", "Walk", kit::Icon::AnimWalk},
+    {"run", "PreviewAnimRun", "Run", kit::Icon::Animation},
+    {"wave", "PreviewAnimWave", "Wave", kit::Icon::AnimWave},
+    {"dance", "PreviewAnimDance", "Dance", kit::Icon::AnimDance},
+    {"jump", "PreviewAnimJump", "Jump", kit::Icon::AnimJump},
+    {"crouch", "PreviewAnimCrouch", "Crouch", kit::Icon::AnimCrouch},
+    {"swim", "PreviewAnimSwim", "Swim", kit::Icon::AnimSwim},
+    {"fly", "PreviewAnimFly", "Fly", kit::Icon::AnimFly},
+    {"hit", "PreviewAnimHit", "Hit", kit::Icon::AnimHit},
+    {"sit", "PreviewAnimSit", "Sit", kit::Icon::AnimSit},
 };
 
 // Labels start with their English text and take the display language's when they start.
@@ -120,7 +131,7 @@ void BuildTopBar(Transform* canvas, PreviewParts& parts, SkinPreviewSceneManager
     help->onClick.AddListener(SKINSHELF_CALL(Tutorial, Activate, tutorial));
 }
 
-void BuildNameRow(Transform* canvas) {
+Text* BuildNameRow(Transform* canvas) {
     GameObject* row = kit::MakeRect("NameRow", canvas);
     kit::Top(row->rectTransform(), 112, kNameRowOffset);
 
@@ -148,6 +159,7 @@ void BuildNameRow(Transform* canvas) {
                               {-style::Margin, 0}, {1, 0.5f});
     next->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Next, changer));
     KeyShortcut::On(next, {KeyCode::RightArrow});
+    return name;
 }
 
 void BuildBackdropControls(Transform* canvas, Image* backdrop) {
@@ -196,9 +208,11 @@ AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder)
             kit::MakeButton(std::string("Anim_") + entry.trigger, content, entry.label, style::SurfaceRaised);
         b->rectTransform()->SetSizeDelta({kChipWidth, 0});
         Text* label = ChildText(b->gameObject(), "Label");
-        label->SetFontSize(style::CaptionSize - 2);
+        label->SetFontSize(style::CaptionSize - 4);
         label->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
-        kit::Fill(label->rectTransform(), 8, 8, 0, 0);
+        kit::Place(label->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 44});
+        Image* icon = kit::MakeIcon("Icon", b->transform(), entry.icon, style::Text);
+        kit::At(icon->rectTransform(), {0.5f, 1}, {0, -4}, {64, 64}, {0.5f, 1});
         Localized(label, entry.key);
         auto* fire = b->gameObject()->AddComponent<AnimationSetButton>();
         fire->_triggerNam = entry.trigger;
@@ -210,7 +224,7 @@ AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder)
     return view;
 }
 
-void BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPreviewSceneManager* manager) {
+Transform* BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPreviewSceneManager* manager) {
     GameObject* row = kit::MakeRect("ToolRow", canvas);
     kit::Bottom(row->rectTransform(), kButton, kToolRowOffset);
 
@@ -238,6 +252,7 @@ void BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPreviewScen
     Button* paint = IconButton("Paint", row->transform(), kit::Icon::Brush, {1, 0.5f},
                                {-(style::Margin + kButton + style::Gap), 0}, {1, 0.5f});
     paint->onClick.AddListener(SKINSHELF_CALL(GoToScene, Load, toPaint));
+    return row->transform();
 }
 
 GameObject* BuildActionBar(Transform* canvas) {
@@ -330,11 +345,13 @@ void BuildSkinPreviewScene() {
     AnimationsScrollView* animations = BuildAnimationPanel(canvas->transform(), logic);
     Tutorial* tutorial = BuildHint(canvas->transform());
     BuildTopBar(canvas->transform(), parts, manager, tutorial);
-    BuildNameRow(canvas->transform());
+    Text* skinName = BuildNameRow(canvas->transform());
     BuildBackdropControls(canvas->transform(), stage.backdrop);
     BuildZoomControls(canvas->transform(), zoom);
-    BuildToolRow(canvas->transform(), animations, manager);
+    Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
+    BuildPreviewView(
+        {canvas->transform(), toolRow, stage, zoom, skinName, animations, kAnimationPanelOffset});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

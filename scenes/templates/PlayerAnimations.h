@@ -7,8 +7,11 @@ namespace scenes {
 
 // The character's animations, driving the parts of the player model by path ("RightArm", ...).
 // States, each started by the trigger of the same name from any state: "idle" (the default:
-// breathing and a gentle arm sway, looping), "walk", "run" and "dance" (looping), "wave" and
-// "jump" (once, then back to "idle").
+// breathing and a gentle arm sway, looping), "walk", "run", "dance", "crouch", "swim", "fly"
+// (gliding) and "sit" (looping), "wave", "jump" and "hit" (a punch; once, then back to "idle").
+// "swim" and "fly" turn the animated object itself to lie along its front; they keep its middle
+// over its feet when the object stands turned half round in its parent, as the preview's
+// character does (BuildPreviewCharacter).
 std::shared_ptr<engine::AnimatorController> PlayerAnimatorController();
 
 // The first-use hint: "Idle" shows nothing; the trigger "FTUE" plays "FTUE", which pulses the

@@ -210,7 +210,8 @@ std::shared_ptr<Mesh> MeshOf(GameObject* object) {
     return filter ? filter->sharedMesh() : nullptr;
 }
 
-void BuildPart(const PartGeometry& g, const PartDef& def, SkinLayout layout, GameObject* part) {
+void BuildPart(const PartGeometry& g, const PartDef& def, SkinLayout layout, GameObject* part,
+               bool outerWanted) {
     float texHeight = layout == SkinLayout::Legacy ? 32.0f : 64.0f;
     if (auto mesh = MeshOf(part)) FillBox(*mesh, g.low, g.size, 0, g.base, texHeight, g.mirror);
     Transform* outerT = part->transform()->Find(def.overlay);
@@ -219,7 +220,7 @@ void BuildPart(const PartGeometry& g, const PartDef& def, SkinLayout layout, Gam
     if (auto mesh = MeshOf(outer)) FillBox(*mesh, g.low, g.size, def.inflate, g.outer, texHeight, false);
     // Disabled rather than hidden: the renderer still receives the skin, so a later modern skin
     // shows the layer again.
-    if (auto* r = outer->GetComponent<MeshRenderer>()) r->SetEnabled(g.outerShown);
+    if (auto* r = outer->GetComponent<MeshRenderer>()) r->SetEnabled(g.outerShown && outerWanted);
 }
 
 std::shared_ptr<Material> SkinMaterial(MaterialKind kind, const char* name) {
@@ -256,11 +257,18 @@ SkinLayout DetectSkinLayout(const Texture2D* skin) {
     return TransparentBlock(*skin, 54, 56, 20, 32) ? SkinLayout::Slim : SkinLayout::Classic;
 }
 
-void ApplySkinLayout(GameObject& model, SkinLayout layout) {
-    for (const PartDef& def : kParts) {
+void ApplySkinLayout(GameObject& model, SkinLayout layout, unsigned outerParts) {
+    for (size_t i = 0; i < std::size(kParts); ++i) {
+        const PartDef& def = kParts[i];
         Transform* t = model.transform()->Find(def.name);
-        if (t) BuildPart(GeometryFor(def, layout), def, layout, t->gameObject());
+        if (t) BuildPart(GeometryFor(def, layout), def, layout, t->gameObject(), outerParts & (1u << i));
     }
+}
+
+unsigned PlayerOuterPartBit(const std::string& part) {
+    for (size_t i = 0; i < std::size(kParts); ++i)
+        if (part == kParts[i].name) return 1u << i;
+    return 0;
 }
 
 GameObject* BuildPlayerModel(Transform* parent, bool animated) {
@@ -277,10 +285,13 @@ GameObject* BuildPlayerModel(Transform* parent, bool animated) {
 
         GameObject* outer = GameObject::Create(def.overlay, part->transform());
         outer->AddComponent<MeshFilter>(std::make_shared<Mesh>(def.overlay));
-        outer->AddComponent<MeshRenderer>()->SetMaterial(
-            SkinMaterial(MaterialKind::AlphaTest, "SkinOuterLayer"));
+        // Blended, so half-clear pixels (glasses, shading) show as drawn, and seen from both sides,
+        // so the inside of a hat shows through its holes and its brim has edges.
+        auto outerMaterial = SkinMaterial(MaterialKind::Transparent, "SkinOuterLayer");
+        outerMaterial->SetDoubleSided(true);
+        outer->AddComponent<MeshRenderer>()->SetMaterial(outerMaterial);
     }
-    ApplySkinLayout(*root, SkinLayout::Classic);
+    ApplySkinLayout(*root, SkinLayout::Classic, kAllOuterParts);
     root->AddComponent<PlayerSkinLayout>();
     if (animated) root->AddComponent<Animator>(PlayerAnimatorController());
     return root;
@@ -311,10 +322,29 @@ void PlayerSkinLayout::LateUpdate() {
         if (r->sharedMaterial() && r->sharedMaterial()->mainTexture())
             r->sharedMaterial()->mainTexture()->SetFilterMode(FilterMode::Point);
 
-    SkinLayout layout = DetectSkinLayout(skin.get());
-    if (layout == _layout) return;
+    Rebuild(skin.get());
+}
+
+void PlayerSkinLayout::Rebuild(const Texture2D* skin) {
+    SkinLayout layout = DetectSkinLayout(skin);
+    // The chosen arm model wins over the detection, except for the old net, which has one arm.
+    if (layout != SkinLayout::Legacy && _arms != ArmModel::Auto)
+        layout = _arms == ArmModel::Slim ? SkinLayout::Slim : SkinLayout::Classic;
+    if (layout == _layout && _outerParts == _builtOuterParts) return;
     _layout = layout;
-    ApplySkinLayout(*gameObject(), layout);
+    _builtOuterParts = _outerParts;
+    ApplySkinLayout(*gameObject(), layout, _outerParts);
+}
+
+void PlayerSkinLayout::SetArmModel(ArmModel arms) {
+    if (arms == _arms) return;
+    _arms = arms;
+    Rebuild(_seen.lock().get());
+}
+
+void PlayerSkinLayout::SetOuterParts(unsigned parts) {
+    _outerParts = parts & kAllOuterParts;
+    Rebuild(_seen.lock().get());
 }
 
 } // namespace scenes

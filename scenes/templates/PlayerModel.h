@@ -17,10 +17,10 @@ namespace scenes {
 // The object "Player" (tagged "Player", its origin between the feet) has the children Head,
 // Body, RightArm, LeftArm, RightLeg and LeftLeg, each placed at its joint (neck, hips, shoulders,
 // hips) so that rotating it turns the limb naturally. Each part draws the base layer of the skin
-// and has a MeshCollider on that mesh; its child draws the outer layer (Hat, Jacket, RightSleeve,
-// LeftSleeve, RightPants, LeftPants), a little larger and alpha-tested. Every renderer has its own
-// material. One skin pixel is 1/16 of a unit: the model is 2 units tall. It faces -z, towards a
-// default camera standing in front of it.
+// (opaque) and has a MeshCollider on that mesh; its child draws the outer layer (Hat, Jacket,
+// RightSleeve, LeftSleeve, RightPants, LeftPants), a little larger, blended and double-sided.
+// Every renderer has its own material. One skin pixel is 1/16 of a unit: the model is 2 units
+// tall. It faces -z, towards a default camera standing in front of it.
 
 // Which net of the skin texture the model reads.
 enum class SkinLayout {
@@ -47,23 +47,42 @@ engine::GameObject* BuildPlayerModel(engine::Transform* parent, bool animated = 
 engine::Template PlayerModelTemplate(bool animated = true);
 
 // Rebuilds the part meshes of a model made by BuildPlayerModel for a layout (arm widths, texture
-// coordinates, which outer layers show). Parts it cannot find are skipped.
-void ApplySkinLayout(engine::GameObject& model, SkinLayout layout);
+// coordinates, which outer layers show). `outerParts` (bits of PlayerOuterPartBit) are the parts
+// whose outer layer may show; the layout may hide more. Parts it cannot find are skipped.
+inline constexpr unsigned kAllOuterParts = 0x3F;
+void ApplySkinLayout(engine::GameObject& model, SkinLayout layout, unsigned outerParts = kAllOuterParts);
+// The bit of a part ("Head", ... as in kPlayerParts) in an outer-parts mask; 0 for an unknown name.
+unsigned PlayerOuterPartBit(const std::string& part);
+
+// Which arms a skin is drawn with: as detected from the skin, or as the user chose.
+enum class ArmModel { Auto, Classic, Slim };
 
 // On the model's root: whenever the main texture of its renderers' materials changes (another
 // texture, or the same one at another size), it gives that texture point filtering, detects its
 // layout and rebuilds the meshes if the layout changed. Checked every LateUpdate, before drawing.
+// An arm model other than Auto overrides the detected arms (not the legacy net's); the outer-parts
+// mask hides the outer layer of chosen parts.
 class PlayerSkinLayout : public engine::Component {
     SKINSHELF_COMPONENT(PlayerSkinLayout)
 public:
     SkinLayout layout() const { return _layout; }
     void LateUpdate() override;
 
+    ArmModel armModel() const { return _arms; }
+    void SetArmModel(ArmModel arms);
+    unsigned outerParts() const { return _outerParts; }
+    void SetOuterParts(unsigned parts);
+
 private:
+    void Rebuild(const engine::Texture2D* skin);
+
     std::weak_ptr<engine::Texture2D> _seen;
     int _seenWidth = -1;
     int _seenHeight = -1;
     SkinLayout _layout = SkinLayout::Classic;
+    ArmModel _arms = ArmModel::Auto;
+    unsigned _outerParts = kAllOuterParts;
+    unsigned _builtOuterParts = kAllOuterParts;
 };
 
 } // namespace scenes

@@ -82,7 +82,8 @@ TEST_F(PlayerFixture, IsTaggedAndMadeOfJointedPartsWithTheirOwnMaterials) {
         ASSERT_NE(outer, nullptr);
         EXPECT_EQ(outer->gameObject()->GetComponent<MeshCollider>(), nullptr);
         auto* layer = outer->gameObject()->GetComponent<MeshRenderer>();
-        EXPECT_EQ(layer->sharedMaterial()->kind(), MaterialKind::AlphaTest);
+        EXPECT_EQ(layer->sharedMaterial()->kind(), MaterialKind::Transparent);
+        EXPECT_TRUE(layer->sharedMaterial()->doubleSided());
         // The outer layer wraps the base layer.
         Bounds b = base->bounds(), o = layer->bounds();
         EXPECT_TRUE(o.Contains(b.min()) && o.Contains(b.max()));
@@ -281,7 +282,8 @@ TEST(PlayerAnimations, EveryTriggerLeadsToItsStateAndEveryPathNamesAPart) {
     ASSERT_NE(animator, nullptr);
     auto controller = scenes::PlayerAnimatorController();
     EXPECT_EQ(controller->defaultState(), "idle");
-    for (const char* name : {"idle", "walk", "run", "wave", "dance", "jump"}) {
+    for (const char* name :
+         {"idle", "walk", "run", "wave", "dance", "jump", "crouch", "swim", "fly", "hit", "sit"}) {
         SCOPED_TRACE(name);
         const auto* state = controller->FindState(name);
         ASSERT_NE(state, nullptr);
@@ -291,7 +293,7 @@ TEST(PlayerAnimations, EveryTriggerLeadsToItsStateAndEveryPathNamesAPart) {
             EXPECT_NE(model->transform()->Find(b.path), nullptr) << b.path;
     }
     // One-shots return to idle, with every part back at its joint.
-    for (const char* once : {"wave", "jump"}) {
+    for (const char* once : {"wave", "jump", "hit"}) {
         SCOPED_TRACE(once);
         EXPECT_FALSE(controller->FindState(once)->clip->loop());
         animator->SetTrigger(once);

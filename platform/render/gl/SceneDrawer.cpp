@@ -48,6 +48,8 @@ out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * uColor;
     if (uMode == 1 && c.a < uCutoff) discard;
+    // Fully clear texels of a blended surface add nothing; dropping them saves the blend.
+    if (uMode == 2 && c.a < 0.5 / 255.0) discard;
     if (uLit && dot(vNormal, vNormal) > 1e-8) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -178,17 +180,25 @@ void SceneDrawer::Draw(engine::Camera& camera, int width, int height, bool scree
             glDepthMask(GL_TRUE);
         }
 
-        if (m.doubleSided()) {
+        // Fronts run clockwise in our left-handed world; a mirroring transform turns that round.
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        const MeshCache::Buffers& buffers = _meshes.Get(item.mesh);
+        glBindVertexArray(buffers.vao);
+
+        if (m.doubleSided() && transparent) {
+            // A blended box seen from both sides: its far (inner) sides first, then its near
+            // ones, so each blends over what lies behind it without writing depth.
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+            glCullFace(GL_BACK);
+            ++_drawCalls;
+        } else if (m.doubleSided()) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        // Fronts run clockwise in our left-handed world; a mirroring transform turns that round.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-
-        const MeshCache::Buffers& buffers = _meshes.Get(item.mesh);
-        glBindVertexArray(buffers.vao);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }

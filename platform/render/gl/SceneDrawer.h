@@ -12,9 +12,11 @@ class TextureCache;
 class Samplers;
 
 // Draws what one camera sees: the mesh renderers on active objects that its culling mask takes,
-// opaque and alpha-tested queues first, then the transparent ones back to front. A lit material is
-// shaded by one directional light from the upper front of the camera plus ambient light; a face
-// turned straight to the camera shows its texture colour unchanged.
+// opaque and alpha-tested queues first, then the transparent ones back to front (by the distance of
+// their bounds' centres), depth-tested without depth writes; a double-sided transparent mesh draws
+// its back faces before its front faces. A lit material is shaded by one directional light from
+// the front of the camera, a little above and to the left, plus ambient light; a face turned
+// straight to the camera shows its texture colour unchanged.
 class SceneDrawer {
 public:
     SceneDrawer(TextureCache& textures, MeshCache& meshes, const Samplers& samplers);

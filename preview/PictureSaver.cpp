@@ -1,0 +1,164 @@
+#include "preview/PictureSaver.h"
+
+#include "app/LocalizationManager.h"
+#include "platform/assets/RenderTexture.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/Toast.h"
+#include "platform/settings/PlayerPrefs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+constexpr const char* kBackdropKey = "ViewPictureBackdrop";
+
+std::string Localized(const char* key, const char* fallback) {
+    if (LocalizationManager::_instance)
+        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
+    return fallback;
+}
+
+std::string Stamp() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    char withMs[40];
+    std::snprintf(withMs, sizeof withMs, "%s-%03d", text, static_cast<int>(ms));
+    return withMs;
+}
+
+} // namespace
+
+void PictureSaver::Start() {
+    _withBackdrop = engine::PlayerPrefs::GetInt(kBackdropKey, 0) != 0;
+    ShowToggle();
+}
+
+void PictureSaver::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::P)) SavePicture();
+    if (engine::Input::GetKeyDown(engine::KeyCode::B)) ToggleBackdrop();
+}
+
+void PictureSaver::ToggleBackdrop() {
+    _withBackdrop = !_withBackdrop;
+    engine::PlayerPrefs::SetInt(kBackdropKey, _withBackdrop ? 1 : 0);
+    engine::PlayerPrefs::Save();
+    ShowToggle();
+}
+
+void PictureSaver::ShowToggle() {
+    if (_backdropGlyph) _backdropGlyph->SetColor(_withBackdrop ? _onColor : _offColor);
+}
+
+std::shared_ptr<engine::Texture2D> PictureSaver::RenderView(engine::Camera& camera, int width, int height) {
+    auto target = std::make_shared<engine::RenderTexture>(width, height, "Picture");
+    auto ownTarget = camera.targetTexture();
+    engine::Color ownClear = camera.backgroundColor();
+    auto ownFlags = camera.clearFlags();
+    camera.SetTargetTexture(target);
+    camera.SetBackgroundColor(engine::Color::Clear());
+    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    auto picture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
+    engine::RenderTexture* ownActive = engine::RenderTexture::Active();
+    try {
+        camera.Render();
+        engine::RenderTexture::SetActive(target.get());
+        picture->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    } catch (...) {
+        engine::RenderTexture::SetActive(ownActive);
+        camera.SetTargetTexture(ownTarget);
+        camera.SetBackgroundColor(ownClear);
+        camera.SetClearFlags(ownFlags);
+        throw;
+    }
+    engine::RenderTexture::SetActive(ownActive);
+    camera.SetTargetTexture(ownTarget);
+    camera.SetBackgroundColor(ownClear);
+    camera.SetClearFlags(ownFlags);
+    // Blended over clear, the colours came out weighted by their alpha; a PNG keeps them whole.
+    std::vector<engine::Color32> pixels = picture->GetPixels32();
+    for (engine::Color32& p : pixels) {
+        if (p.a == 0 || p.a == 255) continue;
+        auto whole = [a = p.a](uint8_t c) {
+            return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+        };
+        p = {whole(p.r), whole(p.g), whole(p.b), p.a};
+    }
+    picture->SetPixels32(pixels);
+    picture->Apply();
+    return picture;
+}
+
+void PictureSaver::PutOverBackdrop(engine::Texture2D& picture, const engine::Sprite& backdrop) {
+    const engine::Texture2D& source = *backdrop.texture();
+    engine::Rect area = backdrop.textureRect();
+    int w = picture.width(), h = picture.height();
+    std::vector<engine::Color32> pixels = picture.GetPixels32();
+    std::vector<engine::Color32> back = source.GetPixels32();
+    for (int y = 0; y < h; ++y) {
+        // Nearest pixel: the backdrops are pixel art.
+        int sy = std::clamp(static_cast<int>(area.y + (y + 0.5f) * area.height / h), 0, source.height() - 1);
+        for (int x = 0; x < w; ++x) {
+            int sx =
+                std::clamp(static_cast<int>(area.x + (x + 0.5f) * area.width / w), 0, source.width() - 1);
+            engine::Color32 b = back[static_cast<size_t>(sy) * source.width() + sx];
+            engine::Color32& p = pixels[static_cast<size_t>(y) * w + x];
+            int a = p.a;
+            auto mix = [a](int front, int behind) {
+                return static_cast<uint8_t>((front * a + behind * (255 - a) + 127) / 255);
+            };
+            p = {mix(p.r, b.r), mix(p.g, b.g), mix(p.b, b.b), 255};
+        }
+    }
+    picture.SetPixels32(pixels);
+    picture.Apply();
+}
+
+std::string PictureSaver::FileName(const std::string& title, const std::string& stamp) {
+    std::string name;
+    for (unsigned char c : title) {
+        bool plain = std::isalnum(c) || c == '-' || c == '_' || c >= 0x80;
+        name += plain ? static_cast<char>(c) : '_';
+    }
+    if (name.empty() || name.find_first_not_of('_') == std::string::npos) name = "skin";
+    if (name.size() > 60) {
+        // Cut before a letter, never through one of several bytes.
+        size_t n = 60;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+            --n;
+        name.resize(n);
+    }
+    return name + "-" + stamp + ".png";
+}
+
+std::filesystem::path PictureSaver::SavePicture() {
+    try {
+        if (!_camera) throw std::runtime_error("the preview has no camera to take the picture with");
+        int width = std::max(1, engine::Screen::Width()) * 2;
+        int height = std::max(1, engine::Screen::Height()) * 2;
+        auto picture = RenderView(*_camera, width, height);
+        if (_withBackdrop && _backdrop && _backdrop->sprite())
+            PutOverBackdrop(*picture, *_backdrop->sprite());
+        std::string name = FileName(_title ? _title() : "", Stamp());
+        auto path = services::Gallery::Instance().SaveImageToGallery(*picture, kAlbum, name);
+        services::Toast::Instance().Show(Localized("ViewPictureSaved", "Picture saved:") + " " +
+                                         path.filename().string());
+        return path;
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("Save picture: ") + e.what());
+        services::Toast::Instance().Show(Localized("ViewPictureFailed", "The picture could not be saved"));
+        return {};
+    }
+}

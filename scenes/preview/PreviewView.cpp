@@ -1,0 +1,230 @@
+#include "scenes/preview/PreviewView.h"
+
+#include "app/ButtonLogInput.h"
+#include "app/LocalizationUnit.h"
+#include "collections/OwnSkinArms.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "preview/AnimationsScrollView.h"
+#include "preview/ArmModelChoice.h"
+#include "preview/CameraInfoControls.h"
+#include "preview/NameTag.h"
+#include "preview/PictureSaver.h"
+#include "preview/ViewControls.h"
+#include "scenes/kit/UiKit.h"
+#include "scenes/templates/PlayerModel.h"
+
+namespace scenes {
+
+using namespace engine;
+namespace style = kit::style;
+
+namespace {
+
+constexpr float kChipWidth = 134;
+constexpr float kChipHeight = 118;
+constexpr float kChipGap = 8;
+constexpr float kSheetPadding = 16;
+constexpr float kSheetHeight = 2 * kChipHeight + kChipGap + 2 * kSheetPadding;
+const Color kOn = style::Accent;
+const Color kOff = style::TextMuted;
+
+// Opens and closes the sheet; the animation list and the sheet share one place, so opening
+// either closes the other.
+class ViewPanel : public Component {
+    SKINSHELF_COMPONENT(ViewPanel)
+public:
+    Ref<GameObject> _sheet;
+    Ref<AnimationsScrollView> _animations;
+    Ref<Image> _glyph;
+
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::V)) Interact();
+        bool listOpen = _animations && _animations->_isOpened;
+        // The list was opened over the open sheet: the sheet gives way.
+        if (listOpen && !_listWasOpen && _sheet->activeSelf()) Show(false);
+        _listWasOpen = listOpen;
+    }
+    void Interact() {
+        bool open = !_sheet->activeSelf();
+        if (open && _animations && _animations->_isOpened) _animations->Interact();
+        _listWasOpen = _animations && _animations->_isOpened;
+        Show(open);
+    }
+
+private:
+    void Show(bool open) {
+        _sheet->SetActive(open);
+        if (_glyph) _glyph->SetColor(open ? kOn : style::Text);
+    }
+    bool _listWasOpen = false;
+};
+
+struct Chip {
+    Button* button;
+    Image* glyph;
+    Text* label;
+};
+
+// A toggle of the sheet: its icon above a short label.
+Chip MakeChip(const char* name, Transform* row, kit::Icon icon, const char* key, const char* label) {
+    Image* background = kit::MakePanel(name, row, style::SurfaceRaised, 24);
+    background->rectTransform()->SetSizeDelta({kChipWidth, kChipHeight});
+    auto* button = background->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    Image* glyph = kit::MakeIcon("Icon", background->transform(), icon, style::Text);
+    kit::At(glyph->rectTransform(), {0.5f, 1}, {0, -8}, {64, 64}, {0.5f, 1});
+    Text* text = kit::MakeText("Label", background->transform(), label, style::CaptionSize - 6, style::Text,
+                               TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    kit::Place(text->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 40});
+    if (key) text->gameObject()->AddComponent<LocalizationUnit>()->_key = key;
+    return {button, glyph, text};
+}
+
+Transform* MakeRow(const char* name, Transform* sheet, float top) {
+    GameObject* row = kit::MakeRect(name, sheet);
+    kit::Place(row->rectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * kSheetPadding, kChipHeight});
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(kChipGap);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    return row->transform();
+}
+
+std::string OwnSkinName() {
+    if (auto record = OwnSkinArms::Opened()) return record->name;
+    return {};
+}
+
+unsigned ModelOuterParts(unsigned viewParts) {
+    unsigned bits = 0;
+    if (viewParts & ViewControls::Head) bits |= PlayerOuterPartBit("Head");
+    if (viewParts & ViewControls::Body) bits |= PlayerOuterPartBit("Body");
+    if (viewParts & ViewControls::Arms)
+        bits |= PlayerOuterPartBit("RightArm") | PlayerOuterPartBit("LeftArm");
+    if (viewParts & ViewControls::Legs)
+        bits |= PlayerOuterPartBit("RightLeg") | PlayerOuterPartBit("LeftLeg");
+    return bits;
+}
+
+} // namespace
+
+void BuildPreviewView(const PreviewViewSetup& setup) {
+    GameObject* model = setup.stage.character->transform()->Find("Model")->gameObject();
+    Ref<PlayerSkinLayout> layout(model->GetComponent<PlayerSkinLayout>());
+    Ref<Text> skinName(setup.skinName);
+    auto title = [skinName]() {
+        std::string shown = skinName ? skinName->text() : std::string();
+        return shown.empty() ? OwnSkinName() : shown;
+    };
+
+    GameObject* logic = GameObject::Create("ViewLogic");
+    auto* view = logic->AddComponent<ViewControls>();
+    view->_camera = setup.stage.camera->gameObject();
+    view->_zoom = setup.zoom;
+    view->_onColor = kOn;
+    view->_offColor = kOff;
+    view->_applyOuterParts = [layout](unsigned parts) {
+        if (layout) layout->SetOuterParts(ModelOuterParts(parts));
+    };
+
+    // The name tag lies over the 3D view, under the controls.
+    GameObject* tagLayer = kit::MakeRect("NameTag", setup.canvas);
+    kit::Fill(tagLayer->rectTransform());
+    tagLayer->transform()->SetSiblingIndex(2);
+    Image* pill = kit::MakePanel("Tag", tagLayer->transform(), style::Rgb(0x000000, 0.45f), 12);
+    pill->SetRaycastTarget(false);
+    kit::At(pill->rectTransform(), {0, 0}, {0, 0}, {420, 64}, {0.5f, 0});
+    Text* tagText = kit::MakeText("Text", pill->transform(), "", style::CaptionSize, Color::White(),
+                                  TextAnchor::MiddleCenter);
+    tagText->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    kit::Fill(tagText->rectTransform(), 12, 12, 0, 0);
+    auto* tag = tagLayer->AddComponent<NameTag>();
+    tag->_camera = setup.stage.camera;
+    tag->_head = model->transform()->Find("Head")->gameObject();
+    tag->_label = tagText;
+    tag->_tag = pill->gameObject();
+    tag->_title = title;
+    view->_nameTag = tagLayer;
+
+    auto* saver = logic->AddComponent<PictureSaver>();
+    saver->_camera = setup.stage.camera;
+    saver->_backdrop = setup.stage.backdrop;
+    saver->_title = title;
+    saver->_onColor = kOn;
+    saver->_offColor = kOff;
+
+    auto* arms = logic->AddComponent<ArmModelChoice>();
+    arms->_apply = [layout](OwnSkinArms::Choice choice) {
+        if (!layout) return;
+        layout->SetArmModel(choice == OwnSkinArms::Choice::Slim      ? ArmModel::Slim
+                            : choice == OwnSkinArms::Choice::Classic ? ArmModel::Classic
+                                                                     : ArmModel::Auto);
+    };
+
+    // The sheet.
+    Image* sheet = kit::MakePanel("ViewPanel", setup.canvas, style::Rgb(0x27233F, 0.92f), style::Radius);
+    kit::Place(sheet->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, setup.bottomOffset},
+               {-2 * style::Margin, kSheetHeight});
+    Transform* layers = MakeRow("Layers", sheet->transform(), kSheetPadding);
+    Transform* camera = MakeRow("Camera", sheet->transform(), kSheetPadding + kChipHeight + kChipGap);
+
+    Chip outer = MakeChip("OuterLayer", layers, kit::Icon::Layers, "ViewOuterLayer", "Layer");
+    outer.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterLayer, view));
+    view->_outerGlyph = outer.glyph;
+    Chip head = MakeChip("OuterHead", layers, kit::Icon::PartHead, "ViewHead", "Head");
+    head.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterHead, view));
+    view->_headGlyph = head.glyph;
+    Chip body = MakeChip("OuterBody", layers, kit::Icon::PartBody, "ViewBody", "Body");
+    body.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterBody, view));
+    view->_bodyGlyph = body.glyph;
+    Chip armsChip = MakeChip("OuterArms", layers, kit::Icon::PartArms, "ViewArms", "Arms");
+    armsChip.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterArms, view));
+    view->_armsGlyph = armsChip.glyph;
+    Chip legs = MakeChip("OuterLegs", layers, kit::Icon::PartLegs, "ViewLegs", "Legs");
+    legs.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterLegs, view));
+    view->_legsGlyph = legs.glyph;
+    // Its caption names the choice; the switch writes it in the display language.
+    Chip armModel = MakeChip("ArmModel", layers, kit::Icon::ArmModel, nullptr, "Arms: auto");
+    armModel.button->onClick.AddListener(SKINSHELF_CALL(ArmModelChoice, Switch, arms));
+    arms->_control = armModel.button->gameObject();
+    arms->_caption = armModel.label;
+    Chip nameTag = MakeChip("NameTagToggle", layers, kit::Icon::NameTag, "ViewNameTag", "Name");
+    nameTag.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleNameTag, view));
+    view->_nameTagGlyph = nameTag.glyph;
+
+    Chip reset = MakeChip("ResetView", camera, kit::Icon::Recenter, "ViewReset", "Reset");
+    reset.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ResetView, view));
+    for (bool up : {true, false}) {
+        Chip tilt = MakeChip(up ? "TiltUp" : "TiltDown", camera, up ? kit::Icon::TiltUp : kit::Icon::TiltDown,
+                             up ? "ViewTiltUp" : "ViewTiltDown", up ? "Above" : "Below");
+        auto* hold = tilt.button->gameObject()->AddComponent<ButtonLogInput>();
+        if (up)
+            hold->_onPressed.AddListener(SKINSHELF_CALL(ViewControls, TiltUp, view));
+        else
+            hold->_onPressed.AddListener(SKINSHELF_CALL(ViewControls, TiltDown, view));
+    }
+    Chip closeUp = MakeChip("CloseUp", camera, kit::Icon::CloseUp, "ViewCloseUp", "Face");
+    closeUp.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleCloseUp, view));
+    view->_closeUpGlyph = closeUp.glyph;
+    Chip turn = MakeChip("Turntable", camera, kit::Icon::Turntable, "ViewTurntable", "Turn");
+    turn.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleTurntable, view));
+    view->_turntableGlyph = turn.glyph;
+    Chip picture = MakeChip("SavePicture", camera, kit::Icon::Picture, "ViewPicture", "Picture");
+    picture.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, SavePicture, saver));
+    Chip backdrop =
+        MakeChip("PictureBackdrop", camera, kit::Icon::PictureBackdrop, "ViewPictureBackdrop", "Backdrop");
+    backdrop.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, ToggleBackdrop, saver));
+    saver->_backdropGlyph = backdrop.glyph;
+    sheet->gameObject()->SetActive(false);
+
+    // The tool row's button between the animation and the paint controls.
+    Button* open = kit::MakeIconButton("View", setup.toolRow, kit::Icon::Eye);
+    kit::At(open->rectTransform(), {0.5f, 0.5f}, {0, 0}, {style::IconButton, style::IconButton});
+    auto* panel = open->gameObject()->AddComponent<ViewPanel>();
+    panel->_sheet = sheet->gameObject();
+    panel->_animations = setup.animations;
+    panel->_glyph = open->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
+    open->onClick.AddListener(SKINSHELF_CALL(ViewPanel, Interact, panel));
+}
+
+} // namespace scenes

@@ -1,0 +1,30 @@
+#pragma once
+// The preview's view panel: a compact two-row sheet of toggles opened from the tool row's "View"
+// button, in the place of the animation list (one of the two shows at a time), and the parts
+// behind it: the view controls, the name tag, the picture saver and the own skin's arm model.
+#include "scenes/preview/PreviewStage.h"
+
+class AnimationsScrollView;
+class CameraInfoControls;
+
+namespace engine {
+class Text;
+}
+
+namespace scenes {
+
+struct PreviewViewSetup {
+    engine::Transform* canvas = nullptr;
+    engine::Transform* toolRow = nullptr;
+    PreviewStage stage;
+    CameraInfoControls* zoom = nullptr;
+    // The skin's name on display (the name row), which the tag and the picture's file name use.
+    engine::Text* skinName = nullptr;
+    AnimationsScrollView* animations = nullptr;
+    // Where the sheet stands: its bottom edge above the tool row.
+    float bottomOffset = 0;
+};
+
+void BuildPreviewView(const PreviewViewSetup& setup);
+
+} // namespace scenes
