@@ -26,6 +26,7 @@
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/HeldKey.h"
+#include "scenes/kit/Outline.h"
 #include "scenes/kit/PointerHint.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PreviewParts.h"
@@ -105,6 +106,7 @@ Button* HoldButton(const char* name, Transform* parent, kit::Icon icon, Vector2 
 GameObject* SideColumn(const char* name, Transform* canvas, bool left, float height) {
     Image* pill = kit::MakePanel(name, canvas, style::Rgb(0x1B1830, 0.55f), kButton / 2 + 12);
     pill->SetRaycastTarget(false);
+    kit::AddOutline(pill, kButton / 2 + 12);
     float x = left ? style::Margin - 12 : -(style::Margin - 12);
     kit::At(pill->rectTransform(), {left ? 0.0f : 1.0f, 0.56f}, {x, 0}, {kButton + 24, height},
             {left ? 0.0f : 1.0f, 0.5f});
@@ -137,6 +139,7 @@ Text* BuildNameRow(Transform* canvas) {
 
     Image* pill = kit::MakePanel("NamePill", row->transform(), style::Rgb(0x1B1830, 0.55f), 56);
     pill->SetRaycastTarget(false);
+    kit::AddOutline(pill, 56);
     kit::Fill(pill->rectTransform(), style::Margin + kButton + style::Gap,
               style::Margin + kButton + style::Gap, 0, 0);
     Text* name = kit::MakeText("SkinName", pill->transform(), "", style::HeadingSize, style::Text,
