@@ -6,7 +6,7 @@ CMAKE_GEN  := -G Ninja
 APP        := $(BUILD)/bin/skinshelf
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-release test-asan bench install format clean
+.PHONY: all deps build build-asan run test test-release test-asan bench install format format-check clean
 
 all: build
 
@@ -50,6 +50,10 @@ install: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming each file and line, where a file differs from .clang-format; changes nothing.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,1 +1,1 @@
-set(bench_preview_DEPS skinshelf_scenes skinshelf_player)
+set(bench_preview_DEPS skinshelf_scenes skinshelf_player skinshelf_services_desktop)

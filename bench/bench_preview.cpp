@@ -18,7 +18,21 @@
 #include "scenes/Scenes.h"
 #include "scenes/templates/PlayerModel.h"
 
+#include "platform/services/desktop/DesktopServices.h"
+
 #include <benchmark/benchmark.h>
+
+namespace {
+// The services the benchmarked scenes read, installed for the whole run.
+services::DesktopServices::Options BenchServiceOptions() {
+    services::DesktopServices::Options o;
+    o.gallery.picker = services::DesktopGallery::Picker::InApp;
+    o.openAddresses = false;
+    o.cameras.realDevices = false;
+    return o;
+}
+services::DesktopServices benchServices(BenchServiceOptions());
+} // namespace
 
 using namespace engine;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Material;
@@ -28,10 +29,17 @@ public:
     // The add action: asks the gallery for a picture and returns at once.
     void UploadSkin();
     void ClosePopUp();
-    // The answer of the pick (also a file dropped onto the window): the picked path, or none.
+    // The answer of a pick of one picture: the picked path, or none.
     void PickCallback(const std::optional<std::string>& path);
+    // Imports pictures as own skins, one each (a pick of several, files dropped onto the window):
+    // the first goes to the naming screen, the others join the collection under their file
+    // names. One at a time, since the capture rig wears one skin. None: nothing was picked.
+    void ImportPaths(const std::vector<std::string>& paths);
     engine::Routine CreatePreview(int fileName, std::string pathToskin);
 
 private:
     bool CheckSkin(const engine::Texture2D& texture2d) const;
+    // Loads one picture onto the capture character; null (and the bad-skin pop-up) when it is no skin.
+    std::shared_ptr<engine::Texture2D> LoadSkin(const std::string& path);
+    engine::Routine ImportRest(std::vector<std::string> paths);
 };

@@ -1,4 +1,5 @@
 #pragma once
+// The app's mark (a green disc with a player figure) for icons, the boot screen and the menu.
 #include "platform/engine/Math.h"
 
 #include <cstdint>

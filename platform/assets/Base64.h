@@ -1,4 +1,5 @@
 #pragma once
+// Strict Base64 encoding and decoding of the skins' pixel data.
 #include "platform/assets/FormatError.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// Whole-file reads and writes with errors that name the path.
 #include "platform/assets/FileError.h"
 
 #include <cstdint>

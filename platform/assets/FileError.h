@@ -1,4 +1,5 @@
 #pragma once
+// The error thrown when a file cannot be read or written.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

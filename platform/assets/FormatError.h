@@ -1,4 +1,5 @@
 #pragma once
+// The error thrown for text that breaks its format (Base64, atlas index lines).
 #include <stdexcept>
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// PNG and JPEG headers, decoding and PNG encoding of pictures.
 #include <cstdint>
 #include <span>
 #include <vector>

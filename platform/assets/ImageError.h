@@ -1,4 +1,5 @@
 #pragma once
+// The error thrown for a picture that cannot be decoded.
 #include <stdexcept>
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// The off-screen picture a camera renders into, with a CPU copy of its pixels.
 #include "platform/engine/Math.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// The packaged resources folder: text resources and pictures found by name.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// A rectangle of a shared texture that image controls draw.
 #include "platform/engine/Math.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Sprites packed on lazily decoded shared pages (the catalogue's thumbnails).
 #include <filesystem>
 #include <memory>
 #include <string>

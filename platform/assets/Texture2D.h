@@ -1,4 +1,5 @@
 #pragma once
+// A picture in memory (RGBA or RGB), decoded lazily, with a revision for uploads.
 #include "platform/assets/ImageError.h"
 #include "platform/engine/Math.h"
 

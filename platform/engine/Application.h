@@ -1,4 +1,5 @@
 #pragma once
+// Application facts: data folders, system language, frame rate, quitting, the screen.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// The renderer's side of drawing one camera once, so scene objects never see a backend.
 
 namespace engine {
 

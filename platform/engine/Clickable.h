@@ -1,4 +1,5 @@
 #pragma once
+// The interface of controls a click activates, which scripted runs press by operation.
 #include "platform/engine/Event.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// The base of every component, with its lifecycle steps and routines.
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 

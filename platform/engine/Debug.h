@@ -1,4 +1,5 @@
 #pragma once
+// The engine's log: plain lines to a sink tests read, to the log file and to standard error.
 #include <cstdint>
 #include <filesystem>
 #include <string>

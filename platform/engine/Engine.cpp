@@ -3,7 +3,11 @@
 #include "platform/engine/Debug.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace engine {
 
@@ -14,6 +18,17 @@ namespace {
 // frame 60, not 61, whatever the rounding of 60 additions of 1/60.
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
+
+std::string EngineSystem::Name() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    std::string name = status == 0 && readable ? readable.get() : mangled;
+    // "services::(anonymous namespace)::GalleryPump" reads as "GalleryPump".
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
 
 namespace detail {
 long long CurrentFrame() { return Engine::Current().time().frameCount; }
@@ -81,7 +96,7 @@ void Engine::Step(double realDelta) {
         try {
             s->Dispatch();
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("EventSystem failed: ") + e.what());
+            Debug::LogError(s->Name() + ".Dispatch failed: " + e.what());
         }
     }
     for (size_t i = 0, n = _components.size(); i < n; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+// The engine: objects, scenes, the eight-step frame, routines, time and input.
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -32,6 +33,8 @@ public:
     virtual void Dispatch() {}
     // Called after the old scene's objects are gone and before the new scene is built.
     virtual void OnSceneChanged() {}
+    // The name the log gives the system when one of its steps fails: its class name by default.
+    virtual std::string Name() const;
 };
 
 // A template is a builder that creates a fresh object tree under a parent.

@@ -1,4 +1,5 @@
 #pragma once
+// Listener lists that buttons and clips call, each listener named after its operation.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// A named, tagged scene object with a transform and components.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"

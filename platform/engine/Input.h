@@ -1,4 +1,5 @@
 #pragma once
+// Touches, pointer buttons, keys and axes of the current frame.
 #include "platform/engine/Math.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// The base of engine objects and Ref<T>, the weak handle that empties when one is freed.
 #include <memory>
 #include <stdexcept>
 #include <string>

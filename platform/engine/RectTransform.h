@@ -1,4 +1,5 @@
 #pragma once
+// The anchored rectangle that places an interface object in its parent.
 #include "platform/engine/Transform.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// Scenes by name, loaded at once or over frames.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Platform work that completes later and that routines can await.
 #include <exception>
 #include <memory>
 #include <optional>

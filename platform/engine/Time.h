@@ -1,4 +1,5 @@
 #pragma once
+// Game, unscaled and real time, and the frame count.
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #pragma once
+// An object's position, rotation and scale relative to its parent.
 #include "platform/engine/Math.h"
 
 #include <string_view>

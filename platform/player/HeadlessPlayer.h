@@ -1,4 +1,5 @@
 #pragma once
+// Runs the engine without a window at a fixed frame time, for tests and --headless.
 #include "platform/engine/Engine.h"
 #include "platform/render/null/NullRenderer.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/engine/Math.h"
+// Runs a script one command a line, frame by frame, from the command table.
+#include "platform/player/CommandTable.h"
 
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,23 +21,10 @@ public:
 };
 
 // A scripted run: one command a line, driven frame by frame by the program's loop, so the same
-// script works headless and in a window.
-//
-//   frames N                      let N frames pass
-//   wait SECONDS                  let SECONDS of game time pass
-//   tap X Y                       a finger down and up (screen pixels, origin lower left)
-//   drag X1 Y1 X2 Y2 FRAMES       a finger moved from one point to another over FRAMES frames
-//   pinch X Y FROM TO FRAMES      two fingers around (X, Y), FROM pixels apart, moving to TO
-//   twist X Y DEGREES FRAMES      two fingers around (X, Y) turning by DEGREES
-//   key NAME                      a key down and up ("space", "escape", "return", "a", ...)
-//   type TEXT                     text typed into the focused field
-//   press PATH                    a tap on the centre of the interface object at that scene path
-//   press-action Type.Operation   a tap on the first visible, interactable button calling it
-//   press-first TYPE [N]          a tap on the N-th (from 1) active object carrying a TYPE
-//   expect-scene NAME | expect-active TYPE | expect-tag TAG | expect-log TEXT | expect-event NAME
-//   screenshot FILE
-// Blank lines and lines starting with # are skipped. A failed expectation or an unknown command
-// stops the run with a message naming the line.
+// script works headless and in a window. The commands are those of StandardCommands() (see
+// ScriptHelp(), or `skinshelf --help`); resources/scripts/tour.skinshelf is a worked example.
+// Lines of only white space and lines starting with # are skipped. A failed expectation, a bad
+// argument or an unknown command stops the run with a message naming the line.
 class ScriptRunner {
 public:
     ScriptRunner(std::string source, std::string name = "script");
@@ -54,14 +41,22 @@ public:
     // Writes the last drawn frame to a file; set by the program (fails when it is missing).
     std::function<void(const std::string& file)> screenshot;
 
-    // More commands: the handler gets the words after the command name and the engine, and
-    // returns the frame steps to run (may be empty). Throw ScriptError to fail the line.
-    struct Step {
-        std::function<void(engine::Engine&)> action;
-        std::function<bool(engine::Engine&)> until; // keeps the step until true
-    };
+    // A command for this run only, over the table's command of the same name (tests).
+    using Step = ScriptStep;
     using Command = std::function<std::vector<Step>(const std::vector<std::string>& args, engine::Engine&)>;
     void AddCommand(const std::string& name, Command command);
+
+    // Stages (`stage NAME` lines). When failed stages are skipped (the tour), a failure inside a
+    // stage ends that stage and the run goes on at the next one; a failure before the first stage
+    // still stops the run.
+    void SetSkipFailedStages(bool skip) { _skipFailedStages = skip; }
+    // Called when a stage ends: error is empty when it ran to its end.
+    std::function<void(const std::string& stage, const std::string& error)> onStageEnd;
+    void BeginStage(const std::string& name);
+    // Ends the stage that runs now as failed (or the run, outside a stage), e.g. when the
+    // program's frame budget for it is spent.
+    void FailCurrent(const std::string& message);
+    const std::string& CurrentStage() const { return _stage; }
 
 private:
     struct Line {
@@ -71,8 +66,9 @@ private:
     // Runs commands until one needs frames; false when the script has ended.
     bool Advance(engine::Engine& engine);
     std::vector<Step> Execute(const Line& line, engine::Engine& engine);
-    void Fail(const Line& line, const std::string& message);
-    std::vector<Step> TapAt(engine::Vector2 point);
+    // Records a failure of the current line; true when the run goes on at the next stage.
+    bool Fail(const Line& line, const std::string& message);
+    void EndStage(const std::string& error);
 
     std::string _name;
     std::vector<Line> _lines;
@@ -81,7 +77,10 @@ private:
     const Line* _current = nullptr;
     bool _done = false;
     std::string _error;
-    std::map<std::string, Command> _extra;
+    CommandTable _extra;
+    bool _skipFailedStages = false;
+    std::string _stage;
+    bool _inStage = false;
 };
 
 } // namespace player

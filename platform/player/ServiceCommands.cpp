@@ -1,6 +1,8 @@
-#include "platform/player/ServiceCommands.h"
-
+// Script commands that stand in for the user's side of the platform services: a file dropped on
+// the window, the gallery's picker, the permission dialog. Relative paths are taken from the
+// working folder.
 #include "platform/engine/Engine.h"
+#include "platform/player/CommandTable.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Permissions.h"
@@ -19,8 +21,8 @@ public:
     void Arm(bool granted) { _answers.push_back(granted); }
 
     void Dispatch() override {
-        auto* permissions = dynamic_cast<services::DesktopPermissions*>(&services::Permissions::Instance());
-        if (!permissions || permissions->PendingRequests().empty() || _answers.empty()) {
+        auto& permissions = services::Permissions::Instance();
+        if (permissions.PendingRequests().empty() || _answers.empty()) {
             _seenFrame = -1;
             return;
         }
@@ -30,11 +32,11 @@ public:
             return;
         }
         if (frame <= _seenFrame) return;
-        std::string permission = permissions->PendingRequests().front();
+        std::string permission = permissions.PendingRequests().front();
         bool granted = _answers.front();
         _answers.pop_front();
         _seenFrame = -1;
-        permissions->Answer(permission, granted);
+        permissions.Answer(permission, granted);
     }
 
 private:
@@ -42,44 +44,38 @@ private:
     long long _seenFrame = -1;
 };
 
-services::DesktopGallery& DesktopGalleryOrFail() {
-    auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    if (!gallery) throw ScriptError("the gallery of this run cannot be scripted");
-    return *gallery;
-}
-
-std::string PathArgument(const std::vector<std::string>& args) {
-    if (args.empty()) throw ScriptError("missing file path");
-    std::string path;
-    for (size_t i = 0; i < args.size(); ++i)
-        path += (i ? " " : "") + args[i];
-    return std::filesystem::absolute(path).lexically_normal().string();
+std::string PathArgument(const ScriptCall& call) {
+    if (call.rest.empty()) throw ScriptError("missing file path");
+    return std::filesystem::absolute(call.rest).lexically_normal().string();
 }
 
 } // namespace
 
-void AddServiceCommands(ScriptRunner& runner) {
-    runner.AddCommand("drop", [](const std::vector<std::string>& args, engine::Engine&) {
-        std::string path = PathArgument(args);
-        if (!DesktopGalleryOrFail().Drop(path)) throw ScriptError("nothing takes a dropped file here");
-        return std::vector<ScriptRunner::Step>{};
-    });
-    runner.AddCommand("pick", [](const std::vector<std::string>& args, engine::Engine&) {
-        auto& gallery = DesktopGalleryOrFail();
-        if (args.size() == 1 && args[0] == "cancel")
-            gallery.AnswerNext(std::nullopt);
-        else
-            gallery.AnswerNext(PathArgument(args));
-        return std::vector<ScriptRunner::Step>{};
-    });
-    runner.AddCommand("permission", [](const std::vector<std::string>& args, engine::Engine& engine) {
-        if (args.size() != 1 || (args[0] != "allow" && args[0] != "deny"))
-            throw ScriptError("say 'permission allow' or 'permission deny'");
-        auto* answers = engine.FindSystem<ScriptedPermissionAnswers>();
-        if (!answers) answers = engine.AddSystem(std::make_unique<ScriptedPermissionAnswers>());
-        answers->Arm(args[0] == "allow");
-        return std::vector<ScriptRunner::Step>{};
-    });
+void AddServiceCommands(CommandTable& t) {
+    t.Add({"drop", "PATH", "a file dropped onto the window (it answers a waiting gallery pick)",
+           [](const ScriptCall& call) {
+               std::string path = PathArgument(call);
+               if (!services::Gallery::Instance().Drop(path)) throw ScriptError("nothing takes a dropped file here");
+               return std::vector<ScriptStep>{};
+           }});
+    t.Add({"pick", "PATH | cancel", "answers the gallery pick that waits, or else the next one",
+           [](const ScriptCall& call) {
+               auto& gallery = services::Gallery::Instance();
+               if (call.args.size() == 1 && call.args[0] == "cancel")
+                   gallery.AnswerNext(std::nullopt);
+               else
+                   gallery.AnswerNext(PathArgument(call));
+               return std::vector<ScriptStep>{};
+           }});
+    t.Add({"permission", "allow | deny", "the next permission dialog is answered so (on a later frame)",
+           [](const ScriptCall& call) {
+               if (call.args.size() != 1 || (call.args[0] != "allow" && call.args[0] != "deny"))
+                   throw ScriptError("say 'permission allow' or 'permission deny'");
+               auto* answers = call.engine.FindSystem<ScriptedPermissionAnswers>();
+               if (!answers) answers = call.engine.AddSystem(std::make_unique<ScriptedPermissionAnswers>());
+               answers->Arm(call.args[0] == "allow");
+               return std::vector<ScriptStep>{};
+           }});
 }
 
 } // namespace player

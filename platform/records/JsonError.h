@@ -1,4 +1,5 @@
 #pragma once
+// The error of a JSON text that does not read into a record, naming the member.
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// The renderer interface the engine draws with; the null and gl backends implement it.
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/CameraCapture.h"
 #include "platform/engine/Engine.h"

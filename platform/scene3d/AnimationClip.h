@@ -1,4 +1,5 @@
 #pragma once
+// A clip of curves that drive transform values over time.
 #include "platform/scene3d/AnimationCurve.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// A value over time through keyframes.
 #include <cstddef>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The component that plays an animator controller on an object and its descendants.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"

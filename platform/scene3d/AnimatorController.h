@@ -1,4 +1,5 @@
 #pragma once
+// The shared graph of animation states and the triggers that move between them.
 #include "platform/scene3d/AnimationClip.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// An axis-aligned box by centre and half-size.
 #include "platform/engine/Math.h"
 
 namespace engine {

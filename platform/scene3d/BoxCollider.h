@@ -1,4 +1,5 @@
 #pragma once
+// A box shape that physics raycasts hit.
 #include "platform/scene3d/Collider.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// A camera: projection, clear, culling mask, target, and capture of one frame.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/scene3d/Ray.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The base of the shapes physics raycasts meet.
 #include "platform/engine/Component.h"
 #include "platform/scene3d/Ray.h"
 #include "platform/scene3d/RaycastHit.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A colour, a texture and an alpha mode that renderers draw with.
 #include "platform/engine/Math.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Triangles with positions, normals and texture coordinates.
 #include "platform/engine/Math.h"
 #include "platform/scene3d/Bounds.h"
 

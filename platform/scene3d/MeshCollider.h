@@ -1,4 +1,5 @@
 #pragma once
+// A mesh's triangles as a shape physics raycasts hit.
 #include "platform/scene3d/Collider.h"
 #include "platform/scene3d/Mesh.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Holds the mesh a MeshRenderer draws.
 #include "platform/engine/Component.h"
 #include "platform/scene3d/Mesh.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Draws a mesh with its material.
 #include "platform/scene3d/Renderer.h"
 
 namespace engine {

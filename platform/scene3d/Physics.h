@@ -1,4 +1,5 @@
 #pragma once
+// Raycasts against the colliders of the loaded scenes.
 #include "platform/scene3d/Ray.h"
 #include "platform/scene3d/RaycastHit.h"
 

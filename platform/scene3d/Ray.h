@@ -1,4 +1,5 @@
 #pragma once
+// A half-line in world space.
 #include "platform/engine/Math.h"
 
 #include <glm/geometric.hpp>

@@ -1,4 +1,5 @@
 #pragma once
+// Where a ray met a collider.
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Puts an object on a layer cameras can leave out.
 #include "platform/engine/Component.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// The base of components that draw something, with their shared materials.
 #include "platform/engine/Component.h"
 #include "platform/scene3d/Bounds.h"
 #include "platform/scene3d/Material.h"

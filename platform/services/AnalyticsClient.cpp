@@ -1,15 +1,15 @@
 #include "platform/services/AnalyticsClient.h"
 
+#include "platform/services/ServiceInstance.h"
+
 #include <algorithm>
-#include <ctime>
-#include <fstream>
 
 namespace services {
 
 namespace {
-AnalyticsClient*& Installed() {
-    static AnalyticsClient* client = nullptr;
-    return client;
+ServiceInstance<AnalyticsClient>& Installed() {
+    static ServiceInstance<AnalyticsClient> slot("AnalyticsClient");
+    return slot;
 }
 } // namespace
 
@@ -27,23 +27,11 @@ bool AnalyticsClient::WasReported(const std::string& name) const {
 }
 
 AnalyticsClient& AnalyticsClient::Instance() {
-    if (!Installed()) {
-        static RecordingAnalyticsClient fallback;
-        return fallback;
-    }
-    return *Installed();
+    return Installed().Get();
 }
 
-void AnalyticsClient::SetInstance(AnalyticsClient* client) { Installed() = client; }
-
-void FileAnalyticsClient::Deliver(const std::string& name) {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::ofstream out(_file, std::ios::app);
-    out << stamp << '\t' << name << '\n';
+void AnalyticsClient::SetInstance(AnalyticsClient* client) {
+    Installed().Set(client);
 }
 
 } // namespace services

@@ -1,5 +1,5 @@
 #pragma once
-#include <filesystem>
+// The analytics contract: named events, reported and remembered.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     bool WasReported(const std::string& name) const;
     void ClearReported() { _reported.clear(); }
 
-    // The process-wide client; a recording one until the program installs another.
+    // The process-wide client, as the services installed it.
     static AnalyticsClient& Instance();
     static void SetInstance(AnalyticsClient* client);
 
@@ -26,26 +26,6 @@ protected:
 
 private:
     std::vector<std::string> _reported;
-};
-
-// Keeps events in memory only (tests).
-class RecordingAnalyticsClient : public AnalyticsClient {
-protected:
-    void Deliver(const std::string&) override {}
-};
-
-// The desktop form: each event is appended with its time, one line per event
-// ("2026-12-22T23:13:38Z<TAB>App launch"), to a file in the data folder. No network.
-class FileAnalyticsClient : public AnalyticsClient {
-public:
-    explicit FileAnalyticsClient(std::filesystem::path file) : _file(std::move(file)) {}
-    const std::filesystem::path& File() const { return _file; }
-
-protected:
-    void Deliver(const std::string& name) override;
-
-private:
-    std::filesystem::path _file;
 };
 
 } // namespace services

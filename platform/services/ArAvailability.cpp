@@ -1,31 +1,22 @@
 #include "platform/services/ArAvailability.h"
 
-#include "platform/settings/PlayerPrefs.h"
+#include "platform/services/ServiceInstance.h"
 
 namespace services {
 
 namespace {
-ArAvailability*& Installed() {
-    static ArAvailability* a = nullptr;
-    return a;
+ServiceInstance<ArAvailability>& Installed() {
+    static ServiceInstance<ArAvailability> slot("ArAvailability");
+    return slot;
 }
 } // namespace
 
 ArAvailability& ArAvailability::Instance() {
-    if (!Installed()) {
-        static DesktopArAvailability fallback;
-        return fallback;
-    }
-    return *Installed();
+    return Installed().Get();
 }
 
 void ArAvailability::SetInstance(ArAvailability* availability) {
-    Installed() = availability;
-}
-
-engine::Task<int> DesktopArAvailability::CheckAvailability() {
-    if (_status) return engine::Task<int>::FromResult(*_status);
-    return engine::Task<int>::FromResult(engine::PlayerPrefs::GetInt(kStatusKey, SupportedInstalled));
+    Installed().Set(availability);
 }
 
 } // namespace services

@@ -1,7 +1,6 @@
 #pragma once
+// The AR availability contract.
 #include "platform/engine/Task.h"
-
-#include <optional>
 
 namespace services {
 
@@ -23,24 +22,9 @@ public:
     virtual ~ArAvailability() = default;
     virtual engine::Task<int> CheckAvailability() = 0;
 
-    // The process-wide check; the desktop form until the program installs another.
+    // The process-wide check, as the services installed it.
     static ArAvailability& Instance();
     static void SetInstance(ArAvailability* availability);
-};
-
-// The desktop form: the simulated AR world always runs, so it answers 203 unless told otherwise:
-// by the status given when it is made (the command line's choice, not stored), else by the
-// setting "ArAvailabilityStatus", so a user or a test can try the other answers. The answer is
-// ready at once.
-class DesktopArAvailability : public ArAvailability {
-public:
-    static constexpr const char* kStatusKey = "ArAvailabilityStatus";
-
-    explicit DesktopArAvailability(std::optional<int> status = std::nullopt) : _status(status) {}
-    engine::Task<int> CheckAvailability() override;
-
-private:
-    std::optional<int> _status;
 };
 
 } // namespace services

@@ -2,9 +2,8 @@
 // The AR SDK: a session that tracks the world seen through the device camera, raycasts from the
 // screen against what it has detected (planes and feature points) and keeps anchors.
 //
-// The desktop form (SimulatedArSession) has no real world to track: it sees the room of an
-// ArWorld (a floor, a wall, a crate and feature points on them), the same room the virtual back
-// camera of the camera feed shows, so taps on the feed land where the picture shows a surface.
+// The desktop form (desktop/SimulatedArSession.h) has no real world to track: it sees the room
+// of an ArWorld, the same room the virtual back camera shows.
 #include "platform/engine/Math.h"
 
 #include <memory>
@@ -14,7 +13,6 @@
 namespace services {
 
 class ArAnchor;
-class ArWorld;
 
 // A position and a rotation in world space.
 struct Pose {
@@ -156,55 +154,11 @@ public:
     // The pose the session keeps for an anchor now.
     virtual Pose AnchorPose(const ArAnchor& anchor) const;
 
-    // The process-wide session; a simulated one until the program installs another.
+    // The process-wide session, as the services installed it.
     static ArSession& Instance();
+    // Whether one is installed (for teardown, which may run after the services have gone).
+    static bool IsInstalled();
     static void SetInstance(ArSession* session);
-};
-
-// The desktop form: the room of an ArWorld, seen from the device pose the world gives for each
-// moment. The status is whatever was set (tracking by default); only a tracking session detects.
-// Planes and feature points are detected after the delays the world gives them.
-class SimulatedArSession : public ArSession {
-public:
-    explicit SimulatedArSession(std::shared_ptr<const ArWorld> world = nullptr);
-
-    int Status() const override { return _status; }
-    void SetStatus(int status) { _status = status; }
-
-    void Resume(double time) override;
-    void Update(double time) override;
-    void Pause() override { _running = false; }
-    bool Running() const { return _running; }
-
-    Pose CameraPose() const override;
-    float DisplayFieldOfView(float aspect) const override;
-    bool Raycast(float x, float y, int filter, TrackableHit& hit) override;
-
-    std::vector<std::shared_ptr<DetectedPlane>> Planes() const override;
-    std::vector<std::shared_ptr<FeaturePoint>> PointCloud() const override;
-    double DetectedAt(const FeaturePoint& point) const override;
-    double TrackingTime() const override { return _trackingTime; }
-
-    const ArWorld& World() const { return *_world; }
-    // Raycasts a world-space ray (used by Raycast once the screen point is a ray).
-    bool RaycastRay(const engine::Vector3& origin, const engine::Vector3& direction, int filter,
-                    TrackableHit& hit) const;
-
-private:
-    void Detect();
-
-    std::shared_ptr<const ArWorld> _world;
-    int _status = SessionStatus::Tracking;
-    bool _running = false;
-    double _lastTime = 0;
-    double _now = 0;
-    double _trackingTime = 0;
-    // Detected trackables; an entry per world plane / point, empty until detected.
-    std::vector<std::shared_ptr<DetectedPlane>> _planes;
-    std::vector<std::shared_ptr<FeaturePoint>> _points;
-    std::vector<double> _pointDetectedAt;
-    std::vector<int> _planeOrder;
-    std::vector<int> _pointOrder;
 };
 
 } // namespace services

@@ -27,7 +27,7 @@ void ArSessionDriver::Update() {
 }
 
 void ArSessionDriver::OnDestroy() {
-    ArSession::Instance().Pause();
+    if (ArSession::IsInstalled()) ArSession::Instance().Pause();
 }
 
 void ArSessionDriver::Drive() {

@@ -1,4 +1,5 @@
 #pragma once
+// The camera contract: the device's cameras, their frames, and a texture that shows one live.
 #include "platform/engine/Math.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@ class Texture2D;
 }
 
 namespace services {
-
-class ArWorld;
 
 // A camera of the device, as the platform lists it.
 struct WebCamDevice {
@@ -47,38 +46,9 @@ public:
     // std::runtime_error for a camera that cannot be opened.
     virtual std::unique_ptr<CameraSource> Open(const std::string& name) = 0;
 
-    // The process-wide feed; a desktop one (virtual cameras and V4L2 devices) until the program
-    // installs another.
+    // The process-wide feed, as the services installed it.
     static CameraFeed& Instance();
     static void SetInstance(CameraFeed* feed);
-};
-
-// The desktop form. Two virtual cameras come first: the back camera films the room of an
-// ArWorld from the device pose (the room the simulated AR session tracks), the front camera a
-// warm, softly moving scene of its own. Then every V4L2 capture device (/dev/video*) that
-// delivers YUYV pictures, named "<card> (/dev/videoN)"; they count as front cameras (a desktop
-// webcam faces the user).
-class DesktopCameraFeed : public CameraFeed {
-public:
-    static constexpr const char* kBackCamera = "Virtual Back Camera";
-    static constexpr const char* kFrontCamera = "Virtual Front Camera";
-
-    struct Options {
-        std::shared_ptr<const ArWorld> world; // empty: ArWorld::Default()
-        bool realDevices = true;
-        std::string deviceFolder = "/dev";
-        int frontWidth = 270;
-        int frontHeight = 480;
-    };
-
-    DesktopCameraFeed();
-    explicit DesktopCameraFeed(Options options);
-
-    std::vector<WebCamDevice> Devices() override;
-    std::unique_ptr<CameraSource> Open(const std::string& name) override;
-
-private:
-    Options _options;
 };
 
 // A live camera picture in a texture that materials and raw images show. While it plays, the

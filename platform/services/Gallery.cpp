@@ -1,308 +1,54 @@
 #include "platform/services/Gallery.h"
 
-#include "platform/assets/File.h"
-#include "platform/assets/Texture2D.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/ChildProcess.h"
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <stdexcept>
-#include <system_error>
-#include <unistd.h>
+#include "platform/services/ServiceInstance.h"
 
 namespace services {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-Gallery*& Installed() {
-    static Gallery* gallery = nullptr;
-    return gallery;
+ServiceInstance<Gallery>& Installed() {
+    static ServiceInstance<Gallery> slot("Gallery");
+    return slot;
 }
 
 class GalleryPump : public engine::EngineSystem {
 public:
-    void Dispatch() override { Gallery::Instance().Poll(); }
+    // The engine may outlive the services of a run by a frame; nothing to poll then.
+    void Dispatch() override {
+        if (Gallery* gallery = Installed().Find()) gallery->Poll();
+    }
 };
-
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(name); v && *v) return true;
-    return false;
-}
-
-std::string Join(const std::vector<std::string>& parts, const char* separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i)
-        out += (i ? separator : "") + parts[i];
-    return out;
-}
-
-// A name that stays inside its folder.
-void CheckPlainName(const std::string& name, const char* what) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos)
-        throw std::invalid_argument(std::string("the ") + what + " '" + name + "' is not a plain file name");
-}
 
 } // namespace
 
 Gallery& Gallery::Instance() {
-    if (!Installed()) {
-        static DesktopGallery fallback(DesktopGallery::Picker::InApp);
-        return fallback;
-    }
-    return *Installed();
+    return Installed().Get();
+}
+
+bool Gallery::IsInstalled() {
+    return Installed().Find() != nullptr;
 }
 
 void Gallery::SetInstance(Gallery* gallery) {
-    Installed() = gallery;
+    Installed().Set(gallery);
+}
+
+void Gallery::GetImageFromGallery(PickCallback callback, const std::string& title, const std::string& mime) {
+    if (!callback) throw std::invalid_argument("a gallery pick needs a callback");
+    GetImagesFromGallery(
+        [callback = std::move(callback)](const std::vector<std::string>& paths) {
+            callback(paths.empty() ? std::nullopt : std::optional<std::string>(paths.front()));
+        },
+        title, mime);
+}
+
+bool Gallery::Answer(const std::optional<std::string>& path) {
+    return AnswerPaths(path ? std::vector<std::string>{*path} : std::vector<std::string>{});
 }
 
 void InstallGalleryPump(engine::Engine& engine) {
     if (!engine.FindSystem<GalleryPump>()) engine.AddSystem(std::make_unique<GalleryPump>());
-}
-
-DesktopGallery::DesktopGallery(Picker picker, fs::path picturesDir)
-    : _picker(picker), _picturesDir(std::move(picturesDir)) {}
-
-DesktopGallery::~DesktopGallery() {
-    CloseDialog();
-    ReapClosedDialogs();
-}
-
-void DesktopGallery::GetImageFromGallery(PickCallback callback, const std::string& title,
-                                         const std::string& mime) {
-    if (!callback) throw std::invalid_argument("a gallery pick needs a callback");
-    if (_pending) throw std::runtime_error("a picture is already being picked");
-    _pending = Request{title, mime, false};
-    _callback = std::move(callback);
-    if (_scripted) {
-        auto answer = std::move(*_scripted);
-        _scripted.reset();
-        Resolve(std::move(answer));
-        return;
-    }
-    _pending->inApp = !(_picker == Picker::Auto && HasDisplay() && StartDialog(title, mime));
-}
-
-bool DesktopGallery::StartDialog(const std::string& title, const std::string& mime) {
-    for (const char* program : {"zenity", "kdialog"}) {
-        std::string path = FindProgram(program);
-        if (path.empty()) continue;
-        auto args = DialogArguments(program, title, mime);
-        args[0] = path;
-        try {
-            auto child = SpawnChild(args, /*captureOutput=*/true);
-            _pid = child.pid;
-            _output = child.output;
-            _dialogText.clear();
-            return true;
-        } catch (const std::exception& e) {
-            engine::Debug::Log(std::string("The file dialog could not be started: ") + e.what());
-        }
-    }
-    return false;
-}
-
-void DesktopGallery::ReadDialogOutput() {
-    if (_output < 0) return;
-    char buffer[4096];
-    for (;;) {
-        ssize_t got = ::read(_output, buffer, sizeof buffer);
-        if (got > 0) {
-            // A path is short; anything far longer is not an answer.
-            if (_dialogText.size() < 64 * 1024) _dialogText.append(buffer, static_cast<size_t>(got));
-            continue;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        break; // 0: the dialog closed its output; EAGAIN: nothing more yet
-    }
-}
-
-void DesktopGallery::CloseDialog() {
-    if (_pid > 0) {
-        ::kill(_pid, SIGTERM);
-        _closing.push_back(_pid);
-        _pid = -1;
-    }
-    if (_output >= 0) {
-        ::close(_output);
-        _output = -1;
-    }
-}
-
-void DesktopGallery::ReapClosedDialogs() {
-    std::erase_if(_closing, [](int pid) {
-        int status = 0;
-        return TryReap(pid, &status);
-    });
-}
-
-void DesktopGallery::Resolve(std::optional<std::string> path) {
-    if (!_pending) return;
-    _deliveries.push_back({std::move(_callback), std::move(path)});
-    _callback = nullptr;
-    _pending.reset();
-    CloseDialog();
-}
-
-bool DesktopGallery::Answer(std::optional<std::string> path) {
-    if (!_pending) return false;
-    Resolve(std::move(path));
-    return true;
-}
-
-void DesktopGallery::AnswerNext(std::optional<std::string> path) {
-    if (_pending)
-        Resolve(std::move(path));
-    else
-        _scripted = std::move(path);
-}
-
-bool DesktopGallery::Drop(const std::string& path) {
-    if (_pending) {
-        Resolve(path);
-        return true;
-    }
-    if (!_dropListener) return false;
-    _drops.push_back(path);
-    return true;
-}
-
-void DesktopGallery::Poll() {
-    ReapClosedDialogs();
-    if (_pid > 0) {
-        ReadDialogOutput();
-        int status = 0;
-        if (TryReap(_pid, &status)) {
-            _pid = -1;
-            ReadDialogOutput();
-            std::string text = _dialogText;
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-                text.pop_back();
-            // zenity and kdialog print the chosen file and exit with 0; anything else is a cancel.
-            bool chosen = ExitedWithZero(status) && !text.empty() && text.find('\n') == std::string::npos;
-            Resolve(chosen ? std::optional<std::string>(text) : std::nullopt);
-        }
-    }
-    auto deliveries = std::move(_deliveries);
-    _deliveries.clear();
-    for (auto& d : deliveries) {
-        try {
-            d.callback(d.path);
-        } catch (const std::exception& e) {
-            engine::Debug::Log(std::string("The gallery answer failed: ") + e.what());
-        }
-    }
-    auto drops = std::move(_drops);
-    _drops.clear();
-    for (auto& path : drops) {
-        if (!_dropListener) break;
-        try {
-            _dropListener(path);
-        } catch (const std::exception& e) {
-            engine::Debug::Log(std::string("The dropped file failed: ") + e.what());
-        }
-    }
-}
-
-fs::path DesktopGallery::SaveImageToGallery(const engine::Texture2D& texture, const std::string& album,
-                                            const std::string& fileName) {
-    CheckPlainName(album, "album");
-    CheckPlainName(fileName, "file name");
-    fs::path folder = (_picturesDir.empty() ? PicturesDir() : _picturesDir) / album;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        throw engine::FileError("cannot create the album " + folder.string() + ": " + ec.message(), folder);
-    fs::path file = folder / fileName;
-    engine::File::WriteAllBytes(file, texture.EncodeToPNG());
-    return file;
-}
-
-std::optional<fs::path> DesktopGallery::ParseUserDirs(std::string_view text, const std::string& home) {
-    std::optional<fs::path> found;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        constexpr std::string_view key = "XDG_PICTURES_DIR=";
-        if (line.substr(0, key.size()) != key) continue;
-        std::string_view value = line.substr(key.size());
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
-            value.remove_suffix(1);
-        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
-        value = value.substr(1, value.size() - 2);
-        std::string path;
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (value[i] == '\\' && i + 1 < value.size()) ++i;
-            path += value[i];
-        }
-        if (path.rfind("$HOME", 0) == 0 && (path.size() == 5 || path[5] == '/'))
-            found = fs::path(home + path.substr(5));
-        else if (!path.empty() && path.front() == '/')
-            found = fs::path(path);
-    }
-    return found;
-}
-
-fs::path DesktopGallery::PicturesDir() {
-    if (const char* v = std::getenv("XDG_PICTURES_DIR"); v && *v) return fs::path(v);
-    std::string home = HomeDir();
-    fs::path config;
-    if (const char* v = std::getenv("XDG_CONFIG_HOME"); v && *v)
-        config = v;
-    else
-        config = fs::path(home) / ".config";
-    try {
-        if (auto dir = ParseUserDirs(engine::File::ReadAllText(config / "user-dirs.dirs"), home)) return *dir;
-    } catch (const engine::FileError&) {
-        // No user-dirs file: the usual folder.
-    }
-    return fs::path(home) / "Pictures";
-}
-
-std::vector<std::string> DesktopGallery::PatternsFor(const std::string& mime) {
-    std::vector<std::string> exts;
-    if (mime == "image/*")
-        exts = {"png", "jpg", "jpeg"};
-    else if (mime == "image/png")
-        exts = {"png"};
-    else if (mime == "image/jpeg")
-        exts = {"jpg", "jpeg"};
-    std::vector<std::string> patterns;
-    for (auto& e : exts)
-        patterns.push_back("*." + e);
-    for (auto& e : exts) {
-        std::string upper = e;
-        std::transform(upper.begin(), upper.end(), upper.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        patterns.push_back("*." + upper);
-    }
-    return patterns;
-}
-
-std::vector<std::string> DesktopGallery::DialogArguments(const std::string& program, const std::string& title,
-                                                         const std::string& mime) {
-    auto patterns = PatternsFor(mime);
-    if (program == "kdialog") {
-        std::vector<std::string> args = {"kdialog", "--title", title, "--getopenfilename", HomeDir()};
-        if (!patterns.empty()) args.push_back(Join(patterns, " ") + "|Pictures");
-        return args;
-    }
-    std::vector<std::string> args = {"zenity", "--file-selection", "--title=" + title};
-    if (!patterns.empty()) args.push_back("--file-filter=Pictures | " + Join(patterns, " "));
-    return args;
 }
 
 } // namespace services

@@ -1,44 +1,22 @@
 #include "platform/services/Permissions.h"
 
-#include "platform/settings/PlayerPrefs.h"
-
-#include <algorithm>
+#include "platform/services/ServiceInstance.h"
 
 namespace services {
 
 namespace {
-Permissions*& Installed() {
-    static Permissions* p = nullptr;
-    return p;
+ServiceInstance<Permissions>& Installed() {
+    static ServiceInstance<Permissions> slot("Permissions");
+    return slot;
 }
-std::string Key(const std::string& permission) { return "permission." + permission; }
 } // namespace
 
 Permissions& Permissions::Instance() {
-    if (!Installed()) {
-        static DesktopPermissions fallback;
-        return fallback;
-    }
-    return *Installed();
+    return Installed().Get();
 }
 
-void Permissions::SetInstance(Permissions* permissions) { Installed() = permissions; }
-
-bool DesktopPermissions::HasUserAuthorizedPermission(const std::string& permission) {
-    if (!_denied.count(permission)) return true;
-    return engine::PlayerPrefs::GetInt(Key(permission), 0) == 1;
-}
-
-void DesktopPermissions::RequestUserPermission(const std::string& permission) {
-    ++_requests;
-    if (HasUserAuthorizedPermission(permission)) return;
-    if (std::find(_pending.begin(), _pending.end(), permission) == _pending.end()) _pending.push_back(permission);
-}
-
-void DesktopPermissions::Answer(const std::string& permission, bool granted) {
-    _pending.erase(std::remove(_pending.begin(), _pending.end(), permission), _pending.end());
-    engine::PlayerPrefs::SetInt(Key(permission), granted ? 1 : 0);
-    engine::PlayerPrefs::Save();
+void Permissions::SetInstance(Permissions* permissions) {
+    Installed().Set(permissions);
 }
 
 } // namespace services

@@ -1,6 +1,7 @@
 #include "platform/services/StorageVolumes.h"
 
-#include "platform/services/ChildProcess.h"
+#include "platform/services/HomeDir.h"
+#include "platform/services/ServiceInstance.h"
 #include "platform/settings/PlayerPrefs.h"
 
 #include <stdexcept>
@@ -9,9 +10,9 @@ namespace services {
 
 namespace {
 
-StorageVolumes*& Installed() {
-    static StorageVolumes* volumes = nullptr;
-    return volumes;
+ServiceInstance<StorageVolumes>& Installed() {
+    static ServiceInstance<StorageVolumes> slot("StorageVolumes");
+    return slot;
 }
 
 std::string ExpandHome(const std::string& path) {
@@ -76,15 +77,11 @@ bool StorageVolumes::IsExternalStorageEmulated(const std::string& folder) const 
 }
 
 StorageVolumes& StorageVolumes::Instance() {
-    if (!Installed()) {
-        static StorageVolumes fallback;
-        return fallback;
-    }
-    return *Installed();
+    return Installed().Get();
 }
 
 void StorageVolumes::SetInstance(StorageVolumes* volumes) {
-    Installed() = volumes;
+    Installed().Set(volumes);
 }
 
 } // namespace services

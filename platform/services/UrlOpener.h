@@ -1,6 +1,6 @@
 #pragma once
+// The open-address contract.
 #include <string>
-#include <vector>
 
 namespace services {
 
@@ -10,24 +10,6 @@ public:
     virtual ~UrlOpener() = default;
     // False when the address was refused or no handler could be started.
     virtual bool Open(const std::string& address) = 0;
-};
-
-// Starts `xdg-open` with an argument vector (never a shell). Only http, https and market
-// addresses are passed on: anything else could be read as an option or a local file.
-class XdgUrlOpener : public UrlOpener {
-public:
-    bool Open(const std::string& address) override;
-    static bool IsAcceptable(const std::string& address);
-};
-
-// Remembers addresses instead of opening them (tests, the offscreen tour).
-class RecordingUrlOpener : public UrlOpener {
-public:
-    bool Open(const std::string& address) override {
-        opened.push_back(address);
-        return XdgUrlOpener::IsAcceptable(address);
-    }
-    std::vector<std::string> opened;
 };
 
 } // namespace services

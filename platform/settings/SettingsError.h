@@ -1,4 +1,5 @@
 #pragma once
+// The error thrown when the settings file cannot be opened, read or written.
 #include <stdexcept>
 
 namespace engine {

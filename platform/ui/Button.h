@@ -1,4 +1,5 @@
 #pragma once
+// A control that calls its click listeners when tapped.
 #include "platform/engine/Clickable.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"

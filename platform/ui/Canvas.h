@@ -1,4 +1,5 @@
 #pragma once
+// The root of an interface tree, mapping canvas units to screen pixels.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Fades, blocks or disables an interface subtree at once.
 #include "platform/engine/Component.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// Sizes an object to what its layout group needs.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

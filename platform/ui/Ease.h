@@ -1,4 +1,5 @@
 #pragma once
+// Easing curves for timed scrolls.
 
 namespace engine {
 

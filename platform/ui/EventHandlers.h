@@ -1,4 +1,5 @@
 #pragma once
+// The interfaces components implement to receive pointer events.
 #include "platform/ui/PointerEventData.h"
 
 namespace engine {

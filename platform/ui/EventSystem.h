@@ -1,4 +1,5 @@
 #pragma once
+// Turns the frame's touches into interface events for the objects under them.
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The base of everything the interface draws, with its colour and tint.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

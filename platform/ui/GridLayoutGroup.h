@@ -1,4 +1,5 @@
 #pragma once
+// Lays children out in equal cells, row by row.
 #include "platform/ui/LayoutGroup.h"
 
 namespace engine {

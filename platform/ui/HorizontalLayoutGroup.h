@@ -1,4 +1,5 @@
 #pragma once
+// Lays children out from left to right.
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {

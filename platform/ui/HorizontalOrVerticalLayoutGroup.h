@@ -1,4 +1,5 @@
 #pragma once
+// Lays children out one after another along a line.
 #include "platform/ui/LayoutGroup.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// Draws a sprite or a colour, whole or filled to a fraction.
 #include "platform/ui/Graphic.h"
 
 #include <memory>

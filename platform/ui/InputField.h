@@ -1,4 +1,5 @@
 #pragma once
+// A single-line text field that takes typed text while focused.
 #include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The base of layout groups that place an object's children.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/TextAnchor.h"

@@ -1,4 +1,5 @@
 #pragma once
+// What a scroll view does at the ends of its content.
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #pragma once
+// One pointer as the event system sees it while it is down.
 #include "platform/engine/Math.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// Draws a texture, or part of one, such as a camera's render target.
 #include "platform/ui/Graphic.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Clips an interface subtree to a rectangle.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// A horizontal list that keeps only the item views it shows.
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Whether a list scrolls vertically or horizontally.
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The arithmetic of scrolling: rubber-band stretch and damped springs.
 
 namespace engine::ScrollMath {
 

@@ -1,4 +1,5 @@
 #pragma once
+// A scroll view: drag, inertia and elastic or clamped ends.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The drag handler of a snapping list, in item units.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The base of controls: interactable flag and state tint.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/EventHandlers.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The typed base of a snapping list's cells.
 #include "platform/engine/Object.h"
 #include "platform/ui/SnapScrollCellBase.h"
 

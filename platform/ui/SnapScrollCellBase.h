@@ -1,4 +1,5 @@
 #pragma once
+// What a snapping list knows of its cells, whatever their item type.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 

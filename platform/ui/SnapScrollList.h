@@ -1,4 +1,5 @@
 #pragma once
+// The typed base of a snapping list over items and a shared context.
 #include "platform/ui/SnapScrollCell.h"
 #include "platform/ui/SnapScrollListBase.h"
 

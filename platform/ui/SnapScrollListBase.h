@@ -1,4 +1,5 @@
 #pragma once
+// The item-type-free part of a snapping list: layout, cell pool, scroller.
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"

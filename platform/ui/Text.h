@@ -1,4 +1,5 @@
 #pragma once
+// A UTF-8 label drawn with the interface font.
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Where text or laid-out children sit in a rectangle.
 
 namespace engine {
 

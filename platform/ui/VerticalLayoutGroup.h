@@ -1,4 +1,5 @@
 #pragma once
+// Lays children out from top to bottom.
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// The SDL window with its OpenGL context, events, clipboard and drops.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Turns SDL events into the engine's input.
 #include "platform/engine/Math.h"
 
 #include <cstdint>

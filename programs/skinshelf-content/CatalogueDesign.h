@@ -1,9 +1,11 @@
 #pragma once
 // The catalogue's categories: for every skin a title and a design that paints it from its own
-// random generator. The designs live in one file per category.
+// random generator. The designs are data, one file per category (designs/<category>.json, read by
+// DesignFile.h); the painting primitives they name are code (SkinBuilder, Person, Wardrobe).
 #include "programs/skinshelf-content/Random.h"
 #include "programs/skinshelf-content/SkinBuilder.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,20 +23,8 @@ struct CategoryDesign {
     std::vector<SkinDesign> skins;
 };
 
-CategoryDesign GirlsCategory();
-CategoryDesign BoysCategory();
-CategoryDesign HeroesCategory();
-CategoryDesign KnightsCategory();
-CategoryDesign MobsCategory();
-CategoryDesign AnimalsCategory();
-CategoryDesign RobotsCategory();
-CategoryDesign HalloweenCategory();
-CategoryDesign WinterCategory();
-CategoryDesign SportCategory();
-CategoryDesign JobsCategory();
-CategoryDesign PixelArtCategory();
-
-// Every category, in the order the menu shows them.
-std::vector<CategoryDesign> CatalogueDesign();
+// Every category, in the order designs/catalogue.json lists them. Throws DesignError for a
+// missing or bad file.
+std::vector<CategoryDesign> CatalogueDesign(const std::filesystem::path& designs);
 
 } // namespace content

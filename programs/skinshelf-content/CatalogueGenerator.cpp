@@ -50,7 +50,7 @@ GeneratedCatalogue GenerateCatalogue(uint64_t seed, const std::filesystem::path&
     GeneratedCatalogue out;
     std::set<int64_t> ids;
     std::set<std::string> titles, names;
-    for (const CategoryDesign& category : CatalogueDesign()) {
+    for (const CategoryDesign& category : CatalogueDesign(designs)) {
         Temperatures& t = out.document.skins.emplace_back();
         t.title = category.title;
         for (const SkinDesign& design : category.skins) {

@@ -3,17 +3,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/AnalyticsClient.h"
-#include "platform/services/ArAvailability.h"
-#include "platform/services/ArSession.h"
-#include "platform/services/ArWorld.h"
-#include "platform/services/CameraFeed.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/Permissions.h"
-#include "platform/services/ShareSheet.h"
-#include "platform/services/StorageVolumes.h"
-#include "platform/services/Toast.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/services/desktop/ArWorld.h"
+#include "platform/services/desktop/DesktopServices.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "programs/skinshelf/PictureArguments.h"
@@ -28,21 +20,8 @@
 
 namespace fs = std::filesystem;
 
-struct App::Services {
-    std::unique_ptr<services::FileAnalyticsClient> analytics;
-    std::unique_ptr<services::DesktopPermissions> permissions;
-    std::unique_ptr<services::UrlOpener> urls;
-    std::unique_ptr<services::DesktopGallery> gallery;
-    std::unique_ptr<services::DesktopShareSheet> shareSheet;
-    std::unique_ptr<services::StorageVolumes> volumes;
-    std::unique_ptr<services::DesktopArAvailability> arAvailability;
-    std::unique_ptr<services::SimulatedArSession> arSession;
-    std::unique_ptr<services::DesktopCameraFeed> cameraFeed;
-    std::unique_ptr<services::ScreenToast> toast;
-};
-
 App::App(engine::Engine& engine, const AppOptions& options)
-    : _engine(engine), _options(options), _services(std::make_unique<Services>()) {
+    : _engine(engine), _options(options) {
     if (options.quiet) engine::Debug::SetEchoLevel(engine::Debug::Echo::None);
     if (options.verbose) engine::Debug::SetEchoLevel(engine::Debug::Echo::All);
 
@@ -73,70 +52,44 @@ App::App(engine::Engine& engine, const AppOptions& options)
 
     engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
 
-    _services->analytics =
-        std::make_unique<services::FileAnalyticsClient>(fs::path(app.persistentDataPath) / "events.log");
-    services::AnalyticsClient::SetInstance(_services->analytics.get());
-    _services->permissions = std::make_unique<services::DesktopPermissions>(options.deniedPermissions);
-    services::Permissions::SetInstance(_services->permissions.get());
-    if (options.tourDir.empty() && options.script.empty())
-        _services->urls = std::make_unique<services::XdgUrlOpener>();
-    else
-        _services->urls = std::make_unique<services::RecordingUrlOpener>();
-    app.openUrl = [urls = _services->urls.get()](const std::string& address) { urls->Open(address); };
-
-    // Scripted runs and the tour answer picks themselves and open no folders.
+    // Scripted runs and the tour answer picks themselves, open no folders or addresses, keep the
+    // AR room still and leave real cameras alone, so they repeat exactly.
     bool unattended = !options.tourDir.empty() || !options.script.empty();
-    _services->gallery = std::make_unique<services::DesktopGallery>(
-        unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto);
-    services::Gallery::SetInstance(_services->gallery.get());
-    services::InstallGalleryPump(engine);
-    _services->shareSheet = std::make_unique<services::DesktopShareSheet>();
-    if (unattended) _services->shareSheet->SetFolderOpener([](const std::string&) { return true; });
-    services::ShareSheet::SetInstance(_services->shareSheet.get());
-    _services->volumes = std::make_unique<services::StorageVolumes>();
-    _services->volumes->SetRootOverride(options.storageRoot);
-    services::StorageVolumes::SetInstance(_services->volumes.get());
-
+    services::DesktopServices::Options o;
+    o.analyticsFile = fs::path(app.persistentDataPath) / "events.log";
+    o.deniedPermissions = options.deniedPermissions;
+    o.gallery.picker = unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto;
+    if (unattended) o.folderOpener = [](const std::string&) { return true; };
+    o.openAddresses = !unattended;
+    o.storageRoot = options.storageRoot;
+    o.arAvailability = options.arAvailability;
+    o.arStatus = options.arStatus;
     // The AR world: a simulated room seen through virtual cameras (and real ones when present).
-    // Unattended runs keep the room still and leave real devices alone, so they repeat exactly.
-    _services->arAvailability = std::make_unique<services::DesktopArAvailability>(options.arAvailability);
-    services::ArAvailability::SetInstance(_services->arAvailability.get());
     auto world = std::make_shared<services::ArWorld>(services::ArWorld::Room());
     if (unattended) world->MakeStill();
-    _services->arSession = std::make_unique<services::SimulatedArSession>(world);
-    if (options.arStatus) _services->arSession->SetStatus(*options.arStatus);
-    services::ArSession::SetInstance(_services->arSession.get());
-    services::DesktopCameraFeed::Options feed;
-    feed.world = world;
-    feed.realDevices = !unattended;
-    _services->cameraFeed = std::make_unique<services::DesktopCameraFeed>(feed);
-    services::CameraFeed::SetInstance(_services->cameraFeed.get());
+    o.arWorld = world;
+    o.cameras.realDevices = !unattended;
     services::ToastStyle toastStyle;
     toastStyle.pill = kit::RoundedSprite(40);
     toastStyle.background = kit::style::SurfaceRaised;
     toastStyle.textColour = kit::style::Text;
-    _services->toast = std::make_unique<services::ScreenToast>(toastStyle);
-    services::Toast::SetInstance(_services->toast.get());
+    o.screenToast = toastStyle;
+    _services = std::make_unique<services::DesktopServices>(std::move(o));
+    _services->Attach(engine);
+    app.openUrl = [urls = &_services->Urls()](const std::string& address) { urls->Open(address); };
 
     // Taps and drags reach the interface of every scene.
     engine::EventSystem::Install(engine);
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
-    ImportPicturesWhenReady(engine, *_services->gallery, options.pictures);
+    ImportPicturesWhenReady(engine, _services->Gallery(), options.pictures);
 }
 
-services::DesktopGallery& App::Gallery() { return *_services->gallery; }
-services::DesktopShareSheet& App::ShareSheet() { return *_services->shareSheet; }
+services::DesktopGallery& App::Gallery() { return _services->Gallery(); }
+services::DesktopShareSheet& App::ShareSheet() { return _services->ShareSheet(); }
 
 App::~App() {
-    services::ArAvailability::SetInstance(nullptr);
-    services::ArSession::SetInstance(nullptr);
-    services::CameraFeed::SetInstance(nullptr);
-    services::Toast::SetInstance(nullptr);
-    services::Gallery::SetInstance(nullptr);
-    services::ShareSheet::SetInstance(nullptr);
-    services::StorageVolumes::SetInstance(nullptr);
-    services::AnalyticsClient::SetInstance(nullptr);
-    services::Permissions::SetInstance(nullptr);
+    _engine.app().openUrl = nullptr;
+    _services.reset();
     engine::PlayerPrefs::Close();
 }

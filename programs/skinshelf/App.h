@@ -9,6 +9,7 @@ class Engine;
 namespace services {
 class DesktopGallery;
 class DesktopShareSheet;
+class DesktopServices;
 } // namespace services
 
 // Everything one run of the app sets up around the engine: facts, settings store, services, and
@@ -26,8 +27,7 @@ public:
     services::DesktopShareSheet& ShareSheet();
 
 private:
-    struct Services;
     engine::Engine& _engine;
     AppOptions _options;
-    std::unique_ptr<Services> _services;
+    std::unique_ptr<services::DesktopServices> _services;
 };

@@ -14,14 +14,14 @@ namespace {
 // Tries every frame until the import takes the pictures, then stays idle.
 class PendingPictures : public engine::EngineSystem {
 public:
-    PendingPictures(services::DesktopGallery& gallery, std::vector<std::string> pictures)
+    PendingPictures(services::Gallery& gallery, std::vector<std::string> pictures)
         : _gallery(gallery), _pictures(std::move(pictures)) {}
     void Dispatch() override {
         if (!_pictures.empty() && DropPictures(_gallery, _pictures)) _pictures.clear();
     }
 
 private:
-    services::DesktopGallery& _gallery;
+    services::Gallery& _gallery;
     std::vector<std::string> _pictures;
 };
 
@@ -48,7 +48,7 @@ PictureCheck CheckPictures(const std::vector<std::string>& paths) {
     return check;
 }
 
-bool DropPictures(services::DesktopGallery& gallery, const std::vector<std::string>& paths) {
+bool DropPictures(services::Gallery& gallery, const std::vector<std::string>& paths) {
     if (paths.empty()) return true;
     if (!gallery.Drop(paths.front())) return false;
     for (size_t i = 1; i < paths.size(); ++i)
@@ -56,7 +56,7 @@ bool DropPictures(services::DesktopGallery& gallery, const std::vector<std::stri
     return true;
 }
 
-void ImportPicturesWhenReady(engine::Engine& engine, services::DesktopGallery& gallery,
+void ImportPicturesWhenReady(engine::Engine& engine, services::Gallery& gallery,
                              std::vector<std::string> pictures) {
     if (pictures.empty()) return;
     engine.AddSystem(std::make_unique<PendingPictures>(gallery, std::move(pictures)));

@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 }
 namespace services {
-class DesktopGallery;
+class Gallery;
 }
 
 // Pictures named on the command line: the readable PNG and JPEG files among `paths`, and one
@@ -19,8 +19,8 @@ PictureCheck CheckPictures(const std::vector<std::string>& paths);
 
 // Hands pictures to the own-skin import the way files dropped on the window reach it. False
 // when nothing takes them yet (the import is not on screen); nothing was handed over then.
-bool DropPictures(services::DesktopGallery& gallery, const std::vector<std::string>& paths);
+bool DropPictures(services::Gallery& gallery, const std::vector<std::string>& paths);
 
 // Hands `pictures` to the import as soon as it is there (after boot), once.
-void ImportPicturesWhenReady(engine::Engine& engine, services::DesktopGallery& gallery,
+void ImportPicturesWhenReady(engine::Engine& engine, services::Gallery& gallery,
                              std::vector<std::string> pictures);

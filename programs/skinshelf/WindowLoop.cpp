@@ -5,11 +5,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/services/desktop/DesktopGallery.h"
+#include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/window/GlWindow.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/ShareSheet.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
@@ -33,9 +32,8 @@ int RunWindowed(const AppOptions& options) {
     window.SyncScreenSize(engine);
 
     // A picture dropped on the window answers the gallery's pick, or starts an import.
-    window.onFileDropped = [](const std::string& path) {
-        auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-        if (!gallery || !gallery->Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
+    window.onFileDropped = [&app](const std::string& path) {
+        if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
     app.ShareSheet().SetClipboard([](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
@@ -45,7 +43,6 @@ int RunWindowed(const AppOptions& options) {
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
-        player::AddServiceCommands(*script);
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
     }
 

@@ -5,7 +5,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/ManPage.h"
@@ -64,7 +63,6 @@ int RunHeadless(const AppOptions& options) {
     App app(player.engine(), options);
     if (!options.script.empty()) {
         auto script = player::ScriptRunner::FromFile(options.script);
-        player::AddServiceCommands(script);
         bool ok = player.Run(script);
         if (script.Failed()) {
             std::cerr << script.Error() << '\n';
@@ -93,7 +91,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << AppUsage();
+        std::cout << AppUsage() << "\nScript commands (--script FILE, one a line):\n" << player::ScriptHelp();
         return 0;
     }
     if (options.version) {

@@ -1,5 +1,5 @@
 // The in-app form of the system's permission dialog: it shows the oldest request waiting in the
-// desktop permissions and answers it with Allow or Deny. The request was made on an earlier
+// permissions service and answers it with Allow or Deny. The request was made on an earlier
 // frame, so the answer always arrives after the call that asked.
 #include "app/LocalizationManager.h"
 #include "platform/engine/Engine.h"
@@ -30,9 +30,7 @@ public:
     Ref<Text> _message;
 
     void Update() override {
-        auto* permissions = Permissions();
-        const std::vector<std::string> none;
-        const auto& pending = permissions ? permissions->PendingRequests() : none;
+        const auto& pending = services::Permissions::Instance().PendingRequests();
         bool stillAsked =
             !_permission.empty() && std::find(pending.begin(), pending.end(), _permission) != pending.end();
         if (!stillAsked) {
@@ -45,9 +43,6 @@ public:
     void Deny() { Answer(false); }
 
 private:
-    static services::DesktopPermissions* Permissions() {
-        return dynamic_cast<services::DesktopPermissions*>(&services::Permissions::Instance());
-    }
     void Show(const std::string& permission) {
         _permission = permission;
         if (permission == "android.permission.WRITE_EXTERNAL_STORAGE")
@@ -62,7 +57,7 @@ private:
         std::string permission = _permission;
         _permission.clear();
         _window->SetActive(false);
-        if (auto* permissions = Permissions()) permissions->Answer(permission, granted);
+        services::Permissions::Instance().Answer(permission, granted);
     }
 
     std::string _permission;

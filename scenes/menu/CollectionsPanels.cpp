@@ -94,8 +94,8 @@ public:
     Ref<InputField> _path;
 
     void Update() override {
-        auto* gallery = Gallery();
-        bool asking = gallery && gallery->Pending() && gallery->Pending()->inApp;
+        auto& gallery = services::Gallery::Instance();
+        bool asking = gallery.Pending() && gallery.Pending()->inApp;
         if (asking && !_window->activeSelf()) {
             _window->SetActive(true);
             _path->ActivateInputField();
@@ -107,33 +107,23 @@ public:
         std::string path = _path->text();
         while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
             path.pop_back();
-        if (auto* gallery = Gallery())
-            gallery->Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        services::Gallery::Instance().Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
     }
-    void Cancel() {
-        if (auto* gallery = Gallery()) gallery->Answer(std::nullopt);
-    }
-
-private:
-    static services::DesktopGallery* Gallery() {
-        return dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance());
-    }
+    void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
 
-// A file dropped onto the menu imports it as a skin, as if it had been picked.
+// Files dropped onto the menu import as skins, one each, as if they had been picked.
 class DropToImport : public Component {
     SKINSHELF_COMPONENT(DropToImport)
 public:
     void Start() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(
-                [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::string& path) {
-                    if (adder) adder->PickCallback(path);
-                });
+        services::Gallery::Instance().SetDropListener(
+            [adder = Ref<SkindAdder>(GetComponent<SkindAdder>())](const std::vector<std::string>& paths) {
+                if (adder) adder->ImportPaths(paths);
+            });
     }
     void OnDestroy() override {
-        if (auto* gallery = dynamic_cast<services::DesktopGallery*>(&services::Gallery::Instance()))
-            gallery->SetDropListener(nullptr);
+        if (services::Gallery::IsInstalled()) services::Gallery::Instance().SetDropListener(nullptr);
     }
 };
 

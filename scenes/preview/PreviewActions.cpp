@@ -50,31 +50,24 @@ public:
 
     void Start() override {
         // Requests made before this scene were shown elsewhere.
-        if (auto* sheet = Sheet()) _seen = sheet->Revision();
+        _seen = services::ShareSheet::Instance().Revision();
     }
     void Update() override {
-        auto* sheet = Sheet();
-        if (!sheet || sheet->Revision() == _seen || sheet->Requests().empty()) return;
-        _seen = sheet->Revision();
-        _request = sheet->Requests().back();
+        auto& sheet = services::ShareSheet::Instance();
+        if (sheet.Revision() == _seen || sheet.Requests().empty()) return;
+        _seen = sheet.Revision();
+        _request = sheet.Requests().back();
         std::string text = _request.text;
         for (auto& f : _request.files)
             text += (text.empty() ? "" : "\n\n") + f;
         _message->SetText(text);
         _window->SetActive(true);
     }
-    void Copy() {
-        if (auto* sheet = Sheet()) sheet->CopyToClipboard(_request);
-    }
-    void OpenFolder() {
-        if (auto* sheet = Sheet()) sheet->OpenFolder(_request);
-    }
+    void Copy() { services::ShareSheet::Instance().CopyToClipboard(_request); }
+    void OpenFolder() { services::ShareSheet::Instance().OpenFolder(_request); }
     void Close() { _window->SetActive(false); }
 
 private:
-    static services::DesktopShareSheet* Sheet() {
-        return dynamic_cast<services::DesktopShareSheet*>(&services::ShareSheet::Instance());
-    }
     int _seen = 0;
     services::ShareRequest _request;
 };

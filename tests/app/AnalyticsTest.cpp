@@ -1,13 +1,13 @@
 #include "app/AnalyticsEventSender.h"
 #include "app/ButtonLogInput.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +21,9 @@ namespace {
 
 struct AnalyticsTest : ::testing::Test {
     testsupport::TempDir dir;
-    services::RecordingAnalyticsClient client;
-    void SetUp() override { services::AnalyticsClient::SetInstance(&client); }
-    void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
-        PlayerPrefs::Close();
-    }
+    testsupport::TestServices testServices;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
+    void TearDown() override { PlayerPrefs::Close(); }
 
     // One launch: the settings file opened, a scene with the sender run for a frame, closed.
     std::vector<std::string> Launch() {

@@ -5,10 +5,10 @@
 #include "catalogue/SkinSelector.h"
 #include "menu/PreviewScreenManager.h"
 #include "platform/engine/Application.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ template <class T> size_t Count() {
 }
 
 TEST(BootSceneTest, StartsTheServicesOfTheRunOnceAndMovesOnToTheMenu) {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient client;
-    services::AnalyticsClient::SetInstance(&client);
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
     int menuBuilds = 0;
     t.engine.RegisterScene("Menu", [&] { ++menuBuilds; });
     t.engine.RegisterScene("SkinPreview", [] {});
@@ -55,7 +55,6 @@ TEST(BootSceneTest, StartsTheServicesOfTheRunOnceAndMovesOnToTheMenu) {
     t.Frames(1);
     EXPECT_EQ(Count<SkinSelector>(), 1u);
     EXPECT_TRUE(AnalyticsEventSender::_instance);
-    services::AnalyticsClient::SetInstance(nullptr);
 }
 
 } // namespace

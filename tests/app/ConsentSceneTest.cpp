@@ -4,10 +4,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ using namespace engine;
 namespace {
 
 struct ConsentSceneTest : ::testing::Test {
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
-    services::RecordingAnalyticsClient client;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
 
     void SetUp() override {
         Debug::SetEcho(false);
-        services::AnalyticsClient::SetInstance(&client);
         Resources::SetRoot(testsupport::ResourcesDir());
         PlayerPrefs::DeleteAll();
         EventSystem::Install(player.engine());
@@ -32,10 +32,7 @@ struct ConsentSceneTest : ::testing::Test {
         player.engine().RegisterScene("Menu", scenes::BuildMenuScene);
         player.engine().LoadScene("Boot");
     }
-    void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
-        PlayerPrefs::DeleteAll();
-    }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
     void Run(const std::string& script) {
         player::ScriptRunner runner(script, "consent");
         EXPECT_TRUE(player.Run(runner, 600)) << runner.Error();

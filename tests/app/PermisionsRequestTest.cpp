@@ -1,9 +1,8 @@
 #include "app/PermisionsRequest.h"
 #include "app/AnalyticsEventSender.h"
-#include "platform/services/AnalyticsClient.h"
-#include "platform/services/Permissions.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +13,12 @@ namespace {
 constexpr const char* kStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
 struct PermisionsRequestTest : ::testing::Test {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient client;
-    services::DesktopPermissions permissions;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
+    services::DesktopPermissions& permissions = testServices.Permissions();
 
     void SetUp() override {
-        services::AnalyticsClient::SetInstance(&client);
-        services::Permissions::SetInstance(&permissions);
         PlayerPrefs::DeleteAll();
         t.Boot("Boot", [] {
             GameObject* sender = GameObject::Create("Analytics");
@@ -30,11 +28,7 @@ struct PermisionsRequestTest : ::testing::Test {
         t.engine.RegisterScene("Menu",
                                [] { GameObject::Create("Request")->AddComponent<PermisionsRequest>(); });
     }
-    void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
-        services::Permissions::SetInstance(nullptr);
-        PlayerPrefs::DeleteAll();
-    }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
     // One creation of the component (a load of its scene); the events it reported.
     std::vector<std::string> LoadMenu() {
         client.ClearReported();

@@ -2,9 +2,9 @@
 #include "app/AnalyticsEventSender.h"
 #include "app/NumberReading.h"
 #include "platform/engine/Application.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +42,14 @@ TEST(NumberReadingTest, StrictFailsWhereTolerantGivesZero) {
 
 // The consent window's objects with the device's clock pinned to `now`.
 struct PrivacyPolicyTest : ::testing::Test {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient client;
+    services::RecordingAnalyticsClient& client = testServices.Analytics();
     PrivacyPolicy* policy = nullptr;
     PrivacyPolicy::LocalTime now = local_days{2024y / June / 15} + hours(10) + minutes(30);
 
-    void SetUp() override {
-        services::AnalyticsClient::SetInstance(&client);
-        PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override {
-        services::AnalyticsClient::SetInstance(nullptr);
-        PlayerPrefs::DeleteAll();
-    }
+    void SetUp() override { PlayerPrefs::DeleteAll(); }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
 
     void Create() {
         t.Boot("Menu", [this] {

@@ -1,6 +1,7 @@
 // The real program: its command line and a scripted run from boot to the preview.
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/player/CommandTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
     Result help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    EXPECT_NE(help.output.find(player::ScriptHelp()), std::string::npos) << "the script commands";
     for (const char* version : {"--version", "-V"}) {
         Result v = RunProgram(version);
         EXPECT_EQ(v.exitCode, 0);

@@ -9,17 +9,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/player/HeadlessPlayer.h"
 #include "platform/scene3d/Camera.h"
-#include "platform/services/AnalyticsClient.h"
-#include "platform/services/ArSession.h"
 #include "platform/services/ArSessionDriver.h"
-#include "platform/services/ArWorld.h"
-#include "platform/services/CameraFeed.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/ShareSheet.h"
-#include "platform/services/Toast.h"
+#include "platform/services/desktop/ArWorld.h"
+#include "platform/services/desktop/SimulatedArSession.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,40 +35,37 @@ inline std::shared_ptr<services::ArWorld> StillRoom() {
 
 // The platform services of the AR scene, installed for as long as it lives. Make it before the
 // engine, so that it outlives everything that reads it.
+// The AR scene's services as the tests want them, over `world`.
+inline void UseArServices(services::DesktopServices::Options& o, std::shared_ptr<services::ArWorld> world) {
+    o.arWorld = world;
+    o.cameras = {world, false, "/dev", 48, 64};
+    o.screenToast.reset();
+    o.clipboard = nullptr;
+    o.folderOpener = [](const std::string&) { return false; };
+}
+
 struct ArServices {
     testsupport::TempDir data;
-    testsupport::TempDir pictures;
-    services::RecordingAnalyticsClient analytics;
-    services::RecordingToast toast;
     std::shared_ptr<services::ArWorld> world = StillRoom();
-    services::SimulatedArSession session{world};
-    services::DesktopCameraFeed feed{{world, false, "/dev", 48, 64}};
-    services::DesktopGallery gallery{services::DesktopGallery::Picker::InApp, pictures.Path()};
-    services::DesktopShareSheet shares{nullptr, [](const std::string&) { return false; }};
+    testsupport::TestServices testServices{
+        [this](services::DesktopServices::Options& o) { UseArServices(o, world); }};
+    testsupport::TempDir& pictures = testServices.pictures;
+    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
+    services::Toast& toast = testServices.bundle.Toasts();
+    services::SimulatedArSession& session = testServices.bundle.ArSession();
+    services::DesktopCameraFeed& feed = testServices.bundle.Cameras();
+    services::DesktopGallery& gallery = testServices.Gallery();
+    services::DesktopShareSheet& shares = testServices.ShareSheet();
 
     ArServices() {
         engine::Debug::SetEcho(false);
         engine::Debug::ClearLines();
-        services::AnalyticsClient::SetInstance(&analytics);
-        services::Toast::SetInstance(&toast);
-        services::ArSession::SetInstance(&session);
-        services::CameraFeed::SetInstance(&feed);
-        services::Gallery::SetInstance(&gallery);
-        services::ShareSheet::SetInstance(&shares);
-    }
-    ~ArServices() {
-        services::AnalyticsClient::SetInstance(nullptr);
-        services::Toast::SetInstance(nullptr);
-        services::ArSession::SetInstance(nullptr);
-        services::CameraFeed::SetInstance(nullptr);
-        services::Gallery::SetInstance(nullptr);
-        services::ShareSheet::SetInstance(nullptr);
     }
     ArServices(const ArServices&) = delete;
     ArServices& operator=(const ArServices&) = delete;
 
-    std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
-                                               const std::string& prefix) const {
+    static std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
+                                                      const std::string& prefix) {
         std::vector<std::filesystem::path> out;
         std::error_code ec;
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))

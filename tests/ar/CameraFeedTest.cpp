@@ -1,6 +1,6 @@
 // The cameras of the desktop: the virtual ones, V4L2 devices, and the feed texture.
-#include "platform/services/CameraFeed.h"
-#include "platform/services/V4l2Camera.h"
+#include "platform/services/desktop/DesktopCameraFeed.h"
+#include "platform/services/desktop/V4l2Camera.h"
 #include "tests/ar/ArTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -154,8 +154,9 @@ TEST(MainScene, TappingTheRoomPlacesTheCharacterFacingTheCamera) {
 }
 
 TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
-    artest::ArServices services;
-    scenetest::AppWorld world(2, 6);
+    scenetest::AppWorld world(2, 6, {}, [](services::DesktopServices::Options& o) {
+        artest::UseArServices(o, artest::StillRoom());
+    });
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
     player::ScriptRunner script(R"(
@@ -183,8 +184,10 @@ TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
                                 "ar-road");
     ASSERT_TRUE(world.player.Run(script, 2000)) << script.Error();
 
-    EXPECT_EQ(services.FilesIn(world.data.Path(), "screeshot").size(), 1u);
-    EXPECT_EQ(services.FilesIn(services.Album(), "photo").size(), 1u);
+    EXPECT_EQ(artest::ArServices::FilesIn(world.data.Path(), "screeshot").size(), 1u);
+    EXPECT_EQ(
+        artest::ArServices::FilesIn(world.testServices.pictures.Path() / "MinecraftArPhotos", "photo").size(),
+        1u);
     // The placed character wears the skin that was opened.
     GameObject* character = FindWithTag("Player");
     ASSERT_NE(character, nullptr);

@@ -1,6 +1,6 @@
 // Toasts: a log line, and a pill on screen that goes by itself.
-#include "platform/services/Toast.h"
 #include "platform/engine/Application.h"
+#include "platform/services/desktop/ScreenToast.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"

@@ -8,8 +8,8 @@
 #include "menu/ScreenManager.h"
 #include "platform/assets/Base64.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/services/AnalyticsClient.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ inline uint8_t ShadeOf(const engine::Texture2D& texture) {
 }
 
 struct CatalogueFixture : ::testing::Test {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient analytics;
+    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
     SkinSelector* selector = nullptr;
     ScreenManager* screens = nullptr;
 
     CatalogueFixture() {
-        services::AnalyticsClient::SetInstance(&analytics);
         t.engine.RegisterScene("SkinPreview", [] {});
         // What the boot scene leaves for the whole run...
         t.Boot("Boot", [this] {
@@ -64,7 +64,6 @@ struct CatalogueFixture : ::testing::Test {
         t.engine.LoadScene("Menu");
         t.Frames(1);
     }
-    ~CatalogueFixture() override { services::AnalyticsClient::SetInstance(nullptr); }
 
     std::string ActiveScene() const { return t.engine.ActiveScene().name; }
 };

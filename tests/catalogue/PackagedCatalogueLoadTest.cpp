@@ -10,10 +10,10 @@
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/records/JsonUtility.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,8 @@ TEST(PackagedCatalogueLoadTest, EverySkinDecodesAndHasAUniqueIdAndAThumbnail) {
 }
 
 TEST(PackagedCatalogueLoadTest, BuildingTheMenuDecodesNoThumbnailPage) {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient client;
-    services::AnalyticsClient::SetInstance(&client);
     Resources::SetRoot(testsupport::ResourcesDir());
     PlayerPrefs::DeleteAll();
     t.engine.RegisterScene("Menu", scenes::BuildMenuScene);
@@ -72,14 +71,12 @@ TEST(PackagedCatalogueLoadTest, BuildingTheMenuDecodesNoThumbnailPage) {
     ASSERT_FALSE(container->_spretes.empty());
     for (const auto& sprite : container->_spretes)
         EXPECT_FALSE(sprite->texture()->IsLoaded()) << sprite->name();
-    services::AnalyticsClient::SetInstance(nullptr);
     PlayerPrefs::DeleteAll();
 }
 
 TEST(PackagedCatalogueLoadTest, AMissingCatalogueGivesTheBannerAloneAndALogLine) {
+    testsupport::TestServices testServices;
     TestEngine t;
-    services::RecordingAnalyticsClient client;
-    services::AnalyticsClient::SetInstance(&client);
     testsupport::TempDir empty;
     Resources::SetRoot(empty.Path());
     t.engine.RegisterScene("Menu", scenes::BuildMenuScene);
@@ -94,7 +91,6 @@ TEST(PackagedCatalogueLoadTest, AMissingCatalogueGivesTheBannerAloneAndALogLine)
         logged = logged || line.rfind("The catalogue \"data\" could not be read", 0) == 0;
     EXPECT_TRUE(logged);
     Resources::SetRoot(testsupport::ResourcesDir());
-    services::AnalyticsClient::SetInstance(nullptr);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // A small app around the headless engine for the collection and export tests: the services of a
-// run (recording analytics, desktop permissions, an in-app gallery, a recording share sheet,
-// configurable storage volumes), the surviving boot objects, and test forms of the "Menu" and
+// test run (testsupport::TestServices), the surviving boot objects, and test forms of the "Menu" and
 // "SkinPreview" scenes built from the same parts the real scenes use.
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
@@ -19,10 +18,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/HeadlessPlayer.h"
-#include "platform/services/AnalyticsClient.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/Permissions.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/services/StorageVolumes.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
@@ -31,7 +26,7 @@
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/preview/PreviewParts.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,17 +71,10 @@ class AppWorld {
 public:
     explicit AppWorld(std::set<std::string> deniedPermissions = {}, const fs::path& reuseData = {})
         : data(reuseData.empty() ? temp.Path() / "data" : reuseData),
-          permissions(std::move(deniedPermissions)),
-          gallery(services::DesktopGallery::Picker::InApp, temp.Path() / "Pictures"),
-          sheet(
-              [this](const std::string& text) {
-                  clipboard.push_back(text);
-                  return true;
-              },
-              [this](const std::string& folder) {
-                  openedFolders.push_back(folder);
-                  return true;
-              }) {
+          testServices([&](services::DesktopServices::Options& o) {
+              o.deniedPermissions = std::move(deniedPermissions);
+              o.gallery.picturesDir = temp.Path() / "Pictures";
+          }) {
         engine::Debug::SetEcho(false);
         engine::Debug::ClearLines();
         fs::create_directories(data);
@@ -96,12 +84,7 @@ public:
         app.screenWidth = 1080;
         app.screenHeight = 1920;
         engine::PlayerPrefs::Open(data / "settings.sqlite");
-        services::AnalyticsClient::SetInstance(&analytics);
-        services::Permissions::SetInstance(&permissions);
-        services::Gallery::SetInstance(&gallery);
-        services::ShareSheet::SetInstance(&sheet);
-        services::StorageVolumes::SetInstance(&volumes);
-        services::InstallGalleryPump(player.engine());
+        testServices.bundle.Attach(player.engine());
         engine::EventSystem::Install(player.engine());
 
         catalogue.skins = {
@@ -112,14 +95,7 @@ public:
         Frame();
     }
 
-    ~AppWorld() {
-        services::AnalyticsClient::SetInstance(nullptr);
-        services::Permissions::SetInstance(nullptr);
-        services::Gallery::SetInstance(nullptr);
-        services::ShareSheet::SetInstance(nullptr);
-        services::StorageVolumes::SetInstance(nullptr);
-        engine::PlayerPrefs::Close();
-    }
+    ~AppWorld() { engine::PlayerPrefs::Close(); }
 
     void Frame() { player.Frame(); }
     void Frames(int n) { player.Frames(n); }
@@ -165,13 +141,14 @@ public:
 
     testsupport::TempDir temp;
     fs::path data;
-    services::RecordingAnalyticsClient analytics;
-    services::DesktopPermissions permissions;
-    services::DesktopGallery gallery;
-    std::vector<std::string> clipboard;
-    std::vector<std::string> openedFolders;
-    services::DesktopShareSheet sheet;
-    services::StorageVolumes volumes;
+    testsupport::TestServices testServices;
+    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
+    services::DesktopPermissions& permissions = testServices.Permissions();
+    services::DesktopGallery& gallery = testServices.Gallery();
+    std::vector<std::string>& clipboard = testServices.clipboard;
+    std::vector<std::string>& openedFolders = testServices.openedFolders;
+    services::DesktopShareSheet& sheet = testServices.ShareSheet();
+    services::StorageVolumes& volumes = testServices.bundle.Volumes();
     AllSkins catalogue;
     std::vector<std::shared_ptr<engine::Sprite>> thumbnails;
     scenes::MenuParts menu;

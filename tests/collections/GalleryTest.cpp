@@ -1,14 +1,20 @@
-#include "platform/services/Gallery.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/services/desktop/ChildProcess.h"
+#include "platform/services/desktop/DesktopGallery.h"
+#include "platform/services/desktop/PortalFileChooser.h"
 #include "tests/collections/AppWorld.h"
 #include "tests/support/TestSupport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using services::DesktopGallery;
 namespace fs = std::filesystem;
@@ -52,6 +58,13 @@ void FakeDialog(const fs::path& folder, const std::string& name, const std::stri
     fs::path file = folder / name;
     testsupport::WriteFile(file, "#!/bin/sh\n" + body + "\n");
     ::chmod(file.c_str(), 0755);
+}
+
+// The dialog step alone: no portal is asked.
+DesktopGallery::Options NoPortal() {
+    DesktopGallery::Options o;
+    o.usePortal = false;
+    return o;
 }
 
 } // namespace
@@ -151,7 +164,7 @@ TEST(Gallery, TheFileDialogRunsAsAChildProcessWithoutBlocking) {
         env.Set("PATH", bin.Str());
         env.Set("DISPLAY", ":99");
 
-        DesktopGallery gallery(DesktopGallery::Picker::Auto);
+        DesktopGallery gallery(NoPortal());
         Answers answers;
         gallery.GetImageFromGallery(answers.Callback(), " pickscreenShot", "image/*");
         ASSERT_TRUE(gallery.Pending());
@@ -171,7 +184,7 @@ TEST(Gallery, WithoutADialogProgramTheInAppFieldAsks) {
     Environment env;
     env.Set("PATH", empty.Str());
     env.Set("DISPLAY", ":99");
-    DesktopGallery gallery(DesktopGallery::Picker::Auto);
+    DesktopGallery gallery(NoPortal());
     Answers answers;
     gallery.GetImageFromGallery(answers.Callback(), "Pick", "image/*");
     ASSERT_TRUE(gallery.Pending());
@@ -187,4 +200,150 @@ TEST(Gallery, DialogArgumentsAreAVectorWithTheTitleAndFilter) {
     ASSERT_EQ(kdialog.size(), 5u); // no filter for a type the app cannot read
     EXPECT_EQ(kdialog[2], "; rm -rf ~");
     EXPECT_EQ(kdialog[3], "--getopenfilename");
+}
+
+namespace {
+
+// A private session bus (dbus-daemon) with the fake portal on it; both end with the object.
+class PrivateBus {
+public:
+    PrivateBus() {
+        std::string daemon = services::FindProgram("dbus-daemon");
+        if (daemon.empty()) return;
+        auto child = services::SpawnChild({daemon, "--session", "--print-address", "--nofork"}, true);
+        _pids.push_back(child.pid);
+        _daemonOutput = child.output;
+        address = ReadLine(_daemonOutput);
+    }
+    ~PrivateBus() {
+        for (int fd : {_daemonOutput, _portalOutput})
+            if (fd >= 0) ::close(fd);
+        for (int pid : _pids) {
+            ::kill(pid, SIGTERM);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+    }
+    bool StartPortal(std::vector<std::string> args) {
+        args.insert(args.begin(), {SKINSHELF_FAKE_PORTAL, address});
+        auto child = services::SpawnChild(args, true);
+        _pids.push_back(child.pid);
+        _portalOutput = child.output;
+        return ReadLine(_portalOutput) == "ready";
+    }
+    // The portal's next line ("" after five seconds without one).
+    std::string PortalLine() { return ReadLine(_portalOutput); }
+
+    std::string address;
+
+private:
+    static std::string ReadLine(int fd) {
+        std::string line;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            char c;
+            ssize_t got = ::read(fd, &c, 1);
+            if (got == 1) {
+                if (c == '\n') return line;
+                line += c;
+            } else if (got == 0) {
+                break;
+            } else {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, 50);
+            }
+        }
+        return line;
+    }
+
+    std::vector<int> _pids;
+    int _daemonOutput = -1;
+    int _portalOutput = -1;
+};
+
+} // namespace
+
+TEST(GalleryPortal, FileAddressesBecomeLocalPaths) {
+    using services::PortalFileChooser;
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"file:///tmp/skins/steve.png", "/tmp/skins/steve.png"},
+        {"file://localhost/home/u/My%20Skins/alex.png", "/home/u/My Skins/alex.png"},
+        {"file:///tmp/%D0%A1%D1%82%D0%B8%D0%B2.png", "/tmp/Стив.png"},
+        {"file://elsewhere/tmp/a.png", std::nullopt}, // another machine's file
+        {"https://example.com/a.png", std::nullopt},
+        {"file:///tmp/a%2", std::nullopt},
+        {"file:///tmp/a%zz.png", std::nullopt},
+        {"file:///tmp/a%00.png", std::nullopt},
+        {"file:///tmp/a.png?x=1", std::nullopt},
+    };
+    for (const auto& [uri, path] : cases)
+        EXPECT_EQ(PortalFileChooser::PathFromUri(uri), path) << uri;
+}
+
+TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) {
+    if (services::FindProgram("dbus-daemon").empty()) GTEST_SKIP() << "dbus-daemon is not installed";
+    struct Case {
+        const char* name;
+        std::vector<std::string> portal; // the fake's mode and answer
+        // The delivered paths; none: no answer, the in-app field asks instead.
+        std::optional<std::vector<std::string>> delivered;
+    };
+    const Case cases[] = {
+        {"one file",
+         {"pick", "file:///tmp/skins/steve.png"},
+         std::vector<std::string>{"/tmp/skins/steve.png"}},
+        {"several files",
+         {"pick", "file:///home/u/My%20Skins/alex.png", "file://localhost/tmp/%D0%A1%D1%82%D0%B8%D0%B2.png"},
+         std::vector<std::string>{"/home/u/My Skins/alex.png", "/tmp/Стив.png"}},
+        {"cancelled", {"cancel"}, std::vector<std::string>{}},
+        {"never answers", {"silent"}, std::nullopt},
+        {"no portal on the bus", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateBus bus;
+        ASSERT_FALSE(bus.address.empty()) << "dbus-daemon gave no address";
+        if (!c.portal.empty()) {
+            ASSERT_TRUE(bus.StartPortal(c.portal));
+        }
+        // No dialog program and no display: after the portal only the in-app field is left.
+        testsupport::TempDir empty;
+        Environment env;
+        env.Set("PATH", empty.Str());
+        env.Unset("DISPLAY");
+        env.Unset("WAYLAND_DISPLAY");
+
+        DesktopGallery::Options options;
+        options.portalBus = bus.address;
+        options.portalTimeout = std::chrono::milliseconds(500);
+        DesktopGallery gallery(options);
+        std::vector<std::vector<std::string>> got;
+        gallery.GetImagesFromGallery([&](const std::vector<std::string>& paths) { got.push_back(paths); },
+                                     "Pick a skin", "image/*");
+        // The call returned at once; the portal is asking.
+        ASSERT_TRUE(gallery.Pending());
+        EXPECT_FALSE(gallery.Pending()->inApp);
+        if (!c.portal.empty()) {
+            EXPECT_EQ(bus.PortalLine(), "OpenFile title=Pick a skin multiple=1 filters=1");
+        }
+        for (int i = 0; i < 500 && got.empty() && !(gallery.Pending() && gallery.Pending()->inApp); ++i) {
+            gallery.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (c.delivered) {
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0], *c.delivered);
+            EXPECT_FALSE(gallery.Pending());
+            continue;
+        }
+        // The time-out (or the bus's refusal) handed the pick on; the app stays usable through the
+        // in-app field.
+        EXPECT_TRUE(got.empty());
+        ASSERT_TRUE(gallery.Pending());
+        EXPECT_TRUE(gallery.Pending()->inApp);
+        EXPECT_TRUE(gallery.Answer(std::string("/tmp/typed.png")));
+        gallery.Poll();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0], std::vector<std::string>{"/tmp/typed.png"});
+    }
 }

@@ -3,12 +3,13 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
+#include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace testworld;
 namespace fs = std::filesystem;
@@ -183,12 +184,10 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
 
     player::ScriptRunner cancel(
         "press-action SkindAdder.UploadSkin\npick cancel\nframes 2\nexpect-log Cathc\n");
-    player::AddServiceCommands(cancel);
     EXPECT_TRUE(w.player.Run(cancel, 60)) << cancel.Error();
 
     player::ScriptRunner pick("pick " + picture.string() +
                               "\npress-action SkindAdder.UploadSkin\nframes 3\n");
-    player::AddServiceCommands(pick);
     EXPECT_TRUE(w.player.Run(pick, 60)) << pick.Error();
     EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, picture.string());
@@ -198,7 +197,53 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
     fs::path dropped = w.temp.Path() / "dropped.png";
     engine::File::WriteAllBytes(dropped, Png(128, 128));
     player::ScriptRunner drop("drop " + dropped.string() + "\nframes 3\n");
-    player::AddServiceCommands(drop);
     EXPECT_TRUE(w.player.Run(drop, 60)) << drop.Error();
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, dropped.string());
+}
+
+TEST(Import, SeveralPicturesBecomeOneOwnSkinEach) {
+    // A pick of several files and a drop of several files in one frame take the same road.
+    for (bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "picked");
+        AppWorld w;
+        w.OpenMenu();
+        auto* adder = w.Find<SkindAdder>();
+        std::vector<std::string> paths;
+        for (auto [name, seed, width, height] : {std::tuple{"first.png", 1, 64, 64},
+                                                 {"too wide.png", 2, 128, 64},
+                                                 {"second.png", 3, 64, 64},
+                                                 {"third.png", 4, 128, 128}}) {
+            fs::path file = w.temp.Path() / name;
+            engine::File::WriteAllBytes(file, SkinPicture(seed, width, height)->EncodeToPNG());
+            paths.push_back(file.string());
+        }
+        if (dropped) {
+            for (auto& p : paths)
+                ASSERT_TRUE(w.gallery.Drop(p));
+        } else {
+            adder->UploadSkin();
+            ASSERT_TRUE(w.gallery.AnswerPaths(paths));
+        }
+        w.Frames(12);
+
+        // The first goes to the naming screen, as a single pick does.
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
+        const LocalSkinModel& named = w.Find<SkinNaming>()->_localSkinModel;
+        EXPECT_EQ(named.pathToSkin, paths[0]);
+        // The other skins join the collection under their file names; the bad one is refused.
+        auto stored = engine::JsonUtility::FromJson<LocalSkinsBase>(
+            engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
+        ASSERT_EQ(stored.LocalSkins.size(), 2u);
+        EXPECT_EQ(stored.LocalSkins[0].pathToSkin, paths[2]);
+        EXPECT_EQ(stored.LocalSkins[0].name, "second");
+        EXPECT_EQ(stored.LocalSkins[1].pathToSkin, paths[3]);
+        EXPECT_EQ(stored.LocalSkins[1].name, "third");
+        // A preview of its own for each (the capture rig took them one after the other).
+        EXPECT_EQ(PngsIn(w.data).size(), 3u);
+        EXPECT_NE(stored.LocalSkins[0].ID, stored.LocalSkins[1].ID);
+        EXPECT_TRUE(fs::exists(stored.LocalSkins[0].pathToPreview));
+        EXPECT_TRUE(fs::exists(stored.LocalSkins[1].pathToPreview));
+        EXPECT_EQ(adder->_skinMaterial->mainTexture()->width(), 128) << "the last picture was captured last";
+        EXPECT_TRUE(adder->_badSkinPopUp->activeSelf());
+    }
 }

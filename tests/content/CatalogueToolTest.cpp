@@ -99,6 +99,26 @@ TEST(CatalogueTool, ARussianTitleForASkinThatIsGoneStopsTheRun) {
     EXPECT_FALSE(fs::exists(temp.Path() / "out" / "data.json"));
 }
 
+TEST(CatalogueTool, AMistakeInADesignStopsTheRunAndNamesTheSkinAndTheStep) {
+    testsupport::TempDir temp;
+    fs::path designs = fs::path(SKINSHELF_SOURCE_DIR) / "programs" / "skinshelf-content" / "designs";
+    fs::copy(designs, temp.Path() / "designs", fs::copy_options::recursive);
+    fs::path heroes = temp.Path() / "designs" / "heroes.json";
+    std::string design = testsupport::ReadFile(heroes);
+    size_t at = design.find(R"(["mask", "$trim"])");
+    ASSERT_NE(at, std::string::npos);
+    design.replace(at, 7, R"(["mask_")");
+    testsupport::WriteFile(heroes, design);
+    fs::path log = temp.Path() / "log.txt";
+    EXPECT_NE(RunTool("--no-thumbnails --designs " + Quoted(temp.Path() / "designs") + " " +
+                      Quoted(temp.Path() / "out") + " 2> " + Quoted(log)),
+              0);
+    std::string message = testsupport::ReadFile(log);
+    EXPECT_NE(message.find("heroes.json, Captain Nova"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"mask_\": unknown step"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "data.json"));
+}
+
 TEST(CatalogueTool, ThumbnailsReplaceOldPagesAndLeaveOtherFilesAlone) {
     testsupport::TempDir temp;
     fs::path thumbnails = temp.Path() / "thumbnails";

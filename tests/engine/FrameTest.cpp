@@ -114,6 +114,20 @@ TEST(Frame, AnErrorInUpdateIsLoggedAndTheNextFrameRuns) {
     EXPECT_EQ(Debug::Lines().front(), "Faulty.Update failed: index outside the list");
 }
 
+namespace {
+class PickerPump : public EngineSystem {
+public:
+    void Dispatch() override { throw std::runtime_error("the picker went away"); }
+};
+} // namespace
+
+TEST(Frame, AFailingEngineSystemIsNamedInTheLog) {
+    TestEngine t;
+    t.engine.AddSystem(std::make_unique<PickerPump>());
+    t.Boot("Scene", [] {});
+    EXPECT_TRUE(Debug::Contains("PickerPump.Dispatch failed: the picker went away"));
+}
+
 TEST(Frame, RefEmptiesWhenTheObjectIsFreed) {
     TestEngine t;
     t.Boot("Scene", [] {});

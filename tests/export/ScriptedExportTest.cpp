@@ -3,10 +3,6 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/Permissions.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/services/StorageVolumes.h"
 #include "tests/scenes/AppWorld.h"
 
@@ -18,14 +14,9 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
     scenetest::AppWorld world(2, 4);
     testsupport::TempDir storage;
     fs::create_directories(storage.Path() / "games/com.mojang/minecraftpe");
-    services::StorageVolumes volumes;
-    volumes.SetRootOverride(storage.Str());
-    services::StorageVolumes::SetInstance(&volumes);
-    services::DesktopPermissions permissions({"android.permission.WRITE_EXTERNAL_STORAGE"});
-    services::Permissions::SetInstance(&permissions);
-    services::DesktopGallery gallery(services::DesktopGallery::Picker::InApp);
-    services::Gallery::SetInstance(&gallery);
-    services::InstallGalleryPump(world.engine());
+    world.testServices.bundle.Volumes().SetRootOverride(storage.Str());
+    world.testServices.Permissions().Deny("android.permission.WRITE_EXTERNAL_STORAGE");
+    world.testServices.bundle.Attach(world.engine());
 
     player::ScriptRunner script("wait 2.5\n"
                                 "expect-scene Menu\n"
@@ -37,12 +28,8 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
                                 "frames 3\n"
                                 "expect-event Export to mcpe\n",
                                 "export.script");
-    player::AddServiceCommands(script);
     bool ran = world.player.Run(script, 60 * 20);
 
-    services::StorageVolumes::SetInstance(nullptr);
-    services::Permissions::SetInstance(nullptr);
-    services::Gallery::SetInstance(nullptr);
     ASSERT_TRUE(ran) << script.Error();
     fs::path file = storage.Path() / "games/com.mojang/minecraftpe/custom.png";
     ASSERT_TRUE(fs::exists(file));
@@ -50,5 +37,6 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
     written.LoadImage(engine::File::ReadAllBytes(file));
     EXPECT_EQ(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
     // The request was answered by the scripted dialog answer.
-    EXPECT_TRUE(permissions.HasUserAuthorizedPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
+    EXPECT_TRUE(world.testServices.Permissions().HasUserAuthorizedPermission(
+        "android.permission.WRITE_EXTERNAL_STORAGE"));
 }

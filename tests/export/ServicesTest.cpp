@@ -1,10 +1,20 @@
-#include "platform/services/ShareSheet.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/ArAvailability.h"
+#include "platform/services/ArSession.h"
+#include "platform/services/CameraFeed.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
+#include "platform/services/Toast.h"
+#include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -124,4 +134,42 @@ TEST(ShareSheet, TheFolderIsOpenedWithXdgOpenAndOneArgument) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(testsupport::ReadFile(log), "1|file://" + shared.Str() + "/|");
     EXPECT_FALSE(DesktopShareSheet::OpenFolderWithXdg(shared.Str() + "/missing"));
+}
+
+TEST(DesktopServices, InstallEveryServiceForTheirLifetimeAndNothingFallsBack) {
+    // Every contract read without installed services is a set-up fault, named in the error.
+    auto expectMissing = [](const std::function<void()>& read, const std::string& name) {
+        try {
+            read();
+            ADD_FAILURE() << name << " answered without being installed";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("services::" + name + " is not installed"), std::string::npos)
+                << e.what();
+        }
+    };
+    const std::pair<std::function<void()>, const char*> reads[] = {
+        {[] { services::AnalyticsClient::Instance(); }, "AnalyticsClient"},
+        {[] { services::Permissions::Instance(); }, "Permissions"},
+        {[] { services::Gallery::Instance(); }, "Gallery"},
+        {[] { services::ShareSheet::Instance(); }, "ShareSheet"},
+        {[] { services::StorageVolumes::Instance(); }, "StorageVolumes"},
+        {[] { services::ArAvailability::Instance(); }, "ArAvailability"},
+        {[] { services::ArSession::Instance(); }, "ArSession"},
+        {[] { services::CameraFeed::Instance(); }, "CameraFeed"},
+        {[] { services::Toast::Instance(); }, "Toast"},
+    };
+    for (const auto& [read, name] : reads)
+        expectMissing(read, name);
+    {
+        testsupport::TestServices installed;
+        EXPECT_EQ(&services::Gallery::Instance(), &installed.Gallery());
+        EXPECT_EQ(&services::Toast::Instance(), &installed.bundle.Toasts());
+        for (const auto& [read, name] : reads)
+            EXPECT_NO_THROW(read()) << name;
+        // One bundle at a time.
+        EXPECT_THROW(services::DesktopServices(services::DesktopServices::Options{}), std::logic_error);
+        EXPECT_EQ(&services::Gallery::Instance(), &installed.Gallery());
+    }
+    for (const auto& [read, name] : reads)
+        expectMissing(read, name);
 }

@@ -1,6 +1,5 @@
 #include "export/SkinSaver.h"
 #include "platform/player/ScriptRunner.h"
-#include "platform/player/ServiceCommands.h"
 #include "platform/ui/Button.h"
 #include "tests/collections/AppWorld.h"
 
@@ -205,7 +204,6 @@ TEST(PermissionDialog, ShowsTheRequestOnALaterFrameAndAnswersIt) {
     // A scripted answer for the next dialog.
     w.permissions.Answer(kPermission, false);
     player::ScriptRunner script("permission deny\nframes 1\n");
-    player::AddServiceCommands(script);
     ASSERT_TRUE(w.player.Run(script, 10)) << script.Error();
     w.saver->SaveSkinToGallery();
     EXPECT_EQ(w.permissions.PendingRequests().size(), 1u);

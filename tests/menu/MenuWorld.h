@@ -17,6 +17,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/menu/MenuBuild.h"
+#include "tests/support/TestServices.h"
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     // The carousel row showing item `index`, or nullptr.
     CategoryCell* Row(int index);
 
+    // Before the player: its objects go before the services they use.
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
     scenes::MenuParts parts;
     // Pictures the next LoadMenu puts into the scene's PreviewContainer.

@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "tests/preview/PreviewTestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <string>
 #include <vector>
@@ -34,15 +35,17 @@ inline std::string SkinBase64(engine::Color32 body, engine::Color32 face) {
 }
 
 struct AppWorld {
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
-    services::RecordingAnalyticsClient analytics;
+    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
     std::vector<Skin> category;
 
-    AppWorld() {
+    // `adjustServices` changes the test services before they are made.
+    explicit AppWorld(const testsupport::TestServices::Adjust& adjustServices = {})
+        : testServices(adjustServices) {
         engine::Debug::SetEcho(false);
         engine::Debug::ClearLines();
         engine::PlayerPrefs::DeleteAll();
-        services::AnalyticsClient::SetInstance(&analytics);
         engine::EventSystem::Install(player.engine());
         player.SetFrameTime(kFrame);
 
@@ -70,7 +73,7 @@ struct AppWorld {
         player.Frame();
         analytics.ClearReported();
     }
-    ~AppWorld() { services::AnalyticsClient::SetInstance(nullptr); }
+    ~AppWorld() {}
     AppWorld(const AppWorld&) = delete;
     AppWorld& operator=(const AppWorld&) = delete;
 

@@ -6,6 +6,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
 #include "platform/services/ArAvailability.h"
+#include "platform/services/desktop/DesktopArAvailability.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"

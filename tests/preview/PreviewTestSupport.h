@@ -6,8 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "tests/support/TestServices.h"
 
 #include <string>
 #include <vector>
@@ -17,16 +17,16 @@ namespace previewtest {
 inline constexpr double kFrame = 1.0 / 64;
 
 struct World {
+    // Before the engine: its objects go before the services they use.
+    testsupport::TestServices testServices;
     engine::Engine engine;
-    services::RecordingAnalyticsClient analytics;
+    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
 
     World() {
         engine::Debug::SetEcho(false);
         engine::Debug::ClearLines();
         engine::PlayerPrefs::DeleteAll();
-        services::AnalyticsClient::SetInstance(&analytics);
     }
-    ~World() { services::AnalyticsClient::SetInstance(nullptr); }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 

@@ -1,6 +1,6 @@
 #include "preview/SkinPreviewSceneManager.h"
 #include "platform/engine/Application.h"
-#include "platform/services/ArAvailability.h"
+#include "platform/services/desktop/DesktopArAvailability.h"
 #include "tests/preview/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ struct NavigationWorld : World {
         Frame();
         analytics.ClearReported();
     }
-    ~NavigationWorld() { services::ArAvailability::SetInstance(nullptr); }
+    ~NavigationWorld() { services::ArAvailability::SetInstance(&testServices.bundle.ArAvailability()); }
     std::string Scene() const { return engine.ActiveScene().name; }
 };
 
@@ -117,7 +117,7 @@ TEST(SkinPreviewSceneManager, EveryPressRunsItsOwnCheck) {
 
 TEST(SkinPreviewSceneManager, DesktopCheckAnswersItsSettingAfterThePress) {
     NavigationWorld w;
-    services::ArAvailability::SetInstance(nullptr); // the desktop form
+    services::ArAvailability::SetInstance(&w.testServices.bundle.ArAvailability()); // the desktop form
     EXPECT_EQ(services::ArAvailability::Instance().CheckAvailability().Result(), 203);
     EXPECT_EQ(services::DesktopArAvailability(100).CheckAvailability().Result(), 100) << "the command line's choice";
     engine::PlayerPrefs::SetInt(services::DesktopArAvailability::kStatusKey, 201);

@@ -5,7 +5,6 @@
 #include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
-#include "platform/services/Gallery.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/Text.h"
 #include "preview/CameraInfoControls.h"
@@ -41,18 +40,13 @@ void ExpectSamePose(const Pose& a, const Pose& b, const char* what) {
 }
 
 struct View : previewtest::AppWorld {
-    testsupport::TempDir pictures;
-    services::RecordingToast toast;
-    services::DesktopGallery gallery{services::DesktopGallery::Picker::InApp, pictures.Path()};
+    // Toasts are only recorded; saved pictures go to the test services' pictures folder.
+    testsupport::TempDir& pictures = testServices.pictures;
+    services::Toast& toast = testServices.bundle.Toasts();
 
-    explicit View(int skin = 1) {
-        services::Toast::SetInstance(&toast);
-        services::Gallery::SetInstance(&gallery);
+    explicit View(int skin = 1)
+        : AppWorld([](services::DesktopServices::Options& o) { o.screenToast.reset(); }) {
         OpenSkin(skin);
-    }
-    ~View() {
-        services::Toast::SetInstance(nullptr);
-        services::Gallery::SetInstance(nullptr);
     }
     GameObject* Player() { return engine::FindWithTag("Player"); }
     GameObject* Camera() { return engine::Camera::main()->gameObject(); }

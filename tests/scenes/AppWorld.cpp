@@ -35,7 +35,9 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust) {
+AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust,
+                   const testsupport::TestServices::Adjust& adjustServices)
+    : testServices(adjustServices) {
     Debug::SetEcho(false);
     Debug::ClearLines();
     services::AnalyticsClient::Instance().ClearReported();

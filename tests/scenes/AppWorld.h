@@ -4,7 +4,7 @@
 #include "catalogue/Skin.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/HeadlessPlayer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestServices.h"
 
 #include <functional>
 #include <string>
@@ -16,8 +16,10 @@ class AppWorld {
 public:
     // `categories` categories of `skins` skins each, changed by `adjust` before they are packaged;
     // the first launch is already behind. The boot runs with the first frame, so the language of
-    // the run may still be set after construction.
-    AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust = {});
+    // the run may still be set after construction. `adjustServices` changes the test services
+    // before they are made.
+    AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust = {},
+             const testsupport::TestServices::Adjust& adjustServices = {});
     ~AppWorld();
 
     engine::Engine& engine() { return player.engine(); }
@@ -30,6 +32,8 @@ public:
 
     testsupport::TempDir resources;
     testsupport::TempDir data;
+    // Before the player: its objects go before the services they use.
+    testsupport::TestServices testServices;
     player::HeadlessPlayer player;
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+// Draws the interface canvases (images, raw images, texts, masks) with OpenGL.
 #include "platform/engine/Math.h"
 #include "platform/render/gl/UiBatch.h"
 

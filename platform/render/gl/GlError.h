@@ -1,4 +1,5 @@
 #pragma once
+// The error thrown when the OpenGL backend cannot do its job.
 #include <stdexcept>
 
 namespace render {

@@ -1,4 +1,5 @@
 #pragma once
+// The OpenGL 3.3 renderer: scene, canvases, render targets and screen captures.
 #include "platform/render/Renderer.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// A linked OpenGL shader program with its uniforms.
 #include <string>
 
 namespace render::gl {

@@ -1,4 +1,5 @@
 #pragma once
+// GPU vertex arrays of meshes, uploaded again when a mesh changes.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

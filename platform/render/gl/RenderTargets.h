@@ -1,4 +1,5 @@
 #pragma once
+// Offscreen framebuffers behind the render textures cameras draw into.
 #include <map>
 #include <memory>
 

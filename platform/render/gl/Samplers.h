@@ -1,4 +1,5 @@
 #pragma once
+// The OpenGL samplers for point and bilinear filtering, clamped or repeating.
 
 namespace render::gl {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Draws the 3D scene a camera sees: meshes with their materials.
 #include "platform/render/gl/GlShader.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #pragma once
+// Lays out and draws interface texts into textures with the interface font.
 #include <map>
 #include <string>
 #include <unordered_map>

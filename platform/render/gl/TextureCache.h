@@ -1,4 +1,5 @@
 #pragma once
+// GPU copies of textures, uploaded on first draw and when their revision changes.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -1,4 +1,5 @@
 #pragma once
+// Batches interface triangles into few OpenGL draw calls.
 #include "platform/render/gl/GlShader.h"
 
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The renderer that draws nothing, so capture code runs for real in logic tests.
 #include "platform/render/Renderer.h"
 
 #include <cstdint>
