@@ -24,7 +24,6 @@ void SkinShare::Share() {
         LocalizationManager::_instance->GetLocalizedValue("PictureToShareWait").value_or("");
     WaitPopUpHandler::_instance->ActivateWithTimer(message, 2.0f);
 
-    const Skin& skin = SkinSelector::_instance->SelectedSkin();
     auto texture = SkinSelector::_instance->SelectedSkinImage();
     const std::string fileTitle = SharedFileTitle();
     std::string destination = engine::Application::PersistentDataPath() + "/" + fileTitle + ".png";

@@ -26,6 +26,9 @@ KeyCode KeyFromName(std::string_view name) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == "enter") lower = "return";
     if (lower == "esc") lower = "escape";
+    if (lower == "ctrl") lower = "lctrl";
+    if (lower == "shift") lower = "lshift";
+    if (lower == "alt") lower = "lalt";
     if (lower == "+" || lower == "=") lower = "plus";
     if (lower == "-") lower = "minus";
     for (size_t i = 1; i < static_cast<size_t>(KeyCode::Count); ++i)

@@ -230,6 +230,7 @@ void BuildMainScene() {
 
     GameObject* overlay = kit::MakeCanvas("OverlayCanvas", 10);
     BuildWaitPopUp(overlay->transform());
+    BuildSharePanel(overlay->transform());
 }
 
 } // namespace scenes

@@ -77,7 +77,7 @@ InputField* DateField(const char* name, Transform* row, const char* placeholderK
     return field;
 }
 
-void BuildConsent(Transform* overlay) {
+GameObject* BuildConsent(Transform* overlay) {
     GameObject* root = kit::MakeRect("PrivacyPolicy", overlay);
     kit::Fill(root->rectTransform());
     auto* policy = root->AddComponent<PrivacyPolicy>();
@@ -155,6 +155,7 @@ void BuildConsent(Transform* overlay) {
 
     policy->_privacyPolicyWindow = window->gameObject();
     policy->_badAgeError = error;
+    return window->gameObject();
 }
 
 } // namespace
@@ -167,7 +168,7 @@ void AddCatalogueParts(MenuParts& parts) {
     decoder->_skins = LoadCatalogue();
     decoder->_categoriesScrollView = parts.carousel;
 
-    BuildConsent(parts.overlayCanvas->transform());
+    parts.consentWindow = BuildConsent(parts.overlayCanvas->transform());
     GameObject::Create("PermisionsRequest")->AddComponent<PermisionsRequest>();
 }
 

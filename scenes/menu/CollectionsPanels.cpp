@@ -18,6 +18,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/RenderLayer.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/TypedPaths.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -97,17 +98,22 @@ public:
         auto& gallery = services::Gallery::Instance();
         bool asking = gallery.Pending() && gallery.Pending()->inApp;
         if (asking && !_window->activeSelf()) {
+            // Each pick starts from an empty field.
+            _path->SetTextWithoutNotify("");
             _window->SetActive(true);
             _path->ActivateInputField();
         } else if (!asking && _window->activeSelf()) {
             _window->SetActive(false);
         }
     }
+    // A typed or pasted path ("~/…", a "file://" address, several addresses); none is a cancel.
     void Confirm() {
-        std::string path = _path->text();
-        while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
-            path.pop_back();
-        services::Gallery::Instance().Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        auto& gallery = services::Gallery::Instance();
+        std::vector<std::string> paths = services::TypedPaths(_path->text());
+        if (paths.empty())
+            gallery.Answer(std::nullopt);
+        else
+            gallery.AnswerPaths(std::move(paths));
     }
     void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
@@ -366,7 +372,8 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     GameObject* bad = kit::MakePopUp("BadSkinPopUp", overlay, "Not a skin",
                                      "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
     Localized(bad->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadSkinTitle");
-    Localized(bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadSkinText");
+    // The message names the file and the reason; the adder writes it each time.
+    adder->_badSkinReason = bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     Button* ok = kit::AddPopUpButton(bad, "Close", "OK");
     KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
     Localized(LabelOf(ok), "PopUpOk");

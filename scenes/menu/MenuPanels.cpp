@@ -1,5 +1,6 @@
 // Panels with a header and a body, and the side menu.
 #include "app/LocalizationUnit.h"
+#include "app/StorageAccess.h"
 #include "menu/PreviewScreenManager.h"
 #include "menu/ScreenManager.h"
 #include "platform/ui/Button.h"
@@ -162,6 +163,13 @@ void AddSideMenuExtras(GameObject* sideMenu, PrivacyPage* page) {
     privacy->onClick.AddListener("PrivacyPage.Open", [page = Ref<PrivacyPage>(page)] {
         ScreenManager::_instnce->CloseSideMenu();
         if (page) page->Open();
+    });
+    // Asks for the storage permission again, so a refusal in the dialog can be undone.
+    Button* storage = AddEntry(list, "StorageAccessEntry", kit::Icon::Folder, "StorageAccessTitle");
+    auto* access = storage->gameObject()->AddComponent<StorageAccess>();
+    storage->onClick.AddListener("StorageAccess.Ask", [access = Ref<StorageAccess>(access)] {
+        ScreenManager::_instnce->CloseSideMenu();
+        if (access) access->Ask();
     });
 }
 

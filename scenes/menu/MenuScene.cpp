@@ -4,6 +4,7 @@
 #include "menu/ScreenManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
+#include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
@@ -70,6 +71,8 @@ void BuildMenuScene() {
     MenuParts parts = menu::BuildMenuSkeleton();
     AddCatalogueParts(parts);
     AddCollectionsPanels(parts);
+    // The first-launch permission request is made here; its dialog waits for the consent.
+    BuildPermissionDialog(parts.overlayCanvas->transform(), parts.consentWindow);
     // Over everything, the consent included: its link opens the policy.
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);

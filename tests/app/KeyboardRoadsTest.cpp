@@ -1,41 +1,14 @@
 // The real program driven from the keyboard, as a desktop user would: the consent, a category's
 // grid, the preview and back again, without touching the mouse once the consent's first field is
 // focused.
-#include "tests/support/TestSupport.h"
+#include "tests/app/ScriptedProgram.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
-#include <sys/wait.h>
-
 #ifdef SKINSHELF_APP_PROGRAM
 
-namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunScript(const testsupport::TempDir& dir, const std::string& name, const std::string& script) {
-    auto file = dir.Path() / name;
-    testsupport::WriteFile(file, script);
-    std::string command = std::string(SKINSHELF_APP_PROGRAM) + " --headless --quiet --data '" +
-                          (dir.Path() / "data").string() + "' --resources '" +
-                          testsupport::ResourcesDir().string() + "' --script '" + file.string() + "' 2>&1";
-    RunResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-} // namespace
+using apptest::RunScript;
+using apptest::RunResult;
 
 TEST(KeyboardRoads, ConsentGridPreviewAndBackToTheCarousel) {
     testsupport::TempDir dir;
@@ -51,6 +24,9 @@ TEST(KeyboardRoads, ConsentGridPreviewAndBackToTheCarousel) {
                           "key return\n" // ends the edit of the year
                           "key return\n" // presses the dialog's Confirm
                           "expect-event Screen passed: privacy policy\n"
+                          // Then the storage question, over the menu: Return allows.
+                          "frames 2\n"
+                          "key return\n"
                           "press-action CategoryCell.OpenFullCategory\n"
                           "expect-event Open category\n"
                           "press-first PreviewFromJson\n"
