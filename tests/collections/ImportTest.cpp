@@ -3,11 +3,11 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Clipboard.h"
-#include "platform/services/HomeDir.h"
-#include "platform/services/TypedPaths.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
+#include "platform/services/HomeDir.h"
+#include "platform/services/TypedPaths.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
 
@@ -91,7 +91,8 @@ TEST(Import, SkinSizedPicturesBecomeAPreviewAndTheNamingScreen) {
         if (!c.accepted) {
             // The pop-up says what size the picture is.
             std::string size = std::to_string(c.width) + " × " + std::to_string(c.height);
-            EXPECT_NE(adder->_badSkinReason->text().find(size), std::string::npos) << adder->_badSkinReason->text();
+            EXPECT_NE(adder->_badSkinReason->text().find(size), std::string::npos)
+                << adder->_badSkinReason->text();
             EXPECT_TRUE(PngsIn(w.data).empty());
             EXPECT_NE(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
             continue;
@@ -118,9 +119,9 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
     const fixtures::Bytes png = Png(64, 64);
     struct Case {
         const char* what;
-        const char* file;     // nullptr: the pick is cancelled
+        const char* file;      // nullptr: the pick is cancelled
         fixtures::Bytes bytes; // written to the file when not empty
-        const char* reason;   // the key of the reason shown; nullptr: no pop-up
+        const char* reason;    // the key of the reason shown; nullptr: no pop-up
     };
     const Case cases[] = {
         {"cancelled", nullptr, {}, nullptr},
@@ -148,7 +149,8 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
         ASSERT_EQ(adder->_badSkinPopUp->activeSelf(), c.reason != nullptr);
         if (c.reason) {
             std::string shown = adder->_badSkinReason->text();
-            EXPECT_NE(shown.find(*LocalizationManager::_instance->GetLocalizedValue(c.reason)), std::string::npos)
+            EXPECT_NE(shown.find(*LocalizationManager::_instance->GetLocalizedValue(c.reason)),
+                      std::string::npos)
                 << shown;
             EXPECT_NE(shown.find(fs::path(*answer).filename().string()), std::string::npos) << shown;
         }
