@@ -3,6 +3,8 @@
 #include "app/LocalizationManager.h"
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
+#include "collections/SkinNaming.h"
+#include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
@@ -60,33 +62,77 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
     InstntiateSkins();
 }
 
+void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
+    if (skins.empty()) return;
+    auto& records = _localSkinsBase.LocalSkins;
+    bool listed = _entries.size() == records.size();
+    for (const Imported& s : skins)
+        records.push_back(s.record);
+    Store();
+    // Only the new entries: the list may already hold hundreds.
+    if (!listed) return InstntiateSkins();
+    for (const Imported& s : skins)
+        AppendEntry(s.record, s.preview, s.skin);
+}
+
+const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) const {
+    for (size_t i = 0; i < _entries.size() && i < _localSkinsBase.LocalSkins.size(); ++i)
+        if (entry && _entries[i].Get() == entry) return &_localSkinsBase.LocalSkins[i];
+    return nullptr;
+}
+
+bool MySkinsManager::Rename(const LocalSkinModel& record, const std::string& name) {
+    auto& records = _localSkinsBase.LocalSkins;
+    auto it = std::find_if(records.begin(), records.end(), [&](const LocalSkinModel& r) {
+        return r.ID == record.ID && r.pathToSkin == record.pathToSkin &&
+               r.pathToPreview == record.pathToPreview && r.name == record.name;
+    });
+    if (it == records.end()) return false;
+    it->name = name;
+    Store();
+    InstntiateSkins();
+    return true;
+}
+
+void MySkinsManager::StartRename(LocalSkinPreview* entry) {
+    const LocalSkinModel* record = RecordOf(entry);
+    if (!record || !SkinNaming::_instance) return;
+    SkinNaming::_instance->SetForRename(*record, entry);
+    if (ScreenManager* screens = ScreenManager::_instnce.Get()) screens->OpenSkinNamer();
+}
+
 void MySkinsManager::InstntiateSkins() {
     for (auto& entry : _instantiatedSkins)
         if (entry) engine::Destroy(entry.Get());
     _instantiatedSkins.clear();
     _entries.clear();
+    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins)
+        AppendEntry(record);
+}
 
-    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins) {
-        engine::GameObject* entry = engine::Instantiate(_mySkinTemplate, _mySkinParrent);
-        auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
-        if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
+void MySkinsManager::AppendEntry(const LocalSkinModel& record,
+                                 std::shared_ptr<engine::Texture2D> previewPicture,
+                                 std::shared_ptr<engine::Texture2D> skin) {
+    engine::GameObject* entry = engine::Instantiate(_mySkinTemplate, _mySkinParrent);
+    auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
+    if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
 
-        std::shared_ptr<engine::Sprite> sprite;
-        std::shared_ptr<engine::Texture2D> skin;
-        try {
-            sprite = Extensions::ConvertToSprite(ReadPicture(record.pathToPreview));
-            skin = ReadPicture(record.pathToSkin);
-        } catch (const std::exception& e) {
-            // The user may have deleted the picture: keep the record, show that it is missing.
-            engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
-            sprite = _missingPreview;
-            skin = nullptr;
-        }
-        preview->SetUp(sprite, skin, record.ID, record.name);
-        if (_deleteMode) preview->StartSelectToDeleteMode();
-        _instantiatedSkins.emplace_back(entry);
-        _entries.emplace_back(preview);
+    std::shared_ptr<engine::Sprite> sprite;
+    try {
+        sprite =
+            Extensions::ConvertToSprite(previewPicture ? previewPicture : ReadPicture(record.pathToPreview));
+        if (!skin) skin = ReadPicture(record.pathToSkin);
+    } catch (const std::exception& e) {
+        // The user may have deleted the picture: keep the record, show that it is missing.
+        engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
+                                  " cannot be shown: " + e.what());
+        sprite = _missingPreview;
+        skin = nullptr;
     }
+    preview->SetUp(sprite, skin, record.ID, record.name);
+    if (_deleteMode) preview->StartSelectToDeleteMode();
+    _instantiatedSkins.emplace_back(entry);
+    _entries.emplace_back(preview);
 }
 
 void MySkinsManager::StartSelect() {

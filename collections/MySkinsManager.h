@@ -7,11 +7,13 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 class Sprite;
-}
+class Texture2D;
+} // namespace engine
 class LocalSkinPreview;
 
 // The user's own skins: keeps the collection, shows one entry per skin, and deletes the entries
@@ -47,9 +49,27 @@ public:
 
     LocalSkinsBase Load() const;
     void Add(const LocalSkinModel& skin);
+    // A skin just imported, with the pictures already in memory.
+    struct Imported {
+        LocalSkinModel record;
+        std::shared_ptr<engine::Texture2D> preview;
+        std::shared_ptr<engine::Texture2D> skin;
+    };
+    // Several at once, with one store; only their entries are added to the list.
+    void AddAll(const std::vector<Imported>& skins);
     void StartSelect();
     void AddToSelected(LocalSkinPreview* localSkinPreview);
     void RemoveToSelected(LocalSkinPreview* localSkinPreview);
+
+    // The record an entry shows; none for an entry that is not in the list now.
+    const LocalSkinModel* RecordOf(const LocalSkinPreview* entry) const;
+    // Gives the first record equal to `record` (number, paths and name) the new name, stores the
+    // collection and rebuilds the list; false when there is no such record any more. Matched by
+    // the whole record, not the number: two records may share a number.
+    bool Rename(const LocalSkinModel& record, const std::string& name);
+    // The entry's rename action (a long press, a right click, the pencil of the delete mode): the
+    // naming screen with the current name.
+    void StartRename(LocalSkinPreview* entry);
 
     // The delete-selection mode.
     bool IsDeleteMode() const { return _deleteMode; }
@@ -63,6 +83,9 @@ public:
 
 private:
     void InstntiateSkins();
+    // The pictures are read from the record's files unless given.
+    void AppendEntry(const LocalSkinModel& record, std::shared_ptr<engine::Texture2D> preview = nullptr,
+                     std::shared_ptr<engine::Texture2D> skin = nullptr);
     void Store();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records

@@ -1,20 +1,51 @@
 #include "collections/SkinNaming.h"
 
 #include "collections/Extensions.h"
+#include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/Debug.h"
 
 void SkinNaming::Set(const LocalSkinModel& model) {
+    if (_renaming) _skinName->SetText(_typedBefore);
+    _renaming = false;
+    _focusPending = true;
     _localSkinModel = model;
     auto preview = std::make_shared<engine::Texture2D>(2, 2);
     preview->LoadImage(engine::File::ReadAllBytes(_localSkinModel.pathToPreview));
     _skinPreview->SetSprite(Extensions::ConvertToSprite(preview));
 }
 
+void SkinNaming::SetForRename(const LocalSkinModel& model, LocalSkinPreview* entry) {
+    if (!_renaming) _typedBefore = _skinName->text();
+    _renaming = true;
+    _focusPending = true;
+    _renamed = model;
+    _localSkinModel = model;
+    _skinName->SetText(model.name);
+    // The entry's picture: already read, and the placeholder when the preview file is gone.
+    if (entry && entry->_image) _skinPreview->SetSprite(entry->_image->sprite());
+}
+
 void SkinNaming::Save() {
     _localSkinModel.name = _skinName->text();
-    MySkinsManager::_instance->Add(_localSkinModel);
+    if (_renaming) {
+        _renaming = false;
+        _skinName->SetText(_typedBefore);
+        // The record may have been deleted meanwhile; then there is nothing to rename.
+        if (!MySkinsManager::_instance->Rename(_renamed, _localSkinModel.name))
+            engine::Debug::LogWarning("The own skin to rename is no longer in the collection");
+    } else {
+        MySkinsManager::_instance->Add(_localSkinModel);
+    }
     ScreenManager::_instnce->OpenScreen(ScreenType::MySkins);
+}
+
+void SkinNaming::Update() {
+    if (!_focusPending || !_skinName) return;
+    if (!_skinName->gameObject()->activeInHierarchy()) return;
+    _focusPending = false;
+    _skinName->ActivateInputField();
 }

@@ -1,8 +1,8 @@
 #include "collections/SkindAdder.h"
 
 #include "app/LocalizationManager.h"
-#include "collections/MySkinsManager.h"
 #include "collections/PreviewCapture.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
@@ -101,6 +101,11 @@ void SkindAdder::ShowBadSkin(const std::string& path, const std::string& reason)
 }
 
 void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
+    if (paths.size() > 1) {
+        // Several: each under its file name, without the naming screen.
+        if (auto* batch = GetComponent<SkinBatchImport>()) batch->Import(paths);
+        return;
+    }
     if (paths.empty()) {
         // A cancelled pick: nothing to say.
         engine::Debug::Log("Cathc");
@@ -112,40 +117,6 @@ void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
             StartCoroutine(CreatePreview(DrawSkinNumber(), paths.front()), "CreatePreview");
     } catch (const std::exception& e) {
         Refuse(paths.front(), e);
-    }
-    if (paths.size() > 1)
-        StartCoroutine(ImportRest(std::vector<std::string>(paths.begin() + 1, paths.end())), "ImportRest");
-}
-
-engine::Routine SkindAdder::ImportRest(std::vector<std::string> paths) {
-    // After the first picture's capture, which happens at the end of this frame.
-    co_await engine::WaitForEndOfFrame{};
-    for (const std::string& path : paths) {
-        co_await engine::WaitForEndOfFrame{};
-        int number = DrawSkinNumber();
-        bool loaded = false;
-        try {
-            loaded = LoadSkin(path) != nullptr;
-        } catch (const std::exception& e) {
-            Refuse(path, e);
-        }
-        if (!loaded) continue;
-        co_await engine::WaitForEndOfFrame{};
-        try {
-            auto preview = CapturePreviewSquare(*_screeshotCamera);
-            std::string file =
-                engine::Application::PersistentDataPath() + "/" + std::to_string(number) + ".png";
-            engine::File::WriteAllBytes(file, preview->EncodeToPNG());
-            LocalSkinModel model;
-            model.ID = number;
-            model.pathToPreview = file;
-            model.pathToSkin = path;
-            model.name = std::filesystem::path(path).stem().string();
-            if (MySkinsManager::_instance) MySkinsManager::_instance->Add(model);
-        } catch (const std::exception& e) {
-            engine::Debug::Log("Cathc");
-            engine::Debug::Log(e.what());
-        }
     }
 }
 

@@ -36,9 +36,9 @@ public:
     void ClosePopUp();
     // The answer of a pick of one picture: the picked path, or none.
     void PickCallback(const std::optional<std::string>& path);
-    // Imports pictures as own skins, one each (a pick of several, files dropped onto the window):
-    // the first goes to the naming screen, the others join the collection under their file
-    // names. One at a time, since the capture rig wears one skin. None: nothing was picked.
+    // Imports pictures as own skins (a pick, files dropped onto the window, file arguments): a
+    // single one goes to the naming screen; several go to the SkinBatchImport beside this, each
+    // under its file name. None: nothing was picked.
     void ImportPaths(const std::vector<std::string>& paths);
     engine::Routine CreatePreview(int fileName, std::string pathToskin);
 
@@ -46,7 +46,6 @@ private:
     bool CheckSkin(const engine::Texture2D& texture2d) const;
     // Loads one picture onto the capture character; null (and the bad-skin pop-up) when it is no skin.
     std::shared_ptr<engine::Texture2D> LoadSkin(const std::string& path);
-    engine::Routine ImportRest(std::vector<std::string> paths);
     // Logs the failure and shows the pop-up with the reason in the user's words.
     void Refuse(const std::string& path, const std::exception& failure);
     void ShowBadSkin(const std::string& path, const std::string& reason);

@@ -31,7 +31,7 @@ void SkinSaver::SaveSkinToGallery() {
 
         std::string message =
             LocalizationManager::_instance->GetLocalizedValue("SaveToMinecraftWait").value_or("");
-        auto texture = SkinSelector::_instance->SelectedSkinImage();
+        auto texture = _skin ? _skin() : SkinSelector::_instance->SelectedSkinImage();
         if (!texture) throw std::runtime_error("there is no skin on display");
 
         std::string dir = GetAndroidExternalFilesDir();

@@ -4,7 +4,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace engine {
+class Texture2D;
+}
 
 // The export button: writes the skin on display as a PNG to the file from which Minecraft reads
 // a custom skin, "<volume root>/games/com.mojang/minecraftpe/custom.png". The storage write
@@ -20,6 +26,9 @@ public:
     engine::Ref<engine::GameObject> _permissionPopUp;
     engine::Ref<engine::GameObject> _installCompleted;
     engine::Ref<engine::GameObject> _minecraftPopUp;
+    // What is exported; the skin on display when empty. The skin editor exports the skin being
+    // painted, which is not the current skin.
+    std::function<std::shared_ptr<engine::Texture2D>()> _skin;
 
     void SaveSkinToGallery();
     void ClosePopUp();

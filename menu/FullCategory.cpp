@@ -9,12 +9,16 @@
 #include <vector>
 
 void FullCategory::OpenCategory(SkinArray skins, const std::string& categoryTitle) {
+    ShowSkins(std::move(skins), categoryTitle);
+    AnalyticsEventSender::_instance->SendEvent("Open category");
+}
+
+void FullCategory::ShowSkins(SkinArray skins, const std::string& categoryTitle) {
     _categorySckins = skins;
     _categoryTitle->SetText(categoryTitle);
     static const std::vector<Skin> kNone;
     SkinSelector::_instance->SetCategory(skins ? *skins : kNone);
     PreviewScreenManager::_instance->SetCategory(skins, categoryTitle);
-    AnalyticsEventSender::_instance->SendEvent("Open category");
 
     std::vector<FullCategroiresItemData> rows;
     size_t count = skins ? skins->size() : 0;

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Text> _categoryTitle;
 
     void OpenCategory(SkinArray skins, const std::string& categoryTitle);
+    // Fills the grid, the browsing category and the remembered category as OpenCategory does, but
+    // reports nothing: the search refills it on every keystroke.
+    void ShowSkins(SkinArray skins, const std::string& title);
     // Scrolls the grid to its first row.
     void SelectCell();
 

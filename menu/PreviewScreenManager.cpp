@@ -1,6 +1,7 @@
 #include "menu/PreviewScreenManager.h"
 
 #include "menu/FullCategory.h"
+#include "menu/SkinSearchPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -13,8 +14,13 @@ void PreviewScreenManager::Awake() {
 void PreviewScreenManager::SetCategory(SkinArray skins, const std::string& title) {
     _skins = std::move(skins);
     _title = title;
+    _searchQuery.clear();
 }
 
 void PreviewScreenManager::OpenCategory() {
+    if (!_searchQuery.empty() && SkinSearchPanel::_instance) {
+        SkinSearchPanel::_instance->Restore(_searchQuery);
+        return;
+    }
     FullCategory::_instance->OpenCategory(_skins, _title);
 }

@@ -16,8 +16,12 @@ public:
 
     ::ScreenType ScreenType() const { return _screenType; }
     void SetScreen(::ScreenType screenType) { _screenType = screenType; }
+    // Remembers the grid's category; it replaces a remembered search.
     void SetCategory(SkinArray skins, const std::string& title);
-    // Fills the grid again with the remembered category.
+    // Remembers that the grid shows the skins found for `query` (after SetCategory).
+    void SetSearch(std::string query) { _searchQuery = std::move(query); }
+    const std::string& SearchQuery() const { return _searchQuery; }
+    // Fills the grid again with the remembered category, or runs the remembered search again.
     void OpenCategory();
 
     const SkinArray& Skins() const { return _skins; }
@@ -29,4 +33,5 @@ private:
     ::ScreenType _screenType = ::ScreenType::AllSkins;
     SkinArray _skins;
     std::string _title;
+    std::string _searchQuery;
 };

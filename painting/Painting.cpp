@@ -35,7 +35,7 @@ void Painting::Start() {
 }
 
 void Painting::Update() {
-    if (engine::Input::GetMouseButtonUp(0)) ColorRay();
+    if (_paintOnRelease && engine::Input::GetMouseButtonUp(0)) ColorRay();
 }
 
 void Painting::GridCreate() {
@@ -54,6 +54,10 @@ void Painting::ColoresCreate() {
                                    [&](const Color& c) { return Similar(c, p); });
         if (!similar) _skinColors.push_back(p);
     }
+}
+
+std::string Painting::HitLine(engine::Vector2 scale, engine::Vector2 point) {
+    return Format(scale) + " -- " + Format(point);
 }
 
 std::optional<GridCell> Painting::CellAt(int x, int y) const {
@@ -79,7 +83,7 @@ void Painting::ColorRay() {
     engine::Vector2 scale = material->mainTextureScale();
     int x = static_cast<int>(std::floor(uv.x * texture->width() * scale.x));
     int y = static_cast<int>(std::floor(uv.y * texture->height() * scale.y));
-    engine::Debug::Log(Format(scale) + " -- " + Format({uv.x * texture->width(), uv.y * texture->height()}));
+    engine::Debug::Log(HitLine(scale, {uv.x * texture->width(), uv.y * texture->height()}));
 
     std::optional<GridCell> cell = CellAt(x, y);
     if (!cell) return;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     std::vector<engine::Color> _skinColors;
     // 4,096 cells, column by column, each column from the bottom up.
     std::vector<GridCell> _grid;
+    // Off when another component takes the pointer and paints through the grid itself (the skin
+    // editor); the grid and the palette are still built.
+    bool _paintOnRelease = true;
 
     void Start() override;
     void Update() override;
@@ -43,4 +47,7 @@ public:
     // The first cell (in grid order) holding texture pixel (x, y), both bounds inclusive, so a
     // point on a border belongs to the left or lower cell; none outside the grid.
     std::optional<GridCell> CellAt(int x, int y) const;
+
+    // The log line of a hit: the main-texture scale and the point (u x width, v x height).
+    static std::string HitLine(engine::Vector2 scale, engine::Vector2 point);
 };

@@ -220,4 +220,27 @@ uint64_t Texture2D::MaxPixels() {
     return gMaxPixels;
 }
 
+void Texture2D::Apply(const Region& changed) {
+    // Enough for a fast stroke between two frames; beyond it one whole upload is cheaper anyway.
+    constexpr size_t kRemembered = 512;
+    int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
+    int x1 = std::min(changed.x + changed.width, _width), y1 = std::min(changed.y + changed.height, _height);
+    ++_revision;
+    if (x1 <= x0 || y1 <= y0) return; // nothing inside: the revision still moves, as Apply() does
+    if (_changes.size() >= kRemembered) {
+        _wholeRevision = _revision;
+        _changes.clear();
+        return;
+    }
+    _changes.push_back({_revision, {x0, y0, x1 - x0, y1 - y0}});
+}
+
+std::optional<std::vector<Texture2D::Region>> Texture2D::ChangesSince(uint64_t revision) const {
+    if (revision < _wholeRevision || revision > _revision) return std::nullopt;
+    std::vector<Region> regions;
+    for (const Change& c : _changes)
+        if (c.revision > revision) regions.push_back(c.region);
+    return regions;
+}
+
 } // namespace engine

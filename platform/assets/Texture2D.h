@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,8 +85,24 @@ public:
 
     // Marks the pixels as changed; a renderer uploads again when the revision differs from the one
     // it uploaded.
-    void Apply() { ++_revision; }
+    void Apply() {
+        ++_revision;
+        _wholeRevision = _revision;
+        _changes.clear();
+    }
     uint64_t Revision() const { return _revision; }
+
+    // A block of pixels, lower-left corner and size.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Like Apply(), but says that only `changed` (clipped to the texture) differs, so a renderer
+    // holding an earlier revision may upload just the changed blocks (a brush stroke on a large
+    // paint texture touches a few hundred of its pixels).
+    void Apply(const Region& changed);
+    // The blocks changed after `revision`, oldest first; none when the whole picture has to be
+    // uploaded again (a full Apply() since, or more blocks than are remembered).
+    std::optional<std::vector<Region>> ChangesSince(uint64_t revision) const;
 
     // Replaces the picture with a decoded PNG or JPEG; the texture takes the image's size and keeps
     // its format (RGB24 drops alpha) and mipmap flag. Throws ImageError for a truncated, corrupt or
@@ -121,6 +138,13 @@ private:
     FilterMode _filterMode = FilterMode::Bilinear;
     std::string _name;
     uint64_t _revision = 0;
+    // The last revision that changed the whole picture, and the blocks applied after it.
+    uint64_t _wholeRevision = 0;
+    struct Change {
+        uint64_t revision;
+        Region region;
+    };
+    std::vector<Change> _changes;
     // Decoding on first use happens behind const readers, so these two change under them.
     mutable std::vector<uint8_t> _data;
     mutable std::function<std::vector<uint8_t>()> _loader;

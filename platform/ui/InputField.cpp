@@ -134,9 +134,27 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(_text);
 }
 
+bool InputField::allSelected() const {
+    if (!_focused || _anchor < 0 || _text.empty()) return false;
+    return selectionStart() == 0 && selectionEnd() == static_cast<int>(Decode(_text).size());
+}
+
+void InputField::SetSelectionGraphic(Graphic* graphic) {
+    _selection = Ref<Graphic>(graphic);
+    UpdateSelectionGraphic();
+}
+
+void InputField::UpdateSelectionGraphic() {
+    if (Graphic* g = _selection.Get()) {
+        bool on = allSelected();
+        if (g->enabled() != on) g->SetEnabled(on);
+    }
+}
+
 void InputField::UpdateLabel() {
     if (Text* label = _textComponent.Get()) label->SetText(_text);
     if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
+    UpdateSelectionGraphic();
 }
 
 void InputField::ActivateInputField() {
@@ -144,7 +162,9 @@ void InputField::ActivateInputField() {
     if (!_focused) {
         _focused = true;
         _caret = static_cast<int>(Decode(_text).size());
-        _anchor = -1;
+        // A field for short codes starts with its whole text selected, so typing replaces it.
+        _anchor = _selectAllOnFocus ? 0 : -1;
+        UpdateSelectionGraphic();
     }
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());
 }
@@ -153,6 +173,7 @@ void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
     _anchor = -1;
+    UpdateSelectionGraphic();
     onEndEdit.Invoke(_text);
 }
 
@@ -293,6 +314,7 @@ void InputField::OnUpdateSelected() {
         UpdateLabel();
         onValueChanged.Invoke(_text);
     }
+    UpdateSelectionGraphic();
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 

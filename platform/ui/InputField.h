@@ -12,9 +12,10 @@ class Text;
 // A single-line text field. A tap focuses it (the caret goes to the end); while focused it takes
 // the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End, with
 // Shift to select), Ctrl+A (select all), Ctrl+C / Ctrl+X (copy / cut the selection) and Ctrl+V
-// (paste, line breaks become spaces); typing replaces the selection. Return ends the edit, and so
-// does losing focus (a tap elsewhere) or being switched off. The caret counts characters (code
-// points), not bytes.
+// (paste, line breaks become spaces); typing or a paste replaces the selection, Backspace or
+// Delete erase it. A field may ask to have its whole text selected when it is focused. Return
+// ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The caret
+// counts characters (code points), not bytes.
 class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,
@@ -53,6 +54,14 @@ public:
     void SetContentType(ContentType type) { _contentType = type; }
 
     bool isFocused() const { return _focused; }
+
+    // For short codes: focusing selects the whole text, so what is typed or pasted replaces it.
+    bool selectAllOnFocus() const { return _selectAllOnFocus; }
+    void SetSelectAllOnFocus(bool on) { _selectAllOnFocus = on; }
+    // Whether the whole (non-empty) text is selected while focused.
+    bool allSelected() const;
+    // Shown while the whole text is selected.
+    void SetSelectionGraphic(Graphic* graphic);
     // Focuses the field (and selects it in the event system); the caret goes to the end.
     void ActivateInputField();
     // Ends the edit: onEndEdit is called with the text. Nothing when not focused.
@@ -69,6 +78,7 @@ private:
     // Characters the field accepts at the caret; false drops the character.
     bool Accepts(char32_t c, const std::u32string& current, int caret) const;
     void UpdateLabel();
+    void UpdateSelectionGraphic();
 
     std::string _text;
     Ref<Text> _textComponent;
@@ -79,6 +89,8 @@ private:
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
     bool _focused = false;
+    bool _selectAllOnFocus = false;
+    Ref<Graphic> _selection;
 };
 
 } // namespace engine

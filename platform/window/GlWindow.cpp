@@ -142,6 +142,12 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     }
     SDL_StartTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    d.input.clipboard = [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    };
     d.input.overInterface = [](engine::Vector2 p) {
         engine::EventSystem* events = engine::EventSystem::Current();
         return events && events->Raycast(p) != nullptr;

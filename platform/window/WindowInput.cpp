@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace windowing {
 
@@ -204,6 +205,15 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // Shift+Insert pastes as typed text (its first line); Ctrl+V is the field's own, through
+        // the clipboard the window installs.
+        bool paste = e.type == SDL_KEYDOWN && clipboard && e.key.keysym.sym == SDLK_INSERT &&
+                     (e.key.keysym.mod & KMOD_SHIFT);
+        if (paste) {
+            std::string text = clipboard();
+            text = text.substr(0, text.find_first_of("\r\n"));
+            if (!text.empty()) input.Text(std::move(text));
+        }
         KeyCode key = MapKey(e.key.keysym.sym);
         if (key == KeyCode::None) break;
         if (e.key.repeat) {

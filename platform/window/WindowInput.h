@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 
 union SDL_Event;
 
@@ -23,7 +24,8 @@ namespace windowing {
 //   - the wheel is a pinch: two fingers around the cursor that move apart (wheel up) or together
 //     over the next frames; over an interface element under the cursor it only scrolls;
 //   - touch-screen fingers are fingers from id 10 up.
-// Escape (and the Android-style back key) is the back key; typed text goes to the focused field.
+// Escape (and the Android-style back key) is the back key; typed text goes to the focused field,
+// and so does a paste by Shift+Insert (a focused field pastes Ctrl+V itself).
 class WindowInput {
 public:
     static constexpr int kTwistFingers[2] = {1000, 1001};
@@ -44,6 +46,8 @@ public:
 
     // Whether a pinch at this point would land on the interface (then the wheel only scrolls).
     std::function<bool(engine::Vector2 point)> overInterface;
+    // The clipboard's text, for a paste; no paste without it.
+    std::function<std::string()> clipboard;
 
 private:
     engine::Vector2 FromWindow(float x, float y) const;

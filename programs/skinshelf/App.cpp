@@ -21,8 +21,7 @@
 
 namespace fs = std::filesystem;
 
-App::App(engine::Engine& engine, const AppOptions& options)
-    : _engine(engine), _options(options) {
+App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _options(options) {
     if (options.quiet) engine::Debug::SetEchoLevel(engine::Debug::Echo::None);
     if (options.verbose) engine::Debug::SetEchoLevel(engine::Debug::Echo::All);
 
@@ -46,8 +45,9 @@ App::App(engine::Engine& engine, const AppOptions& options)
     // Without the packaged texts nothing can be shown: say where they were looked for.
     const fs::path& resources = engine::Resources::Root();
     if (!std::ifstream(resources / "strings.json"))
-        throw std::runtime_error("the resources folder " + resources.string() +
-                                 " is missing or unreadable (no strings.json); reinstall, or pass --resources DIR");
+        throw std::runtime_error(
+            "the resources folder " + resources.string() +
+            " is missing or unreadable (no strings.json); reinstall, or pass --resources DIR");
     if (!options.storageRoot.empty() && !fs::is_directory(options.storageRoot))
         throw UsageError("the storage root " + options.storageRoot + " does not exist");
 
@@ -63,7 +63,8 @@ App::App(engine::Engine& engine, const AppOptions& options)
     // answer kept in the settings.
     if (!options.allowedPermissions.count(services::StorageVolumes::kWritePermission))
         o.deniedPermissions.insert(services::StorageVolumes::kWritePermission);
-    o.gallery.picker = unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto;
+    o.gallery.picker =
+        unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto;
     if (unattended) o.folderOpener = [](const std::string&) { return true; };
     o.openAddresses = !unattended;
     o.storageRoot = options.storageRoot;
@@ -90,8 +91,12 @@ App::App(engine::Engine& engine, const AppOptions& options)
     ImportPicturesWhenReady(engine, _services->Gallery(), options.pictures);
 }
 
-services::DesktopGallery& App::Gallery() { return _services->Gallery(); }
-services::DesktopShareSheet& App::ShareSheet() { return _services->ShareSheet(); }
+services::DesktopGallery& App::Gallery() {
+    return _services->Gallery();
+}
+services::DesktopShareSheet& App::ShareSheet() {
+    return _services->ShareSheet();
+}
 
 App::~App() {
     _engine.app().openUrl = nullptr;

@@ -36,7 +36,8 @@ int RunWindowed(const AppOptions& options) {
         if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
     };
 
-    app.ShareSheet().SetClipboard([](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    app.ShareSheet().SetClipboard(
+        [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
     engine::Clipboard::SetBackend([] { return windowing::GlWindow::ClipboardText(); },
                                   [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 

@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
     SetUpLog(options);
     if (!options.pictures.empty()) {
         PictureCheck check = CheckPictures(options.pictures);
+        // The bad ones still go to the import: the app shows them in its pop-up with the reason.
         if (!check.problems.empty()) engine::Debug::LogWarning(check.problems);
-        options.pictures = check.pictures;
     }
     try {
 #ifdef SKINSHELF_HAS_WINDOW

@@ -16,6 +16,8 @@ enum class Icon {
     Eye, Layers, PartHead, PartBody, PartArms, PartLegs, ArmModel, NameTag, Recenter, TiltUp, TiltDown,
     CloseUp, Turntable, Picture, PictureBackdrop,
     AnimIdle, AnimWalk, AnimWave, AnimDance, AnimJump, AnimCrouch, AnimSwim, AnimFly, AnimHit, AnimSit,
+    // The menu's search and the own skins' rename.
+    Search, Pencil,
     Count
 };
 

@@ -8,6 +8,7 @@
 #include "collections/GaleryHandler.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/templates/PlayerModel.h"
 
@@ -118,7 +120,8 @@ public:
     void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
 
-// Files dropped onto the menu import as skins, one each, as if they had been picked.
+// Files dropped onto the menu import as skins, as if they had been picked: one picture goes to
+// the naming screen, several go in under their file names.
 class DropToImport : public Component {
     SKINSHELF_COMPONENT(DropToImport)
 public:
@@ -219,6 +222,7 @@ GameObject* MySkinEntry(Transform* parent) {
     entry->_selectedToDeleteToogle = toggle;
     entry->_selectedToDeleteStates = {kit::IconSprite(kit::Icon::Check), kit::IconSprite(kit::Icon::Disc)};
     toggle->SetSprite(entry->_selectedToDeleteStates[1]);
+    menu::AddRenameControls(card.root, overlay->transform(), entry);
     overlay->gameObject()->SetActive(false);
     return card.root;
 }
@@ -365,9 +369,52 @@ void BuildCaptureRig(SkindAdder* adder) {
     adder->_screeshotCamera = camera;
 }
 
+// The import of several pictures: a bar at the bottom while more than a few go in, and the
+// pop-up that lists the ones left out.
+void BuildBatchImport(Transform* overlay, SkindAdder* adder) {
+    auto* batch = adder->gameObject()->AddComponent<SkinBatchImport>();
+    batch->_skinMaterial = adder->_skinMaterial;
+    batch->_screeshotCamera = adder->_screeshotCamera;
+
+    Image* progress = kit::MakePanel("ImportProgress", overlay, style::Surface, 40);
+    kit::At(progress->rectTransform(), {0.5f, 0}, {0, 96}, {960, 200}, {0.5f, 0});
+    progress->SetRaycastTarget(false);
+    Text* label = kit::MakeText("Label", progress->transform(), "", style::BodySize, style::Text,
+                                TextAnchor::MiddleCenter);
+    kit::Top(label->rectTransform(), 90, 24);
+    Image* track = kit::MakePanel("Track", progress->transform(), style::SurfaceRaised, 20);
+    kit::At(track->rectTransform(), {0.5f, 0}, {0, 44}, {860, 40}, {0.5f, 0});
+    Image* bar = kit::MakePanel("Bar", track->transform(), style::Accent, 20);
+    kit::Fill(bar->rectTransform());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillOrigin(Image::Left);
+    bar->SetFillAmount(0);
+    progress->gameObject()->SetActive(false);
+    batch->_progress = progress->gameObject();
+    batch->_progressBar = bar;
+    batch->_progressText = label;
+
+    GameObject* summary = kit::MakePopUp("ImportSummary", overlay, "Some pictures were left out", "");
+    Localized(summary->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
+              "ImportSummaryTitle");
+    // Room for a line per picture left out.
+    RectTransform* card = summary->transform()->Find("Card")->gameObject()->rectTransform();
+    card->SetSizeDelta({960, 1000});
+    Text* message = summary->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+    message->SetAlignment(TextAnchor::UpperLeft);
+    Button* ok = kit::AddPopUpButton(summary, "Close", "OK");
+    Localized(LabelOf(ok), "PopUpOk");
+    ok->onClick.AddListener(SKINSHELF_CALL(SkinBatchImport, CloseSummary, batch));
+    batch->_summary = summary;
+    batch->_summaryText = message;
+    batch->_summaryCard = card->gameObject();
+}
+
 void BuildImport(MenuParts& parts, SkindAdder* adder) {
     Transform* overlay = parts.overlayCanvas ? parts.overlayCanvas->transform() : parts.canvas->transform();
     BuildCaptureRig(adder);
+    BuildBatchImport(overlay, adder);
 
     GameObject* bad = kit::MakePopUp("BadSkinPopUp", overlay, "Not a skin",
                                      "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");

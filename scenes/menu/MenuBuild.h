@@ -13,6 +13,8 @@
 class CategoriesScrollView;
 class FullCategory;
 class ScreenManager;
+class SkinSearchPanel;
+class LocalSkinPreview;
 
 namespace scenes::menu {
 
@@ -68,6 +70,12 @@ engine::GameObject* BuildBanner(engine::Transform* row);
 // The grid panel's content: the grid list, its header title and the FullCategory component.
 FullCategory* BuildGrid(engine::GameObject* gridPanel);
 engine::GameObject* BuildGridRow(engine::Transform* parent);
+// The search: its button in the carousel's header, its field and count in the grid's header.
+SkinSearchPanel* BuildSearch(engine::GameObject* allSkinsPanel, engine::GameObject* gridPanel);
+
+// An own skin's rename controls: the long press and right click on its card, and a pencil button
+// in its delete-mode overlay.
+void AddRenameControls(engine::GameObject* card, engine::Transform* overlay, LocalSkinPreview* entry);
 
 // Takes the drags that begin on it and does nothing with them, so a swipe over the side menu's
 // entries is never mistaken for a tap on one of them.

@@ -38,6 +38,7 @@ MenuParts menu::BuildMenuSkeleton() {
 
     parts.fullCategory = menu::MakeMenuPanel("FullCategory", canvas, "");
     menu::BuildGrid(parts.fullCategory);
+    menu::BuildSearch(parts.allSkins, parts.fullCategory);
     parts.mySkins = menu::MakeMenuPanel("MySkins", canvas, "MenuMySkins");
     parts.favorites = menu::MakeMenuPanel("Favorites", canvas, "MenuFavorites");
     parts.skinName = menu::MakeMenuPanel("SkinName", canvas, "MenuNaming");

@@ -1,25 +1,38 @@
-// The "Paint" scene: the character wears a 1280 x 1280 nearest-neighbour copy of the current skin
-// (each skin pixel a 20 x 20 block), and releasing a tap over it paints the block under the finger
-// black. The character stands still (no animation) so a tap lands where it is aimed; two held
-// buttons turn it to reach its sides and back. Back returns to "SkinPreview".
+// The "Paint" scene, the skin editor: the character wears a 1280 x 1280 nearest-neighbour copy of
+// the current skin (each skin pixel a 20 x 20 block) and the editor paints it through the grid of
+// plain tap painting: a tap paints the block under the finger, black until another colour is
+// chosen; strokes, tools, layers, the palette and undo come with the editor (SkinEditor). The
+// character stands still (no animation) so a tap lands where it is aimed; a drag on empty space
+// or two held buttons turn it. Back returns to "SkinPreview", asking first when something changed.
 //
-// An addition of this app: "Save as my skin" scales the painted texture back to 64 x 64, stores it
-// with a rendered preview in the data folder and takes it to the menu's naming screen, where it
-// becomes one of the user's own skins (PaintedSkinSaver).
+// "Save as my skin" scales the painted texture back to 64 x 64, stores it with a rendered preview
+// in the data folder and takes it to the menu's naming screen, where it becomes one of the user's
+// own skins (PaintedSkinSaver). "To Minecraft" exports the painted skin like the preview's export.
 #include "app/ButtonLogInput.h"
 #include "app/GoToScene.h"
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "app/StorageAccess.h"
 #include "catalogue/SkinSelector.h"
+#include "export/SkinSaver.h"
+#include "painting/ColourPicker.h"
+#include "painting/PaintExit.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/Painting.h"
+#include "painting/SkinEditor.h"
 #include "painting/SkinScaling.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Time.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshFilter.h"
+#include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Renderer.h"
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
+#include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/preview/PaintToolbar.h"
 #include "scenes/preview/PreviewStage.h"
 
 #include <stdexcept>
@@ -33,6 +46,7 @@ namespace {
 
 constexpr float kButton = style::IconButton;
 constexpr int kPaintSize = Painting::kCells * Painting::kCellSize;
+constexpr StageView kEditorView{0.68f, 3.5f};
 
 // Dresses the character in the paint copy of the current skin at creation, before Painting
 // starts (and reads its palette from the skin itself).
@@ -73,9 +87,121 @@ private:
     }
 };
 
+// Hides a pop-up; its close button calls it.
+class EditorPopUpCloser : public Component {
+    SKINSHELF_COMPONENT(EditorPopUpCloser)
+public:
+    void Close() { gameObject()->SetActive(false); }
+};
+
 Text* Localized(Text* text, const char* key) {
     text->gameObject()->AddComponent<LocalizationUnit>()->_key = key;
     return text;
+}
+
+Text* Label(Button* b) {
+    return b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+}
+
+GameObject* InfoPopUp(Transform* overlay, const char* name, const char* titleKey, const char* title,
+                      const char* textKey, const char* text) {
+    GameObject* popUp = kit::MakePopUp(name, overlay, title, text);
+    Localized(popUp->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), titleKey);
+    Localized(popUp->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), textKey);
+    return popUp;
+}
+
+void AddCloseButton(GameObject* popUp) {
+    auto* closer = popUp->AddComponent<EditorPopUpCloser>();
+    Button* ok = kit::AddPopUpButton(popUp, "Close", "OK");
+    Localized(Label(ok), "PopUpOk");
+    ok->onClick.AddListener(SKINSHELF_CALL(EditorPopUpCloser, Close, closer));
+}
+
+// The export of the skin being painted, with the export's pop-ups and permission handling.
+SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
+    auto* saver = GameObject::Create("SkinSaver")->AddComponent<SkinSaver>();
+    saver->_skin = [ref = Ref<SkinEditor>(editor)]() -> std::shared_ptr<Texture2D> {
+        return ref && ref->document() ? ref->document()->ToSkin() : nullptr;
+    };
+    GameObject* permission = InfoPopUp(
+        overlay, "PermissionPopUp", "ExportPermissionTitle", "Storage access needed", "ExportPermissionText",
+        "Skinshelf may not write to the storage. Allow it, then export again.");
+    Button* close = kit::AddPopUpButton(permission, "Close", "OK");
+    Localized(Label(close), "PopUpOk");
+    close->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
+    // "Allow it, then export again": the question is asked again from here.
+    auto* access = permission->AddComponent<StorageAccess>();
+    Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", kit::style::SurfaceRaised);
+    Localized(Label(ask), "StorageAccessAsk");
+    ask->onClick.AddListener("StorageAccess.Ask", [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
+        if (saver) saver->ClosePopUp();
+        if (access) access->Ask();
+    });
+    GameObject* done =
+        InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
+                  "Start Minecraft and choose the custom skin in the dressing room.");
+    AddCloseButton(done);
+    GameObject* failed =
+        InfoPopUp(overlay, "MinecraftPopUp", "ExportFailedTitle", "Minecraft not found", "ExportFailedText",
+                  "Install Minecraft (mcpelauncher) and start it once, then export again.");
+    AddCloseButton(failed);
+    saver->_permissionPopUp = permission;
+    saver->_installCompleted = done;
+    saver->_minecraftPopUp = failed;
+    return saver;
+}
+
+// "Save as my skin / Discard / Keep painting", one above the other.
+GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
+    GameObject* popUp =
+        InfoPopUp(overlay, "LeaveQuestion", "EditorLeaveTitle", "Save your changes?", "EditorLeaveText",
+                  "You have changed the skin. Save it to your own skins or discard the changes.");
+    Transform* card = popUp->transform()->Find("Card");
+    card->gameObject()->rectTransform()->SetSizeDelta({880, 820});
+    Transform* row = popUp->transform()->Find("Card/Buttons");
+    row->gameObject()->SetActive(false);
+    struct Choice {
+        const char* name;
+        const char* key;
+        const char* label;
+        Color colour;
+        std::string operation;
+        std::function<void()> call;
+    };
+    const Choice choices[] = {
+        {"Save", "EditorLeaveSave", "Save as my skin", style::Accent,
+         SKINSHELF_CALL(PaintExit, SaveAsMySkin, exit)},
+        {"Discard", "EditorLeaveDiscard", "Discard", style::Danger, SKINSHELF_CALL(PaintExit, Discard, exit)},
+        {"Keep", "EditorLeaveKeep", "Keep painting", style::SurfaceRaised,
+         SKINSHELF_CALL(PaintExit, KeepPainting, exit)},
+    };
+    float y = 48;
+    for (int i = 2; i >= 0; --i) {
+        Button* b = kit::MakeButton(choices[i].name, card, choices[i].label, choices[i].colour);
+        kit::At(b->rectTransform(), {0.5f, 0}, {0, y}, {680, style::ButtonHeight - 12}, {0.5f, 0});
+        Localized(Label(b), choices[i].key);
+        b->onClick.AddListener(choices[i].operation, choices[i].call);
+        y += style::ButtonHeight;
+    }
+    Text* message = popUp->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+    kit::Fill(message->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    return popUp;
+}
+
+// The outline of the texel under the pointer: a thin light frame drawn over the skin.
+GameObject* BuildTexelOutline() {
+    GameObject* outline = GameObject::Create("TexelOutline");
+    outline->AddComponent<MeshFilter>(std::make_shared<Mesh>("TexelOutline"));
+    auto material = std::make_shared<Material>(MaterialKind::Opaque, "TexelOutline");
+    material->SetLit(false);
+    material->SetDoubleSided(true);
+    material->SetColor(style::Rgb(0xFFF3B0));
+    // After both skin layers, so the frame shows on an alpha-tested outer layer too.
+    material->SetRenderQueue(Material::AlphaTestQueue + 10);
+    outline->AddComponent<MeshRenderer>()->SetMaterial(material);
+    outline->SetActive(false);
+    return outline;
 }
 
 Button* HoldButton(const char* name, Transform* parent, kit::Icon icon, Vector2 anchor, Vector2 position,
@@ -93,6 +219,9 @@ void BuildPaintScene() {
     GameObject* canvas = kit::MakeCanvas("PaintCanvas", 0);
     PreviewStage stage = BuildPreviewStage(canvas->transform(), false, kPaintView);
     stage.backdrop->SetSprite(BackdropSprites().front());
+    // The character a little larger and higher than the plain stage places it, between the top
+    // bar and the palette.
+    stage.camera->transform()->SetPosition({0, kEditorView.height, -kEditorView.distance});
 
     GameObject* logic = GameObject::Create("PaintLogic");
     auto* painting = logic->AddComponent<Painting>();
@@ -107,50 +236,79 @@ void BuildPaintScene() {
     saver->_camera = stage.camera;
     auto* back = logic->AddComponent<GoToScene>();
     back->_levelToLoad = "SkinPreview";
+    auto* editor = logic->AddComponent<SkinEditor>();
+    editor->_camera = stage.camera;
+    editor->_character = stage.character;
+    editor->_painting = painting;
+    editor->_outline = BuildTexelOutline();
+    auto* exit = logic->AddComponent<PaintExit>();
+    exit->_editor = editor;
+    exit->_saver = saver;
+    exit->_back = back;
+
+    GameObject* overlay = kit::MakeCanvas("PaintOverlay", 10);
 
     GameObject* top = kit::MakeRect("TopBar", canvas->transform());
     kit::Top(top->rectTransform(), kButton, 32);
     Button* backButton = kit::MakeIconButton("Back", top->transform(), kit::Icon::Back);
     kit::At(backButton->rectTransform(), {0, 0.5f}, {style::Margin, 0}, {kButton, kButton}, {0, 0.5f});
-    backButton->onClick.AddListener(SKINSHELF_CALL(GoToScene, Load, back));
+    backButton->onClick.AddListener(SKINSHELF_CALL(PaintExit, Back, exit));
     Image* pill = kit::MakePanel("TitlePill", top->transform(), style::Rgb(0x1B1830, 0.55f), 56);
     pill->SetRaycastTarget(false);
+    // Room on the right for undo and redo.
     kit::Fill(pill->rectTransform(), style::Margin + kButton + style::Gap,
-              style::Margin + kButton + style::Gap, 8, 8);
-    Text* title = kit::MakeText("Title", pill->transform(), "Paint", style::HeadingSize, style::Text,
-                                TextAnchor::MiddleCenter);
+              style::Margin + 2 * 112 + 16 + style::Gap, 8, 8);
+    Text* title = kit::MakeText("Title", pill->transform(), "Skin editor", style::HeadingSize - 4,
+                                style::Text, TextAnchor::MiddleCenter);
     title->SetBold(true);
     kit::Fill(title->rectTransform());
-    Localized(title, "PaintTitle");
+    Localized(title, "EditorTitle");
 
-    Image* hintPill = kit::MakePanel("HintPill", canvas->transform(), style::Rgb(0x1B1830, 0.55f), 36);
-    hintPill->SetRaycastTarget(false);
-    kit::Place(hintPill->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(32 + kButton + 16)},
-               {920, 100});
-    Text* hint =
-        kit::MakeText("Hint", hintPill->transform(), "Tap the character to paint a skin pixel black.",
-                      style::CaptionSize - 4, style::Text, TextAnchor::MiddleCenter);
-    kit::Fill(hint->rectTransform(), 24, 24, 0, 0);
-    Localized(hint, "PaintHint");
+    exit->_colourPicker =
+        BuildPaintToolbar({canvas->transform(), top->transform(), overlay->transform()}, editor);
 
     GameObject* bottom = kit::MakeRect("BottomBar", canvas->transform());
     kit::Bottom(bottom->rectTransform(), style::ButtonHeight, 48);
-    HoldButton("TurnLeft", bottom->transform(), kit::Icon::ChevronLeft, {0, 0.5f}, {style::Margin, 0},
-               SKINSHELF_CALL(ModelTurner, TurnLeft, turner));
-    HoldButton("TurnRight", bottom->transform(), kit::Icon::ChevronRight, {1, 0.5f}, {-style::Margin, 0},
-               SKINSHELF_CALL(ModelTurner, TurnRight, turner));
+    constexpr float kTurn = 104;
+    Button* turnLeft = HoldButton("TurnLeft", bottom->transform(), kit::Icon::ChevronLeft, {0, 0.5f},
+                                  {style::Margin, 0}, SKINSHELF_CALL(ModelTurner, TurnLeft, turner));
+    Button* turnRight = HoldButton("TurnRight", bottom->transform(), kit::Icon::ChevronRight, {1, 0.5f},
+                                   {-style::Margin, 0}, SKINSHELF_CALL(ModelTurner, TurnRight, turner));
+    for (Button* b : {turnLeft, turnRight})
+        b->rectTransform()->SetSizeDelta({kTurn, kTurn});
+    const float inner = style::ReferenceWidth - 2 * style::Margin - 2 * kTurn - 3 * 16;
     Button* save = kit::MakeButton("SaveAsMySkin", bottom->transform(), "Save as my skin");
-    kit::At(save->rectTransform(), {0.5f, 0.5f}, {0, 0}, {680, style::ButtonHeight});
-    Localized(save->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "PaintSave");
+    kit::At(save->rectTransform(), {0, 0.5f}, {style::Margin + kTurn + 16, 0},
+            {inner * 0.58f, style::ButtonHeight}, {0, 0.5f});
+    Label(save)->SetFontSize(style::CaptionSize);
+    Localized(Label(save), "PaintSave");
     save->onClick.AddListener(SKINSHELF_CALL(PaintedSkinSaver, SaveAsMySkin, saver));
+    SkinSaver* exporter = BuildExport(overlay->transform(), editor);
+    Button* toGame = kit::MakeButton("Export", bottom->transform(), "To Minecraft", style::SurfaceRaised);
+    kit::At(toGame->rectTransform(), {1, 0.5f}, {-style::Margin - kTurn - 16, 0},
+            {inner * 0.42f, style::ButtonHeight}, {1, 0.5f});
+    Label(toGame)->SetFontSize(style::CaptionSize);
+    Localized(Label(toGame), "ExportButton");
+    toGame->onClick.AddListener(SKINSHELF_CALL(SkinSaver, SaveSkinToGallery, exporter));
 
-    Text* status = kit::MakeText("Status", canvas->transform(), "", style::CaptionSize, style::TextMuted,
-                                 TextAnchor::MiddleCenter);
-    kit::Bottom(status->rectTransform(), 64, 48 + style::ButtonHeight + 16);
+    // The hint on a band of its own: the backdrop behind it is too busy for small text.
+    Image* band = kit::MakePanel("StatusBand", canvas->transform(), style::Rgb(0x1B1830, 0.55f), 28);
+    band->SetRaycastTarget(false);
+    kit::Bottom(band->rectTransform(), 48, 48 + style::ButtonHeight + 20 + kPaintPaletteHeight + 6);
+    band->rectTransform()->SetSizeDelta({-2 * style::Margin - 48, 48});
+    Text* status =
+        kit::MakeText("Status", band->transform(), "Paint on the character. Drag the background to turn it.",
+                      style::CaptionSize - 4, style::Rgb(0xF4F3FA, 0.85f), TextAnchor::MiddleCenter);
+    kit::Fill(status->rectTransform(), 16, 16, 0, 0);
+    Localized(status, "EditorHint");
     saver->_status = status;
     if (LocalizationManager::_instance)
         if (auto text = LocalizationManager::_instance->GetLocalizedValue("PaintSaved"))
             saver->_savedText = *text;
+
+    exit->_question = BuildLeaveQuestion(overlay->transform(), exit);
+    BuildWaitPopUp(overlay->transform());
+    BuildPermissionDialog(overlay->transform());
 }
 
 } // namespace scenes

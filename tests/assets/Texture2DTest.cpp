@@ -367,3 +367,19 @@ TEST(RenderTextureTest, CopyToClipsAtBothPictures) {
     EXPECT_EQ(px[2 * 3 + 2], (Color32{0, 3, 0, 255}));
     EXPECT_NE(RenderTexture(1, 1).id(), target.id());
 }
+
+TEST(Texture2D, BlockAppliesListTheChangedBlocksUntilAWholeApply) {
+    engine::Texture2D t(8, 8);
+    uint64_t start = t.Revision();
+    t.Apply(engine::Texture2D::Region{1, 2, 3, 4});
+    t.Apply(engine::Texture2D::Region{6, 6, 5, 5}); // clipped to the texture
+    auto changes = t.ChangesSince(start);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->size(), 2u);
+    EXPECT_EQ((*changes)[1].x, 6);
+    EXPECT_EQ((*changes)[1].width, 2);
+    EXPECT_EQ(t.ChangesSince(start + 1)->size(), 1u) << "only what came after that revision";
+    t.Apply();
+    EXPECT_FALSE(t.ChangesSince(start)) << "a whole apply: everything uploads again";
+    EXPECT_TRUE(t.ChangesSince(t.Revision())->empty());
+}

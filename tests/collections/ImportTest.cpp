@@ -1,4 +1,5 @@
 #include "collections/PreviewCapture.h"
+#include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
@@ -282,7 +283,7 @@ TEST(Import, TypedPathsAreReadAsAUserMeantThem) {
     }
 }
 
-TEST(Import, SeveralPicturesBecomeOneOwnSkinEach) {
+TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {
     // A pick of several files and a drop of several files in one frame take the same road.
     for (bool dropped : {false, true}) {
         SCOPED_TRACE(dropped ? "dropped" : "picked");
@@ -307,24 +308,27 @@ TEST(Import, SeveralPicturesBecomeOneOwnSkinEach) {
         }
         w.Frames(12);
 
-        // The first goes to the naming screen, as a single pick does.
-        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
-        const LocalSkinModel& named = w.Find<SkinNaming>()->_localSkinModel;
-        EXPECT_EQ(named.pathToSkin, paths[0]);
-        // The other skins join the collection under their file names; the bad one is refused.
+        // No naming screen: every skin joins the collection under its file name; the bad one
+        // is listed in the batch's pop-up, not the single pick's.
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::MySkins);
         auto stored = engine::JsonUtility::FromJson<LocalSkinsBase>(
             engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
-        ASSERT_EQ(stored.LocalSkins.size(), 2u);
-        EXPECT_EQ(stored.LocalSkins[0].pathToSkin, paths[2]);
-        EXPECT_EQ(stored.LocalSkins[0].name, "second");
-        EXPECT_EQ(stored.LocalSkins[1].pathToSkin, paths[3]);
-        EXPECT_EQ(stored.LocalSkins[1].name, "third");
+        ASSERT_EQ(stored.LocalSkins.size(), 3u);
+        const std::vector<std::pair<size_t, std::string>> expected = {
+            {0, "first"}, {2, "second"}, {3, "third"}};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(stored.LocalSkins[i].pathToSkin, paths[expected[i].first]);
+            EXPECT_EQ(stored.LocalSkins[i].name, expected[i].second);
+            EXPECT_TRUE(fs::exists(stored.LocalSkins[i].pathToPreview));
+        }
         // A preview of its own for each (the capture rig took them one after the other).
         EXPECT_EQ(PngsIn(w.data).size(), 3u);
         EXPECT_NE(stored.LocalSkins[0].ID, stored.LocalSkins[1].ID);
-        EXPECT_TRUE(fs::exists(stored.LocalSkins[0].pathToPreview));
-        EXPECT_TRUE(fs::exists(stored.LocalSkins[1].pathToPreview));
         EXPECT_EQ(adder->_skinMaterial->mainTexture()->width(), 128) << "the last picture was captured last";
-        EXPECT_TRUE(adder->_badSkinPopUp->activeSelf());
+        EXPECT_FALSE(adder->_badSkinPopUp->activeSelf());
+        auto* batch = w.Find<SkinBatchImport>();
+        ASSERT_EQ(batch->Problems().size(), 1u);
+        EXPECT_EQ(batch->Problems()[0].file, "too wide.png");
+        EXPECT_TRUE(batch->_summary->activeSelf());
     }
 }

@@ -197,3 +197,86 @@ TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
     EXPECT_EQ(w.player.engine().ActiveScene().name, "SkinPreview");
     EXPECT_EQ(SkinSelector::_instance->SelectedSkin().id, -1);
 }
+
+// The rename gestures on the real entries: a long press and a right click on a card, the pencil
+// of the delete mode; each opens the naming screen with the current name, and saving stores the
+// new name for that record only (two records here share a number).
+TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
+    enum class How { LongPress, RightClick, Pencil };
+    for (How how : {How::LongPress, How::RightClick, How::Pencil}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        AppWorld w;
+        LocalSkinModel first = OwnSkin(w, 7, "First", 1), second = OwnSkin(w, 7, "Second", 2);
+        StoreSkins({first, second});
+        w.OpenMenu();
+        ScreenManager::_instnce->OpenMySkins();
+        w.Frames(2);
+        // Left in the field by an earlier import; a rename does not take it away.
+        w.Find<SkinNaming>()->_skinName->SetText("Typed earlier");
+        LocalSkinPreview* target = Entries(w)[1];
+        engine::Vector2 at = target->gameObject()->rectTransform()->WorldRect().center();
+        auto& input = w.player.engine().input();
+        if (how == How::LongPress) {
+            input.FingerDown(0, at);
+            w.Frames(10);
+            // Not yet: a tap held this short is still a tap.
+            EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::MySkins);
+            w.Wait(0.6);
+            input.FingerUp(0, at);
+            w.Frames(2);
+        } else if (how == How::RightClick) {
+            input.MouseMove(at);
+            input.MouseButton(1, true);
+            w.Frames(1);
+            input.MouseButton(1, false);
+            w.Frames(1);
+        } else {
+            w.Find<MySkinsManager>()->StartDeleteMode();
+            w.Frames(1);
+            auto* pencil = target->gameObject()->transform()->Find("SelectToDelete/Rename");
+            ASSERT_NE(pencil, nullptr);
+            engine::Vector2 p = pencil->gameObject()->rectTransform()->WorldRect().center();
+            input.FingerDown(0, p);
+            w.Frames(1);
+            input.FingerUp(0, p);
+            w.Frames(2);
+        }
+        // The naming screen, not the preview the tap would have opened.
+        EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu");
+        ASSERT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
+        auto* naming = w.Find<SkinNaming>();
+        EXPECT_TRUE(naming->IsRenaming());
+        EXPECT_EQ(naming->_skinName->text(), "Second");
+        w.Frame();
+        EXPECT_TRUE(naming->_skinName->isFocused());
+
+        naming->_skinName->SetText("Sea Captain");
+        naming->Save();
+        w.Frame();
+        auto stored = StoredSkins();
+        ASSERT_EQ(stored.LocalSkins.size(), 2u);
+        second.name = "Sea Captain";
+        ExpectSameRecord(stored.LocalSkins[0], first);
+        ExpectSameRecord(stored.LocalSkins[1], second);
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::MySkins);
+        ASSERT_EQ(Entries(w).size(), 2u);
+        EXPECT_EQ(Entries(w)[1]->_name->text(), "Sea Captain");
+        EXPECT_EQ(Entries(w)[0]->_name->text(), "First");
+        // A fresh import after a rename adds again, with the field as it was.
+        EXPECT_FALSE(naming->IsRenaming());
+        EXPECT_EQ(naming->_skinName->text(), "Typed earlier");
+    }
+}
+
+TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
+    AppWorld w;
+    LocalSkinModel kept = OwnSkin(w, 3, "Kept", 1);
+    StoreSkins({kept});
+    w.OpenMenu();
+    LocalSkinModel gone = kept;
+    gone.name = "Other";
+    EXPECT_FALSE(w.Find<MySkinsManager>()->Rename(gone, "New"));
+    ExpectSameRecord(StoredSkins().LocalSkins.at(0), kept);
+    EXPECT_TRUE(w.Find<MySkinsManager>()->Rename(kept, "New"));
+    EXPECT_EQ(StoredSkins().LocalSkins.at(0).name, "New");
+}

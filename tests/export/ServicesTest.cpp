@@ -14,8 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 
@@ -143,7 +143,8 @@ TEST(DesktopServices, InstallEveryServiceForTheirLifetimeAndNothingFallsBack) {
             read();
             ADD_FAILURE() << name << " answered without being installed";
         } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find("services::" + name + " is not installed"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("services::" + name + " is not installed"),
+                      std::string::npos)
                 << e.what();
         }
     };

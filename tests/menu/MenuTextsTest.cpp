@@ -9,10 +9,15 @@
 
 #include <set>
 
-// Every label of the menu's own pieces has its text in both languages in the menu's strings.
+// Every label of the menu's own pieces has its text in both languages in the menu's strings (the
+// search's in its own fragment, which also holds texts that code fills in).
 TEST(MenuTexts, EveryLabelKeyHasARussianAndAnEnglishText) {
-    auto table = engine::JsonUtility::FromJson<LocalizationLanguage>(
-        testsupport::ReadFile(std::filesystem::path(SKINSHELF_SOURCE_DIR) / "resources/strings/menu.json"));
+    auto read = [](const char* name) {
+        return engine::JsonUtility::FromJson<LocalizationLanguage>(
+            testsupport::ReadFile(std::filesystem::path(SKINSHELF_SOURCE_DIR) / "resources/strings" / name));
+    };
+    auto table = read("menu.json");
+    auto search = read("search.json");
     menutest::MenuWorld world;
     world.LoadMenu();
     world.Carousel().UpdateData({{"", nullptr, true}, {"one", menutest::MakeSkins(2), false}});
@@ -24,6 +29,7 @@ TEST(MenuTexts, EveryLabelKeyHasARussianAndAnEnglishText) {
     EXPECT_GE(keys.size(), 30u);
     for (const std::string& key : keys) {
         const LocalizationUnitModel* unit = table.GetUnit(key);
+        if (!unit) unit = search.GetUnit(key);
         ASSERT_NE(unit, nullptr) << key;
         EXPECT_FALSE(unit->valueRU.empty()) << key;
         EXPECT_FALSE(unit->valueEn.empty()) << key;

@@ -51,14 +51,20 @@ TEST(PaintScene, TheCharacterWearsATwentyFoldCopyOfTheCurrentSkin) {
         << "the palette comes from the skin itself";
 }
 
-TEST(PaintScene, TapsPaintTheBlockUnderTheFinger) {
+// Skin 2 wears a hood whose front covers the whole face: a tap paints the hood's block that is
+// seen there, black at first, and the face beneath keeps its colours.
+TEST(PaintScene, TapsPaintTheBlockSeenUnderTheFinger) {
     PaintScene p;
+    const auto& skin = *SkinSelector::_instance->SelectedSkinImage();
+    ASSERT_GT(skin.GetPixel(44, 51).a, 0) << "the fixture's hood covers the face";
     p.Tap(p.FacePixel(12, 12));
     p.Tap(p.FacePixel(9, 14));
     auto worn = p.Worn();
-    EXPECT_EQ(worn->GetPixel(12 * 20 + 3, 51 * 20 + 3), engine::Color::Black());
-    EXPECT_EQ(worn->GetPixel(9 * 20 + 10, 49 * 20 + 10), engine::Color::Black());
-    EXPECT_NE(worn->GetPixel(11 * 20 + 10, 51 * 20 + 10), engine::Color::Black());
+    EXPECT_EQ(worn->GetPixel(44 * 20 + 3, 51 * 20 + 3), engine::Color::Black());
+    EXPECT_EQ(worn->GetPixel(41 * 20 + 10, 49 * 20 + 10), engine::Color::Black());
+    EXPECT_NE(worn->GetPixel(43 * 20 + 10, 51 * 20 + 10), engine::Color::Black());
+    for (auto [x, y] : {std::pair{12, 51}, {9, 49}})
+        EXPECT_EQ(worn->GetPixel(x * 20 + 10, y * 20 + 10), skin.GetPixel(x, y)) << "the face under the hood";
 }
 
 TEST(PaintScene, TurnButtonsAndBackReturnToThePreview) {

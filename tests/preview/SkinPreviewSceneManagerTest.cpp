@@ -119,7 +119,8 @@ TEST(SkinPreviewSceneManager, DesktopCheckAnswersItsSettingAfterThePress) {
     NavigationWorld w;
     services::ArAvailability::SetInstance(&w.testServices.bundle.ArAvailability()); // the desktop form
     EXPECT_EQ(services::ArAvailability::Instance().CheckAvailability().Result(), 203);
-    EXPECT_EQ(services::DesktopArAvailability(100).CheckAvailability().Result(), 100) << "the command line's choice";
+    EXPECT_EQ(services::DesktopArAvailability(100).CheckAvailability().Result(), 100)
+        << "the command line's choice";
     engine::PlayerPrefs::SetInt(services::DesktopArAvailability::kStatusKey, 201);
     w.manager->GoToAr();
     EXPECT_EQ(w.Events(), Events{"Go to AR button press"})

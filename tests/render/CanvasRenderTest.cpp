@@ -181,6 +181,26 @@ TEST_F(CanvasRender, TexturesAreUploadedAgainOnlyWhenTheirRevisionChanges) {
     EXPECT_TRUE(Near(ScreenPixel(100, 100), Color32{0, 255, 0, 255}));
 }
 
+// A block apply uploads that block only: a pixel changed outside it shows after a whole apply.
+TEST_F(CanvasRender, ABlockApplyUploadsJustTheChangedBlock) {
+    auto texture = Solid(4, 4, {1, 0, 0, 1});
+    texture->SetFilterMode(FilterMode::Point);
+    auto* raw = MakeRect(canvas, 0, 0, 200, 200)->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    Frame();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, {0, 1, 0, 1});
+    texture->SetPixel(3, 3, {0, 0, 1, 1});
+    texture->Apply(Texture2D::Region{0, 0, 2, 2});
+    Frame();
+    EXPECT_TRUE(Near(ScreenPixel(50, 50), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(175, 175), Color32{255, 0, 0, 255})) << "outside the block";
+    texture->Apply();
+    Frame();
+    EXPECT_TRUE(Near(ScreenPixel(175, 175), Color32{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(50, 50), Color32{0, 255, 0, 255}));
+}
+
 TEST_F(CanvasRender, ALazyPageIsDecodedOnlyOnceItsSpriteIsDrawnOnScreen) {
     auto png = Solid(8, 8, {0, 0, 1, 1})->EncodeToPNG();
     int loads = 0;

@@ -186,6 +186,39 @@ TEST_F(FieldFixture, IntegerFieldTakesDigitsAndOneLeadingMinus) {
     EXPECT_EQ(field->text(), "-123") << "nothing goes before the sign";
 }
 
+TEST_F(FieldFixture, ASelectedTextIsReplacedByTypingOrErasedWhole) {
+    auto* mark = UiTest::Box("Selection", field->transform(), 0, 0, 300, 60, false)->AddComponent<Image>();
+    field->SetSelectionGraphic(mark);
+    field->SetSelectAllOnFocus(true);
+    field->SetText("#000000");
+    EXPECT_FALSE(mark->enabled());
+    t.Tap({200, 530});
+    EXPECT_TRUE(field->allSelected());
+    EXPECT_TRUE(mark->enabled());
+    Type("#33CC66");
+    EXPECT_EQ(field->text(), "#33CC66") << "typing or a paste replaces the selection";
+    EXPECT_FALSE(mark->enabled());
+    Type("7");
+    EXPECT_EQ(field->text(), "#33CC667") << "then the text grows again";
+
+    Key(KeyCode::A); // without Ctrl: an A key alone selects nothing
+    EXPECT_FALSE(field->allSelected());
+    t.engine.input().Key(KeyCode::LeftControl, true);
+    Key(KeyCode::A);
+    t.engine.input().Key(KeyCode::LeftControl, false);
+    EXPECT_TRUE(field->allSelected());
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "") << "one Backspace erases the selection";
+
+    field->SetText("abc");
+    t.engine.input().Key(KeyCode::LeftControl, true);
+    Key(KeyCode::A);
+    t.engine.input().Key(KeyCode::LeftControl, false);
+    Key(KeyCode::Home);
+    Type("x");
+    EXPECT_EQ(field->text(), "xabc") << "a caret key ends the selection";
+}
+
 TEST_F(FieldFixture, SetTextNotifiesAndKeepsTheLimit) {
     field->SetCharacterLimit(2);
     field->SetText("2024");

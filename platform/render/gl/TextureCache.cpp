@@ -46,6 +46,23 @@ void TextureCache::Upload(Entry& entry, const engine::Texture2D& texture, bool f
     ++_uploads;
 }
 
+void TextureCache::UploadRegions(Entry& entry, const engine::Texture2D& texture,
+                                 const std::vector<engine::Texture2D::Region>& regions) {
+    const uint8_t* pixels = texture.Data();
+    bool rgba = texture.format() == engine::TextureFormat::RGBA32;
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    for (const auto& r : regions) {
+        const uint8_t* first = pixels + (size_t(r.y) * texture.width() + r.x) * texture.BytesPerPixel();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, rgba ? GL_RGBA : GL_RGB,
+                        GL_UNSIGNED_BYTE, first);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    entry.revision = texture.Revision();
+    ++_uploads;
+}
+
 unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return _white;
     auto [it, added] = _entries.try_emplace(texture.get());
@@ -60,9 +77,14 @@ unsigned TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
         entry.texture = texture;
         glGenTextures(1, &entry.id);
         Upload(entry, *texture, true);
-    } else if (entry.revision != texture->Revision() || entry.width != texture->width() ||
-               entry.height != texture->height()) {
+    } else if (entry.width != texture->width() || entry.height != texture->height()) {
         Upload(entry, *texture, false);
+    } else if (entry.revision != texture->Revision()) {
+        auto changes = texture->ChangesSince(entry.revision);
+        if (changes && !texture->mipChain())
+            UploadRegions(entry, *texture, *changes);
+        else
+            Upload(entry, *texture, false);
     }
     return entry.id;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // GPU copies of textures, uploaded on first draw and when their revision changes.
+#include "platform/assets/Texture2D.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-
-namespace engine {
-class Texture2D;
-}
+#include <vector>
 
 namespace render::gl {
 
 // GPU copies of textures. A texture is uploaded the first time it is drawn and again only when
-// its Revision() changed, so a lazy atlas page is decoded and uploaded once, on its first draw.
+// its Revision() changed (only the changed blocks when the texture can say which), so a lazy
+// atlas page is decoded and uploaded once, on its first draw.
 // Entries of textures that no longer exist are dropped by Sweep().
 class TextureCache {
 public:
@@ -37,6 +37,8 @@ private:
         int width = 0, height = 0;
     };
     void Upload(Entry& entry, const engine::Texture2D& texture, bool fresh);
+    void UploadRegions(Entry& entry, const engine::Texture2D& texture,
+                       const std::vector<engine::Texture2D::Region>& regions);
 
     std::unordered_map<const engine::Texture2D*, Entry> _entries;
     unsigned _white = 0;

@@ -1,0 +1,1 @@
+set(bench_editor_DEPS skinshelf_scenes skinshelf_player skinshelf_render_gl skinshelf_window PkgConfig::EPOXY)

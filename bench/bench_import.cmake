@@ -1,0 +1,1 @@
+set(bench_import_DEPS skinshelf_scenes skinshelf_player)

@@ -1,0 +1,1 @@
+set(bench_search_DEPS skinshelf_components)

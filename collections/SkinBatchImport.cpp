@@ -1,0 +1,173 @@
+#include "collections/SkinBatchImport.h"
+
+#include "app/LocalizationManager.h"
+#include "collections/MySkinsManager.h"
+#include "collections/PreviewCapture.h"
+#include "menu/ScreenManager.h"
+#include "platform/assets/File.h"
+#include "platform/assets/FileError.h"
+#include "platform/assets/ImageError.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/scene3d/Material.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The listed problems stop here; the rest are counted.
+constexpr size_t kListedProblems = 6;
+
+std::string Localized(const char* key, const char* fallback) {
+    if (LocalizationManager* localization = LocalizationManager::_instance.Get())
+        if (auto v = localization->GetLocalizedValue(key)) return *v;
+    return fallback;
+}
+
+// `text` with "{0}", "{1}", ... replaced by `values`.
+std::string Format(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+// A number no preview in the data folder has yet, so no other skin's preview is overwritten.
+int FreePreviewNumber(const std::string& folder) {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> draw(0, 99999);
+    std::error_code ec;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        int number = draw(generator);
+        if (!fs::exists(fs::path(folder) / (std::to_string(number) + ".png"), ec)) return number;
+    }
+    return draw(generator);
+}
+
+} // namespace
+
+void SkinBatchImport::Import(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    if (_queue.empty()) {
+        _problems.clear();
+        _done = 0;
+        _total = 0;
+    }
+    _queue.insert(_queue.end(), paths.begin(), paths.end());
+    _total += paths.size();
+    if (_summary) _summary->SetActive(false);
+    if (ScreenManager* screens = ScreenManager::_instnce.Get())
+        if (screens->CurrentScreen() != ScreenType::MySkins) screens->OpenMySkins();
+    ShowProgress();
+}
+
+void SkinBatchImport::Update() {
+    if (_queue.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    auto until = Clock::now() +
+                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_frameBudget));
+    std::vector<MySkinsManager::Imported> taken;
+    do {
+        std::string path = std::move(_queue.front());
+        _queue.pop_front();
+        Take(path, taken);
+        ++_done;
+    } while (!_queue.empty() && Clock::now() < until);
+    // One store and one rebuild of the list for the frame's pictures.
+    if (!taken.empty() && MySkinsManager::_instance) MySkinsManager::_instance->AddAll(taken);
+    if (_queue.empty())
+        Finish();
+    else
+        ShowProgress();
+}
+
+void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::Imported>& taken) {
+    Problem problem{fs::path(path).filename().string(), {}};
+    auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+    try {
+        texture->LoadImage(engine::File::ReadAllBytes(path));
+    } catch (const engine::FileError&) {
+        problem.reason = Localized("ImportUnreadable", "cannot be read");
+    } catch (const engine::ImageError& e) {
+        if (e.kind() == engine::ImageError::Kind::TooLarge)
+            problem.reason = Localized("ImportTooLarge", "far too large for a skin");
+        else if (e.kind() == engine::ImageError::Kind::Damaged)
+            problem.reason = Localized("ImportCutOff", "cut off or damaged");
+        else
+            problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
+    } catch (const std::exception&) {
+        problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
+    }
+    bool skinSized = (texture->width() == 64 && texture->height() == 64) ||
+                     (texture->width() == 128 && texture->height() == 128);
+    if (problem.reason.empty() && !skinSized)
+        problem.reason = Format(Localized("ImportWrongSize", "{0} × {1} pixels, not 64 × 64 or 128 × 128"),
+                                {std::to_string(texture->width()), std::to_string(texture->height())});
+    if (problem.reason.empty()) {
+        try {
+            texture->SetFilterMode(engine::FilterMode::Point);
+            _skinMaterial->SetMainTexture(texture);
+            auto preview = CapturePreviewSquare(*_screeshotCamera);
+            std::string folder = engine::Application::PersistentDataPath();
+            LocalSkinModel model;
+            model.ID = FreePreviewNumber(folder);
+            model.pathToPreview = folder + "/" + std::to_string(model.ID) + ".png";
+            model.pathToSkin = path;
+            model.name = fs::path(path).stem().string();
+            engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+            taken.push_back({std::move(model), std::move(preview), std::move(texture)});
+            return;
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("The preview of an imported skin was not made: ") +
+                                      e.what());
+            problem.reason = Localized("ImportNoPreview", "its preview could not be made");
+        }
+    }
+    _problems.push_back(std::move(problem));
+}
+
+void SkinBatchImport::ShowProgress() {
+    bool shown = !_queue.empty() && _total > kQuietBatch;
+    if (_progress && _progress->activeSelf() != shown) _progress->SetActive(shown);
+    if (!shown) return;
+    if (_progressBar) _progressBar->SetFillAmount(static_cast<float>(_done) / static_cast<float>(_total));
+    if (_progressText)
+        _progressText->SetText(Format(Localized("ImportProgress", "Adding skins: {0} of {1}"),
+                                      {std::to_string(_done), std::to_string(_total)}));
+}
+
+void SkinBatchImport::Finish() {
+    ShowProgress();
+    engine::Debug::Log("Imported " + std::to_string(_total - _problems.size()) + " of " +
+                       std::to_string(_total) + " pictures");
+    if (_problems.empty() || !_summary) return;
+    std::string text = Format(Localized("ImportAdded", "{0} of {1} added. Left out:"),
+                              {std::to_string(_total - _problems.size()), std::to_string(_total)});
+    size_t listed = std::min(_problems.size(), kListedProblems);
+    for (size_t i = 0; i < listed; ++i)
+        text += "\n\u2022 " + _problems[i].file + " \u2014 " + _problems[i].reason;
+    if (_problems.size() > listed)
+        text += "\n" + Format(Localized("ImportMoreLeftOut", "and {0} more"),
+                              {std::to_string(_problems.size() - listed)});
+    // Room for each listed picture (a line or two), the card no taller than it needs.
+    if (_summaryCard) {
+        engine::RectTransform* card = _summaryCard->rectTransform();
+        engine::Vector2 size = card->sizeDelta();
+        size.y = 560 + 110 * static_cast<float>(listed + (_problems.size() > listed ? 1 : 0));
+        card->SetSizeDelta(size);
+    }
+    if (_summaryText) _summaryText->SetText(text);
+    _summary->SetActive(true);
+}
+
+void SkinBatchImport::CloseSummary() {
+    if (_summary) _summary->SetActive(false);
+}

@@ -1,0 +1,143 @@
+#include "painting/ModelPicker.h"
+
+#include "painting/SkinDocument.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshFilter.h"
+#include "platform/scene3d/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+// Möller–Trumbore: the distance t along the ray and the weights (u, v) of corners b and c.
+bool Intersect(Vector3 origin, Vector3 dir, Vector3 a, Vector3 b, Vector3 c, float& t, float& u, float& v) {
+    Vector3 e1 = b - a, e2 = c - a;
+    Vector3 p = glm::cross(dir, e2);
+    float det = glm::dot(e1, p);
+    if (std::abs(det) < 1e-12f) return false;
+    float inv = 1.0f / det;
+    Vector3 s = origin - a;
+    u = glm::dot(s, p) * inv;
+    if (u < 0 || u > 1) return false;
+    Vector3 q = glm::cross(s, e1);
+    v = glm::dot(dir, q) * inv;
+    if (v < 0 || u + v > 1) return false;
+    t = glm::dot(e2, q) * inv;
+    return t >= 0;
+}
+
+// The paint grid's rule: a point on the border of two cells belongs to the left (lower) one.
+int CellOf(int pixel, int cell, int cells) {
+    if (pixel < 0 || pixel > cell * cells) return -1;
+    return pixel > 0 && pixel % cell == 0 ? pixel / cell - 1 : pixel / cell;
+}
+
+struct Candidate {
+    float t;
+    const GameObject* object;
+    SkinLayer layer;
+    int triangle;
+    float u, v;
+};
+
+} // namespace
+
+void ModelPicker::SetModel(GameObject* model) {
+    _parts.clear();
+    if (!model) return;
+    SkinNet net(NetLayout::Classic);
+    for (MeshFilter* filter : model->GetComponentsInChildren<MeshFilter>(true)) {
+        const std::string& name = filter->gameObject()->name();
+        for (int i = 0; i < net.boxCount(); ++i)
+            if (name == net.box(i).object) _parts.push_back({filter->gameObject(), net.box(i).layer});
+    }
+}
+
+std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode,
+                                          const SkinDocument& document) const {
+    std::vector<Candidate> hits;
+    for (const Part& part : _parts) {
+        if (!part.object || !part.object->activeInHierarchy()) continue;
+        if (mode == LayerMode::Base && part.layer != SkinLayer::Base) continue;
+        if (mode == LayerMode::Outer && part.layer != SkinLayer::Outer) continue;
+        auto* renderer = part.object->GetComponent<Renderer>();
+        if (!renderer || !renderer->enabled()) continue;
+        auto* filter = part.object->GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh()) continue;
+        const Mesh& mesh = *filter->sharedMesh();
+        // In the part's own space the ray keeps its parameter, so distances compare across parts.
+        Matrix4x4 toLocal = part.object->transform()->worldToLocalMatrix();
+        Vector3 origin = Vector3(toLocal * Vector4(ray.origin, 1));
+        Vector3 dir = Vector3(toLocal * Vector4(ray.direction, 0));
+        const auto& verts = mesh.vertices();
+        const auto& tris = mesh.triangles();
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            float t, u, v;
+            if (Intersect(origin, dir, verts[tris[i]], verts[tris[i + 1]], verts[tris[i + 2]], t, u, v))
+                hits.push_back({t, part.object.Get(), part.layer, int(i / 3), u, v});
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) { return a.t < b.t; });
+
+    const Texture2D& texture = *document.texture();
+    const int cell = document.cell();
+    for (const Candidate& c : hits) {
+        auto* renderer = c.object->GetComponent<Renderer>();
+        const Mesh& mesh = *c.object->GetComponent<MeshFilter>()->sharedMesh();
+        if (mesh.uv().size() != mesh.vertices().size()) continue;
+        int ia = mesh.triangles()[c.triangle * 3], ib = mesh.triangles()[c.triangle * 3 + 1],
+            ic = mesh.triangles()[c.triangle * 3 + 2];
+        Vector2 ta = mesh.uv()[ia], tb = mesh.uv()[ib], tc = mesh.uv()[ic];
+        Vector2 uv = ta * (1 - c.u - c.v) + tb * c.u + tc * c.v;
+        Vector2 scale =
+            renderer->sharedMaterial() ? renderer->sharedMaterial()->mainTextureScale() : Vector2(1, 1);
+        ModelHit hit;
+        hit.layer = c.layer;
+        hit.uv = uv;
+        hit.pixelX = int(std::floor(uv.x * texture.width() * scale.x));
+        hit.pixelY = int(std::floor(uv.y * texture.height() * scale.y));
+        hit.texelX = CellOf(hit.pixelX, cell, document.width());
+        hit.texelY = CellOf(hit.pixelY, cell, document.height());
+        if (!document.Contains(hit.texelX, hit.texelY)) continue;
+        if (mode == LayerMode::Auto && c.layer == SkinLayer::Outer &&
+            document.Texel(hit.texelX, hit.texelY).a == 0)
+            continue;
+        hit.distance = c.t;
+        hit.point = ray.GetPoint(c.t);
+
+        // The triangle's texture coordinates map affinely onto its plane; the texel's square
+        // follows from that map.
+        const Vector3& pa = mesh.vertices()[ia];
+        Vector3 e1 = mesh.vertices()[ib] - pa, e2 = mesh.vertices()[ic] - pa;
+        Vector2 d1 = tb - ta, d2 = tc - ta;
+        float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::abs(det) > 1e-12f) {
+            Matrix4x4 toWorld = c.object->transform()->localToWorldMatrix();
+            Vector3 normal = glm::normalize(glm::cross(e1, e2));
+            Vector3 localOrigin =
+                Vector3(c.object->transform()->worldToLocalMatrix() * Vector4(ray.origin, 1));
+            if (glm::dot(normal, localOrigin - pa) < 0) normal = -normal;
+            float u0 = float(hit.texelX * cell) / (texture.width() * scale.x);
+            float u1 = float((hit.texelX + 1) * cell) / (texture.width() * scale.x);
+            float v0 = float(hit.texelY * cell) / (texture.height() * scale.y);
+            float v1 = float((hit.texelY + 1) * cell) / (texture.height() * scale.y);
+            const Vector2 square[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            for (int k = 0; k < 4; ++k) {
+                Vector2 q = square[k] - ta;
+                float a = (q.x * d2.y - d2.x * q.y) / det, b = (d1.x * q.y - q.x * d1.y) / det;
+                Vector3 local = pa + e1 * a + e2 * b + normal * 0.004f;
+                hit.corners[k] = Vector3(toWorld * Vector4(local, 1));
+            }
+        }
+        return hit;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,461 @@
+#include "painting/SkinEditor.h"
+
+#include "painting/ColourCodes.h"
+#include "painting/Painting.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshFilter.h"
+#include "platform/scene3d/Renderer.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+bool Ctrl() {
+    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+}
+bool Shift() {
+    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+}
+bool Alt() {
+    return Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+}
+
+// Whether a text field has the keyboard: then letters and Ctrl+Z belong to it.
+bool TypingInField() {
+    EventSystem* events = EventSystem::Current();
+    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
+Color32 Opaque(Color32 c) {
+    c.a = 255;
+    return c;
+}
+
+} // namespace
+
+const std::array<Color32, 16>& SkinEditor::DefaultPalette() {
+    static const std::array<Color32, 16> palette = {{
+        {0, 0, 0, 255},       // black
+        {255, 255, 255, 255}, // white
+        {255, 220, 177, 255}, // light skin
+        {229, 184, 143, 255}, // skin
+        {198, 134, 66, 255},  // tan skin
+        {141, 85, 36, 255},   // dark skin
+        {86, 52, 26, 255},    // deep brown: hair
+        {240, 200, 90, 255},  // blond
+        {128, 128, 128, 255}, // grey
+        {200, 40, 40, 255},   // red
+        {240, 140, 30, 255},  // orange
+        {60, 160, 60, 255},   // green
+        {40, 170, 200, 255},  // cyan: the classic shirt
+        {50, 70, 170, 255},   // blue: jeans
+        {120, 60, 170, 255},  // purple
+        {230, 110, 170, 255}, // pink
+    }};
+    return palette;
+}
+
+void SkinEditor::Start() {
+    if (!_document) Open();
+    if (auto saved = ParseHexColour(PlayerPrefs::GetString(kColourKey, ""))) _colour = *saved;
+    std::istringstream recent(PlayerPrefs::GetString(kRecentKey, ""));
+    for (std::string code; std::getline(recent, code, ',');)
+        if (auto c = ParseHexColour(code); c && _recent.size() < kRecentCount) _recent.push_back(*c);
+    if (_painting) _painting->_paintOnRelease = false;
+    if (_character && _camera) {
+        _homeCharacter = {_character->transform()->position(), _character->transform()->rotation()};
+        _homeCamera = _camera->transform()->position();
+        _homeSet = true;
+    }
+    ++_revision;
+}
+
+void SkinEditor::Open() {
+    if (!_character) throw std::logic_error("SkinEditor: there is no character to paint");
+    std::shared_ptr<Texture2D> worn;
+    for (Renderer* r : _character->GetComponentsInChildren<Renderer>(true))
+        if (r->sharedMaterial() && r->sharedMaterial()->mainTexture()) {
+            worn = r->sharedMaterial()->mainTexture();
+            break;
+        }
+    if (!worn) throw std::logic_error("SkinEditor: the character wears no texture to paint");
+    _document = std::make_unique<SkinDocument>(worn, Painting::kCellSize);
+    SkinDocument& doc = *_document;
+    _net = SkinNet(SkinNet::Detect(doc.width(), doc.height(), [&doc](int x, int yTop) {
+        return doc.Texel(x, doc.height() - 1 - yTop).a;
+    }));
+    _picker.SetModel(_character.Get());
+    ++_revision;
+}
+
+void SkinEditor::SetTool(PaintTool tool) {
+    _tool = tool;
+    ++_revision;
+}
+void SkinEditor::SetBrushSize(int size) {
+    _brushSize = std::clamp(size, 1, 3);
+    ++_revision;
+}
+void SkinEditor::SetMirror(bool on) {
+    _mirror = on;
+    ++_revision;
+}
+void SkinEditor::SetLockTransparency(bool on) {
+    _lock = on;
+    ++_revision;
+}
+void SkinEditor::SetLayerMode(LayerMode mode) {
+    _layerMode = mode;
+    ++_revision;
+}
+
+void SkinEditor::SetColour(Color32 colour) {
+    colour = Opaque(colour);
+    ++_revision;
+    if (colour == _colour) return;
+    _colour = colour;
+    // Written to disk with the next stroke or when the scene closes: a drag in the colour window
+    // changes the colour every frame.
+    PlayerPrefs::SetString(kColourKey, HexColour(colour));
+}
+
+void SkinEditor::OnDestroy() {
+    PlayerPrefs::Save();
+}
+
+void SkinEditor::Remember() {
+    auto it = std::find(_recent.begin(), _recent.end(), _colour);
+    if (it != _recent.end()) _recent.erase(it);
+    _recent.insert(_recent.begin(), _colour);
+    if (_recent.size() > kRecentCount) _recent.resize(kRecentCount);
+    std::string codes;
+    for (Color32 c : _recent)
+        codes += (codes.empty() ? "" : ",") + HexColour(c);
+    PlayerPrefs::SetString(kRecentKey, codes);
+    PlayerPrefs::Save();
+}
+
+bool SkinEditor::Undo() {
+    if (!_document) return false;
+    bool done = _document->Undo();
+    _document->Flush();
+    ++_revision;
+    return done;
+}
+
+bool SkinEditor::Redo() {
+    if (!_document) return false;
+    bool done = _document->Redo();
+    _document->Flush();
+    ++_revision;
+    return done;
+}
+
+std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
+    if (!_camera || !_document) return std::nullopt;
+    return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document);
+}
+
+bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
+    Color32 now = _document->Texel(x, y);
+    if (_tool == PaintTool::Eraser)
+        return _document->Set(x, y,
+                              layer == SkinLayer::Base ? _document->Original(x, y) : Color32{0, 0, 0, 0});
+    if (_lock && now.a == 0) return false;
+    bool changed = _document->Set(x, y, _colour);
+    _usedColour |= changed;
+    return changed;
+}
+
+bool SkinEditor::Dab(const ModelHit& hit) {
+    const int h = _document->height();
+    NetTexel centre{hit.texelX, h - 1 - hit.texelY};
+    auto face = _net.FaceAt(centre);
+    // A texel of no face (a picture that is not a skin net) is painted alone.
+    NetRect rect = face ? face->rect : NetRect{centre.x, centre.y, 1, 1};
+    SkinLayer layer = face ? _net.box(face->box).layer : hit.layer;
+    bool changed = false;
+    const int from = -(_brushSize - 1) / 2, to = _brushSize / 2;
+    for (int dy = from; dy <= to; ++dy)
+        for (int dx = from; dx <= to; ++dx) {
+            NetTexel t{centre.x + dx, centre.y + dy};
+            // The brush stays on the face it touched: the net's neighbours are not the model's.
+            if (!rect.Contains(t.x, t.y)) continue;
+            changed |= PaintTexel(t.x, h - 1 - t.y, layer);
+            if (_mirror)
+                if (auto m = _net.Mirror(t)) changed |= PaintTexel(m->x, h - 1 - m->y, layer);
+        }
+    return changed;
+}
+
+void SkinEditor::FillFrom(NetTexel seed) {
+    auto face = _net.FaceAt(seed);
+    const int h = _document->height();
+    NetRect rect = face ? face->rect : NetRect{seed.x, seed.y, 1, 1};
+    Color32 target = _document->Texel(seed.x, h - 1 - seed.y);
+    if (target == _colour || (_lock && target.a == 0)) return;
+    std::vector<NetTexel> todo{seed};
+    while (!todo.empty()) {
+        NetTexel t = todo.back();
+        todo.pop_back();
+        if (!rect.Contains(t.x, t.y) || !(_document->Texel(t.x, h - 1 - t.y) == target)) continue;
+        _usedColour |= _document->Set(t.x, h - 1 - t.y, _colour);
+        todo.push_back({t.x + 1, t.y});
+        todo.push_back({t.x - 1, t.y});
+        todo.push_back({t.x, t.y + 1});
+        todo.push_back({t.x, t.y - 1});
+    }
+}
+
+bool SkinEditor::Fill(const ModelHit& hit) {
+    NetTexel seed{hit.texelX, _document->height() - 1 - hit.texelY};
+    bool before = _usedColour;
+    _usedColour = false;
+    FillFrom(seed);
+    if (_mirror)
+        if (auto m = _net.Mirror(seed)) FillFrom(*m);
+    bool changed = _usedColour;
+    _usedColour |= before;
+    return changed;
+}
+
+bool SkinEditor::ApplyAt(const ModelHit& hit) {
+    if (!_document || !_document->Contains(hit.texelX, hit.texelY)) return false;
+    switch (_tool) {
+    case PaintTool::Brush:
+    case PaintTool::Eraser:
+        return Dab(hit);
+    case PaintTool::Fill:
+        return Fill(hit);
+    case PaintTool::Eyedropper:
+        // Picking a colour is done to paint with it.
+        if (PickColour(hit)) SetTool(PaintTool::Brush);
+        return false;
+    }
+    return false;
+}
+
+bool SkinEditor::PickColour(const ModelHit& hit) {
+    if (!_document || !_document->Contains(hit.texelX, hit.texelY)) return false;
+    Color32 c = _document->Texel(hit.texelX, hit.texelY);
+    if (c.a == 0) return false;
+    SetColour(c);
+    return true;
+}
+
+void SkinEditor::EndStroke() {
+    if (!_document) return;
+    bool stroke = _document->StrokeOpen();
+    _document->EndStroke();
+    _document->Flush();
+    if (_usedColour) Remember();
+    _usedColour = false;
+    if (stroke) ++_revision;
+}
+
+void SkinEditor::Update() {
+    if (!_document) return;
+    HandleKeys();
+    HandlePointer();
+}
+
+void SkinEditor::HandleKeys() {
+    if (TypingInField()) return;
+    if (Ctrl()) {
+        if (Input::GetKeyDown(KeyCode::Z)) Shift() ? Redo() : Undo();
+        if (Input::GetKeyDown(KeyCode::Y)) Redo();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::B)) SetTool(PaintTool::Brush);
+    if (Input::GetKeyDown(KeyCode::E)) SetTool(PaintTool::Eraser);
+    if (Input::GetKeyDown(KeyCode::I)) SetTool(PaintTool::Eyedropper);
+    // G is the bucket in most paint programs.
+    if (Input::GetKeyDown(KeyCode::F) || Input::GetKeyDown(KeyCode::G)) SetTool(PaintTool::Fill);
+    if (Input::GetKeyDown(KeyCode::M)) SetMirror(!_mirror);
+    if (Input::GetKeyDown(KeyCode::L)) SetLockTransparency(!_lock);
+    if (Input::GetKeyDown(KeyCode::Alpha1)) SetBrushSize(1);
+    if (Input::GetKeyDown(KeyCode::Alpha2)) SetBrushSize(2);
+    if (Input::GetKeyDown(KeyCode::Alpha3)) SetBrushSize(3);
+    if (Input::GetKeyDown(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
+    const float step = kKeyTurnDegrees / _turnSpeed;
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});
+    if (Input::GetKeyDown(KeyCode::RightArrow)) Turn({step, 0});
+    if (Input::GetKeyDown(KeyCode::UpArrow)) Turn({0, step});
+    if (Input::GetKeyDown(KeyCode::DownArrow)) Turn({0, -step});
+    if (Input::GetKeyDown(KeyCode::Home)) ResetView();
+    // Brackets and plus or minus are characters, not keys, on most layouts: read what was typed.
+    for (char c : Input::InputString()) {
+        if (c == '[') SetBrushSize(_brushSize - 1);
+        if (c == ']') SetBrushSize(_brushSize + 1);
+        if (c == '+' || c == '=') Zoom(1);
+        if (c == '-') Zoom(-1);
+    }
+}
+
+void SkinEditor::HandlePointer() {
+    Vector2 at = Input::MousePosition();
+    EventSystem* events = EventSystem::Current();
+
+    // Two fingers (the desktop's right-button drag is a two-finger twist, its wheel a pinch) turn
+    // and zoom the model and never paint; a stroke they interrupt ends where it was.
+    if (Input::TouchCount() >= 2 || Input::GetMouseButton(1)) {
+        if (_pointer == Pointer::Paint) EndStroke();
+        _pointer = Pointer::Gesture;
+        if (Input::TouchCount() >= 2) TwistAndPinch();
+    } else if (_pointer == Pointer::Gesture) {
+        if (!Input::GetMouseButton(0)) _pointer = Pointer::None;
+    } else if (Input::GetMouseButtonDown(0)) {
+        if (events && events->IsPointerOverGameObject(0)) {
+            _pointer = Pointer::Interface;
+        } else if (auto hit = PickAt(at)) {
+            // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
+            _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
+            _stroked = false;
+        } else {
+            _pointer = Pointer::Turn;
+        }
+        _last = at;
+    } else if (Input::GetMouseButton(0)) {
+        if (_pointer == Pointer::Turn) {
+            Turn(at - _last);
+        } else if (_pointer == Pointer::Paint && at != _last &&
+                   (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
+            // The stroke starts where the press was, then follows the pointer in small steps.
+            if (!_stroked)
+                if (auto hit = PickAt(_last)) ApplyAt(*hit);
+            _stroked = true;
+            Vector2 step = at - _last;
+            int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
+            for (int i = 1; i <= samples; ++i)
+                if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
+            _document->Flush();
+        }
+        if (_pointer != Pointer::None) _last = at;
+    }
+
+    if (Input::GetMouseButtonUp(0) && _pointer != Pointer::Gesture) {
+        if (_pointer != Pointer::Interface) {
+            LogRelease(at);
+            // A tap paints on release, like plain tap painting; the fill and the eyedropper act
+            // where the pointer is let go.
+            if (_pointer == Pointer::Paint && !_stroked)
+                if (auto hit = PickAt(at)) ApplyAt(*hit);
+            if (_pointer == Pointer::Pick)
+                if (auto hit = PickAt(at)) PickColour(*hit);
+            EndStroke();
+        }
+        _pointer = Pointer::None;
+    }
+
+    bool overInterface = events && events->Raycast(at);
+    bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
+    ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
+}
+
+void SkinEditor::TwistAndPinch() {
+    Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+    Vector2 now = b.position - a.position;
+    Vector2 before = (b.position - b.deltaPosition) - (a.position - a.deltaPosition);
+    if (glm::length(now) < 1 || glm::length(before) < 1) return;
+    float degrees =
+        std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)) * 180 / 3.14159265f;
+    // Twisting anticlockwise on the screen turns the model anticlockwise seen from above.
+    if (_character) _character->transform()->Rotate(Vector3(0, 1, 0), -degrees, Space::World);
+    Zoom((glm::length(now) - glm::length(before)) / 60);
+}
+
+void SkinEditor::LogRelease(Vector2 screen) {
+    Debug::Log("Ray");
+    auto hit = PickAt(screen);
+    if (!hit) return;
+    Debug::Log("HIT");
+    const Texture2D& texture = *_document->texture();
+    Vector2 scale{1, 1};
+    for (Renderer* r : _character->GetComponentsInChildren<Renderer>(true))
+        if (r->sharedMaterial() && r->sharedMaterial()->mainTexture() == _document->texture()) {
+            scale = r->sharedMaterial()->mainTextureScale();
+            break;
+        }
+    Debug::Log(Painting::HitLine(scale, {hit->uv.x * texture.width(), hit->uv.y * texture.height()}));
+}
+
+void SkinEditor::Turn(Vector2 pixels) {
+    if (!_character || (pixels.x == 0 && pixels.y == 0)) return;
+    Transform* t = _character->transform();
+    // Dragging right brings the model's left side round to the viewer, as in the preview.
+    t->Rotate(Vector3(0, 1, 0), -pixels.x * _turnSpeed, Space::World);
+    float pitch = std::clamp(_pitch - pixels.y * _turnSpeed, -60.0f, 60.0f);
+    if (_camera && pitch != _pitch) {
+        // Tilting about the model's middle keeps it in view.
+        Vector3 pivot = t->position() + Vector3(0, 1, 0);
+        Vector3 axis = _camera->transform()->right();
+        Quaternion tilt = Quaternion::AngleAxis(pitch - _pitch, axis);
+        t->SetPosition(pivot + tilt * (t->position() - pivot));
+        t->SetRotation(tilt * t->rotation());
+        _pitch = pitch;
+    }
+}
+
+void SkinEditor::ResetView() {
+    if (_character && _homeSet) {
+        _character->transform()->SetPosition(_homeCharacter.first);
+        _character->transform()->SetRotation(_homeCharacter.second);
+    }
+    if (_camera && _homeSet) _camera->transform()->SetPosition(_homeCamera);
+    _pitch = 0;
+    _zoom = 0;
+}
+
+void SkinEditor::Zoom(float steps) {
+    if (!_camera) return;
+    float zoom = std::clamp(_zoom + steps * _zoomStep, -_zoomOut, _zoomIn);
+    Transform* t = _camera->transform();
+    t->SetPosition(t->position() + t->forward() * (zoom - _zoom));
+    _zoom = zoom;
+}
+
+void SkinEditor::ShowOutline(const std::optional<ModelHit>& hit) {
+    if (!_outline) return;
+    _outline->SetActive(bool(hit));
+    if (!hit) return;
+    if (!_outlineMesh) {
+        auto* filter = _outline->GetComponent<MeshFilter>();
+        if (!filter) return;
+        if (!filter->sharedMesh()) filter->SetSharedMesh(std::make_shared<Mesh>("TexelOutline"));
+        _outlineMesh = filter->sharedMesh();
+    }
+    // A frame: each corner and a point a little inside it, joined side by side.
+    const auto& c = hit->corners;
+    Vector3 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    std::vector<Vector3> vertices;
+    for (int k = 0; k < 4; ++k) {
+        vertices.push_back(c[k]);
+        vertices.push_back(c[k] + (centre - c[k]) * 0.22f);
+    }
+    std::vector<int> triangles;
+    for (int k = 0; k < 4; ++k) {
+        int a = 2 * k, b = 2 * ((k + 1) % 4);
+        triangles.insert(triangles.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+    _outline->transform()->SetPosition({0, 0, 0});
+    _outline->transform()->SetRotation(Quaternion::Identity());
+    _outlineMesh->Clear();
+    _outlineMesh->SetVertices(std::move(vertices));
+    _outlineMesh->SetTriangles(std::move(triangles));
+}

@@ -1,0 +1,358 @@
+#include "scenes/preview/PaintToolbar.h"
+
+#include "app/LocalizationUnit.h"
+#include "painting/ColourCodes.h"
+#include "painting/ColourPicker.h"
+#include "painting/SkinEditor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/EditorIcons.h"
+#include "scenes/kit/UiKit.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace scenes {
+
+using namespace engine;
+namespace style = kit::style;
+
+namespace {
+
+constexpr float kTool = 112;
+constexpr float kSwatch = 84;
+constexpr float kSwatchGap = 12;
+// The palette sits on the bottom bar; the bar is 132 tall, 48 up from the bottom.
+constexpr float kPaletteBottom = 48 + style::ButtonHeight + 20;
+constexpr float kPaletteHeight = kPaintPaletteHeight;
+
+Text* Localized(Text* text, const char* key) {
+    text->gameObject()->AddComponent<LocalizationUnit>()->_key = key;
+    return text;
+}
+
+Image* Background(Button* b) {
+    return b->gameObject()->GetComponent<Image>();
+}
+
+Button* ToolButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position) {
+    Button* b = kit::MakeIconButton(name, parent, kit::Icon::Brush);
+    kit::At(b->rectTransform(), anchor, position, {kTool, kTool}, anchor);
+    return b;
+}
+
+Button* EditorButton(const char* name, Transform* parent, kit::EditorIcon icon, Vector2 anchor,
+                     Vector2 position) {
+    Button* b = ToolButton(name, parent, anchor, position);
+    b->transform()->Find("Icon")->gameObject()->GetComponent<Image>()->SetSprite(kit::EditorIconSprite(icon));
+    return b;
+}
+
+// One swatch: a rounded colour with a ring that shows when it is the paint colour.
+struct Swatch {
+    Ref<Image> ring;
+    Ref<Image> colour;
+    Ref<Button> button;
+};
+
+Swatch MakeSwatch(const std::string& name, Transform* parent, Vector2 position, float size) {
+    Swatch s;
+    Image* ring = kit::MakePanel(name, parent, style::Clear, size / 2 - 8);
+    kit::At(ring->rectTransform(), {0, 1}, position, {size, size}, {0, 1});
+    Image* colour = kit::MakePanel("Colour", ring->transform(), style::Text, size / 2 - 16);
+    kit::Fill(colour->rectTransform(), 7, 7, 7, 7);
+    colour->SetRaycastTarget(false);
+    auto* button = ring->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(colour);
+    s.ring = ring;
+    s.colour = colour;
+    s.button = button;
+    return s;
+}
+
+// Keeps every control's look in step with the editor: the chosen tool, size and layer lit, the
+// toggles, the colours, undo and redo dimmed when there is nothing to step to.
+class PaintToolbarLook : public Component {
+    SKINSHELF_COMPONENT(PaintToolbarLook)
+public:
+    Ref<SkinEditor> _editor;
+    std::array<Ref<Image>, 4> _tools;
+    std::array<Ref<Image>, 3> _sizes;
+    std::array<Ref<Image>, 3> _layers;
+    Ref<Image> _mirror, _lock;
+    Ref<Image> _undo, _redo;
+    Ref<Image> _current;
+    Ref<Text> _currentCode;
+    std::vector<Swatch> _defaults, _recent;
+
+    void LateUpdate() override {
+        if (!_editor || _editor->revision() == _seen) return;
+        _seen = _editor->revision();
+        auto lit = [](Ref<Image>& image, bool on, Color onColour = style::Accent) {
+            if (image) image->SetColor(on ? onColour : style::SurfaceRaised);
+        };
+        for (int i = 0; i < 4; ++i)
+            lit(_tools[i], int(_editor->tool()) == i);
+        for (int i = 0; i < 3; ++i)
+            lit(_sizes[i], _editor->brushSize() == i + 1);
+        for (int i = 0; i < 3; ++i)
+            lit(_layers[i], int(_editor->layerMode()) == i);
+        lit(_mirror, _editor->mirror(), style::Gold);
+        lit(_lock, _editor->lockTransparency(), style::Gold);
+        SkinDocument* doc = _editor->document();
+        auto dim = [](Ref<Image>& icon, bool on) {
+            if (icon) icon->SetColor(on ? style::Text : style::Rgb(0xF4F3FA, 0.3f));
+        };
+        dim(_undo, doc && doc->CanUndo());
+        dim(_redo, doc && doc->CanRedo());
+        Color32 chosen = _editor->colour();
+        if (_current) _current->SetColor(ToColor(chosen));
+        if (_currentCode) _currentCode->SetText(HexColour(chosen));
+        const auto& palette = SkinEditor::DefaultPalette();
+        for (size_t i = 0; i < _defaults.size(); ++i)
+            Show(_defaults[i], palette[i], true, chosen);
+        const auto& recent = _editor->recentColours();
+        for (size_t i = 0; i < _recent.size(); ++i)
+            Show(_recent[i], i < recent.size() ? recent[i] : Color32{0, 0, 0, 0}, i < recent.size(), chosen);
+    }
+
+private:
+    static void Show(Swatch& s, Color32 c, bool present, Color32 chosen) {
+        if (!s.ring) return;
+        s.colour->SetColor(present ? ToColor(c) : style::Rgb(0xFFFFFF, 0.06f));
+        s.ring->SetColor(present && c == chosen ? style::Text : style::Clear);
+        s.button->SetInteractable(present);
+    }
+    uint64_t _seen = ~0ull;
+};
+
+// A palette swatch's action: its default colour, or the recent colour in its place.
+class PaletteChoice : public Component {
+    SKINSHELF_COMPONENT(PaletteChoice)
+public:
+    Ref<SkinEditor> _editor;
+    int _default = -1;
+    int _recent = -1;
+    void Choose() {
+        if (!_editor) return;
+        if (_default >= 0) _editor->SetColour(SkinEditor::DefaultPalette()[size_t(_default)]);
+        const auto& recent = _editor->recentColours();
+        if (_recent >= 0 && size_t(_recent) < recent.size()) _editor->SetColour(recent[size_t(_recent)]);
+    }
+};
+
+// Buttons that pick one of several values.
+class EditorChoice : public Component {
+    SKINSHELF_COMPONENT(EditorChoice)
+public:
+    Ref<SkinEditor> _editor;
+    std::function<void(SkinEditor&)> _choose;
+    void Choose() {
+        if (_editor && _choose) _choose(*_editor);
+    }
+};
+
+Button* Choice(Button* b, SkinEditor* editor, const char* operation,
+               std::function<void(SkinEditor&)> choose) {
+    auto* c = b->gameObject()->AddComponent<EditorChoice>();
+    c->_editor = editor;
+    c->_choose = std::move(choose);
+    b->onClick.AddListener(std::string("SkinEditor.") + operation,
+                           [ref = Ref<EditorChoice>(c)] { ref->Choose(); });
+    return b;
+}
+
+GameObject* BuildColourWindow(Transform* overlay, SkinEditor* editor, ColourPicker*& pickerOut) {
+    Image* scrim = kit::MakePanel("ColourWindow", overlay, style::Scrim, 0);
+    kit::Fill(scrim->rectTransform());
+    Image* card = kit::MakePanel("Card", scrim->transform(), style::Surface, 40);
+    kit::At(card->rectTransform(), {0.5f, 0.5f}, {0, 0}, {880, 1000});
+    Text* title = kit::MakeText("Title", card->transform(), "Colour", style::HeadingSize, style::Text,
+                                TextAnchor::MiddleCenter);
+    title->SetBold(true);
+    kit::Top(title->rectTransform(), 110, 24);
+    Localized(title, "EditorColourTitle");
+
+    GameObject* squareObject = kit::MakeRect("Square", card->transform());
+    kit::At(squareObject->rectTransform(), {0, 1}, {56, -150}, {620, 620}, {0, 1});
+    auto* square = squareObject->AddComponent<RawImage>();
+    GameObject* stripObject = kit::MakeRect("Hue", card->transform());
+    kit::At(stripObject->rectTransform(), {1, 1}, {-56, -150}, {120, 620}, {1, 1});
+    auto* strip = stripObject->AddComponent<RawImage>();
+
+    Image* marker = kit::MakePanel("Marker", squareObject->transform(), style::Text, 22);
+    marker->rectTransform()->SetSizeDelta({48, 48});
+    marker->SetRaycastTarget(false);
+    Image* dot = kit::MakePanel("Dot", marker->transform(), style::Rgb(0x000000), 14);
+    kit::Fill(dot->rectTransform(), 10, 10, 10, 10);
+    dot->SetRaycastTarget(false);
+    Image* hueMarker = kit::MakePanel("Marker", stripObject->transform(), style::Text, 6);
+    hueMarker->rectTransform()->SetSizeDelta({24, 16});
+    hueMarker->SetRaycastTarget(false);
+
+    Image* preview = kit::MakePanel("Preview", card->transform(), style::Text, 24);
+    kit::At(preview->rectTransform(), {0, 0}, {56, 64}, {130, 130}, {0, 0});
+    preview->SetRaycastTarget(false);
+    InputField* hex = kit::MakeInputField("Hex", card->transform(), "#RRGGBB");
+    kit::At(hex->rectTransform(), {0, 0}, {56 + 130 + 24, 64}, {320, 130}, {0, 0});
+    hex->SetCharacterLimit(16);
+    // A tap selects the code, so a typed or pasted one replaces it.
+    hex->SetSelectAllOnFocus(true);
+    Color selected = style::Accent;
+    selected.a = 0.45f;
+    Image* selection = kit::MakePanel("Selection", hex->transform(), selected, 12);
+    kit::Fill(selection->rectTransform(), 18, 18, 30, 30);
+    selection->SetRaycastTarget(false);
+    selection->transform()->SetAsFirstSibling();
+    hex->SetSelectionGraphic(selection);
+    Button* done = kit::MakeButton("Done", card->transform(), "Done");
+    kit::At(done->rectTransform(), {1, 0}, {-56, 64}, {240, 130}, {1, 0});
+    Localized(done->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "EditorColourDone");
+
+    auto* picker = scrim->gameObject()->AddComponent<ColourPicker>();
+    picker->_editor = editor;
+    picker->_window = scrim->gameObject();
+    picker->_square = square;
+    picker->_hueStrip = strip;
+    picker->_squareMarker = marker->gameObject();
+    picker->_hueMarker = hueMarker->gameObject();
+    picker->_hex = hex;
+    picker->_preview = preview;
+    for (auto [object, hue] : {std::pair{squareObject, false}, {stripObject, true}}) {
+        auto* area = object->AddComponent<ColourPickerArea>();
+        area->_picker = picker;
+        area->_hue = hue;
+        // The raw image is the raycast target that takes the presses.
+        object->GetComponent<RawImage>()->SetRaycastTarget(true);
+    }
+    done->onClick.AddListener(SKINSHELF_CALL(ColourPicker, Close, picker));
+    pickerOut = picker;
+    scrim->gameObject()->SetActive(false);
+    return scrim->gameObject();
+}
+
+} // namespace
+
+ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* editor) {
+    Transform* canvas = slots.canvas;
+    auto* look = canvas->gameObject()->AddComponent<PaintToolbarLook>();
+    look->_editor = editor;
+
+    // The tools, down the left edge below the top bar.
+    GameObject* left = kit::MakeRect("Tools", canvas);
+    kit::Place(left->rectTransform(), {0, 1}, {0, 1}, {0, 1}, {style::Margin, -200}, {kTool, 800});
+    struct ToolDef {
+        const char* name;
+        PaintTool tool;
+        int icon; // -1: the kit's brush
+        const char* operation;
+    };
+    const ToolDef tools[] = {
+        {"Brush", PaintTool::Brush, -1, "UseBrush"},
+        {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser"},
+        {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper"},
+        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill"}};
+    float y = 0;
+    for (int i = 0; i < 4; ++i) {
+        const ToolDef& t = tools[i];
+        Button* b = t.icon < 0
+                        ? ToolButton(t.name, left->transform(), {0.5f, 1}, {0, y})
+                        : EditorButton(t.name, left->transform(), kit::EditorIcon(t.icon), {0.5f, 1}, {0, y});
+        PaintTool tool = t.tool;
+        Choice(b, editor, t.operation, [tool](SkinEditor& e) { e.SetTool(tool); });
+        look->_tools[i] = Background(b);
+        y -= kTool + 16;
+    }
+    y -= 24;
+    Button* mirror = EditorButton("Mirror", left->transform(), kit::EditorIcon::Mirror, {0.5f, 1}, {0, y});
+    mirror->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleMirror, editor));
+    look->_mirror = Background(mirror);
+    y -= kTool + 16;
+    Button* lock = EditorButton("Lock", left->transform(), kit::EditorIcon::Lock, {0.5f, 1}, {0, y});
+    lock->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleLock, editor));
+    look->_lock = Background(lock);
+
+    // Brush sizes and layers down the right edge.
+    GameObject* right = kit::MakeRect("Options", canvas);
+    kit::Place(right->rectTransform(), {1, 1}, {1, 1}, {1, 1}, {-style::Margin, -200}, {kTool, 800});
+    y = 0;
+    const kit::EditorIcon sizes[] = {kit::EditorIcon::Size1, kit::EditorIcon::Size2, kit::EditorIcon::Size3};
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "Size" + std::to_string(i + 1);
+        Button* b = EditorButton(name.c_str(), right->transform(), sizes[i], {0.5f, 1}, {0, y});
+        Choice(b, editor, "SetBrushSize", [i](SkinEditor& e) { e.SetBrushSize(i + 1); });
+        look->_sizes[i] = Background(b);
+        y -= kTool + 16;
+    }
+    y -= 24;
+    const std::pair<const char*, const char*> layers[] = {
+        {"Auto", "EditorLayerAuto"}, {"Base", "EditorLayerBase"}, {"Outer", "EditorLayerOuter"}};
+    for (int i = 0; i < 3; ++i) {
+        Button* b = kit::MakeButton(std::string("Layer") + layers[i].first, right->transform(),
+                                    layers[i].first, style::SurfaceRaised);
+        // Wider than the column, so they reach into the screen rather than over its edge.
+        kit::At(b->rectTransform(), {1, 1}, {0, y}, {kTool + 36, 84}, {1, 1});
+        Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
+        Localized(label, layers[i].second);
+        LayerMode mode = LayerMode(i);
+        Choice(b, editor, "SetLayerMode", [mode](SkinEditor& e) { e.SetLayerMode(mode); });
+        look->_layers[i] = Background(b);
+        y -= 84 + 12;
+    }
+
+    // Undo and redo at the right end of the top bar.
+    Button* redo = EditorButton("Redo", slots.topBar, kit::EditorIcon::Redo, {1, 0.5f}, {-style::Margin, 0});
+    redo->onClick.AddListener(SKINSHELF_CALL(SkinEditor, RedoStep, editor));
+    Button* undo = EditorButton("Undo", slots.topBar, kit::EditorIcon::Undo, {1, 0.5f},
+                                {-style::Margin - kTool - 16, 0});
+    undo->onClick.AddListener(SKINSHELF_CALL(SkinEditor, UndoStep, editor));
+    look->_undo = undo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
+    look->_redo = redo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
+    // The top bar's icons sit in the middle of their rows, not at the top like the columns'.
+    for (Button* b : {undo, redo})
+        b->rectTransform()->SetPivot({1, 0.5f});
+
+    // The palette: the chosen colour (it opens the colour window), the sixteen defaults, the recent.
+    Image* palette = kit::MakePanel("Palette", canvas, style::Rgb(0x1B1830, 0.72f), 36);
+    kit::Place(palette->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, kPaletteBottom},
+               {-2 * style::Margin, kPaletteHeight});
+    ColourPicker* picker = nullptr;
+    BuildColourWindow(slots.overlay, editor, picker);
+
+    Swatch current = MakeSwatch("Current", palette->transform(), {24, -20}, 168);
+    current.button->onClick.AddListener(SKINSHELF_CALL(ColourPicker, Open, picker));
+    current.ring->SetColor(style::Text);
+    look->_current = current.colour;
+    Text* code = kit::MakeText("Code", palette->transform(), "#000000", style::CaptionSize - 2,
+                               style::TextMuted, TextAnchor::MiddleCenter);
+    kit::At(code->rectTransform(), {0, 1}, {24, -20 - 168 - 8}, {168, 48}, {0, 1});
+    look->_currentCode = code;
+
+    const float gridX = 24 + 168 + 32;
+    for (int i = 0; i < 16; ++i) {
+        float x = gridX + (i % 8) * (kSwatch + kSwatchGap), sy = -20 - (i / 8) * (kSwatch + kSwatchGap);
+        Swatch s = MakeSwatch("Colour" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
+        auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
+        choice->_editor = editor;
+        choice->_default = i;
+        s.button->onClick.AddListener(SKINSHELF_CALL(PaletteChoice, Choose, choice));
+        look->_defaults.push_back(s);
+    }
+    for (int i = 0; i < int(SkinEditor::kRecentCount); ++i) {
+        float x = gridX + i * (kSwatch + kSwatchGap), sy = -20 - 2 * (kSwatch + kSwatchGap) - 20;
+        Swatch s = MakeSwatch("Recent" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
+        auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
+        choice->_editor = editor;
+        choice->_recent = i;
+        s.button->onClick.AddListener(SKINSHELF_CALL(PaletteChoice, Choose, choice));
+        look->_recent.push_back(s);
+    }
+    return picker;
+}
+
+} // namespace scenes

@@ -1,0 +1,445 @@
+// The skin editor in the paint scene, on a skin made for it: every base texel its own opaque
+// colour; the outer layer transparent but for the jacket's front.
+#include "painting/SkinEditor.h"
+#include "catalogue/SkinSelector.h"
+#include "painting/ColourCodes.h"
+#include "painting/PaintExit.h"
+#include "painting/SkinNet.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Debug.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "tests/preview/PreviewSceneSupport.h"
+
+#include <gtest/gtest.h>
+
+using engine::Color32;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr Color32 kJacket{200, 50, 50, 255};
+constexpr Color32 kClear{0, 0, 0, 0};
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+// Texel (x, y from the top) of the skin made for these tests.
+Color32 Made(int x, int yTop) {
+    bool outer = (yTop >= 32 && yTop < 48) || (yTop < 16 && x >= 32) || (yTop >= 48 && (x < 16 || x >= 48));
+    if (outer) return x >= 20 && x < 28 && yTop >= 36 && yTop < 48 ? kJacket : kClear;
+    return {uint8_t(x * 4), uint8_t(yTop * 4), 100, 255};
+}
+
+std::shared_ptr<engine::Texture2D> MadeSkin() {
+    auto skin = std::make_shared<engine::Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            skin->SetPixel(x, 63 - y, engine::ToColor(Made(x, y)));
+    skin->Apply();
+    return skin;
+}
+
+struct Editor : previewtest::AppWorld {
+    SkinEditor* editor = nullptr;
+    Editor() {
+        // Opened from the menu like an own skin.
+        SkinSelector::_instance->Select(MadeSkin(), nullptr);
+        Frames(2);
+        Tap("PreviewCanvas/ToolRow/Paint");
+        Frames(1);
+        editor = engine::FindObjectOfType<SkinEditor>();
+    }
+    // The document's texel (x, y from the top).
+    Color32 At(int x, int yTop) { return editor->document()->Texel(x, 63 - yTop); }
+    // The screen point of a spot on the still model, in skin pixels from its feet (x to the
+    // character's left, z towards its back).
+    Vector2 Screen(float x, float y, float z) {
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(Vector3(x, y, z) / 16.0f);
+        return {s.x, s.y};
+    }
+    // Centres of front texels: the body's chest, the face, the right arm.
+    Vector2 Chest(int column, int row) { return Screen(-4 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
+    Vector2 Face(int column, int row) { return Screen(-4 + column + 0.5f, 32 - row - 0.5f, -4.5f); }
+    Vector2 RightArm(int column, int row) { return Screen(-8 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
+    void Press(engine::KeyCode key, bool ctrl, bool shift = false) {
+        auto& in = engine().input();
+        if (ctrl) in.Key(engine::KeyCode::LeftControl, true);
+        if (shift) in.Key(engine::KeyCode::LeftShift, true);
+        Frames(1);
+        in.Key(key, true);
+        Frames(1);
+        in.Key(key, false);
+        if (ctrl) in.Key(engine::KeyCode::LeftControl, false);
+        if (shift) in.Key(engine::KeyCode::LeftShift, false);
+        Frames(1);
+    }
+};
+
+} // namespace
+
+TEST(SkinEditor, TapsPaintTheLayerThatIsSeenOrTheOneChosen) {
+    struct Case {
+        LayerMode mode;
+        bool chest; // else the face
+        NetTexel painted, kept;
+    };
+    // Chest row 8 column 3 is jacket texel (23, 44) over body texel (23, 28); face row 4
+    // column 5 is hat texel (45, 12), transparent, over face texel (13, 12).
+    const Case cases[] = {
+        {LayerMode::Auto, true, {23, 44}, {23, 28}},
+        {LayerMode::Base, true, {23, 28}, {23, 44}},
+        {LayerMode::Auto, false, {13, 12}, {45, 12}},
+        {LayerMode::Outer, false, {45, 12}, {13, 12}},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        e.editor->SetLayerMode(c.mode);
+        Color32 kept = e.At(c.kept.x, c.kept.y);
+        e.Tap(c.chest ? e.Chest(3, 8) : e.Face(5, 4));
+        EXPECT_EQ(e.At(c.painted.x, c.painted.y), kBlack) << int(c.mode) << " chest " << c.chest;
+        EXPECT_EQ(e.At(c.kept.x, c.kept.y), kept) << int(c.mode) << " chest " << c.chest;
+        // The model shows it: the block of the painted texel in the worn texture.
+        EXPECT_EQ(
+            e.editor->document()->texture()->GetPixel(c.painted.x * 20 + 7, (63 - c.painted.y) * 20 + 7),
+            engine::Color::Black());
+        EXPECT_EQ(engine::Debug::Lines().back().find(" -- ") != std::string::npos, true) << "the hit line";
+    }
+}
+
+TEST(SkinEditor, TheEraserRestoresTheBaseAndClearsTheOuterLayer) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.editor->SetColour({10, 200, 10, 255});
+    e.Tap(e.Chest(3, 8));
+    ASSERT_EQ(e.At(23, 28), Color32(10, 200, 10, 255));
+    e.editor->SetTool(PaintTool::Eraser);
+    e.Tap(e.Chest(3, 8));
+    EXPECT_EQ(e.At(23, 28), Made(23, 28)) << "the skin's own texel again";
+
+    e.editor->SetLayerMode(LayerMode::Auto);
+    e.Tap(e.Chest(3, 8));
+    EXPECT_EQ(e.At(23, 44), kClear) << "the jacket texel is see-through now";
+    EXPECT_EQ(e.At(23, 28), Made(23, 28));
+    // And the next tap there reaches the body beneath.
+    e.editor->SetTool(PaintTool::Brush);
+    e.Tap(e.Chest(3, 8));
+    EXPECT_EQ(e.At(23, 28), Color32(10, 200, 10, 255));
+}
+
+TEST(SkinEditor, TheMirrorPaintsBothArmsAndTheBrushStaysOnItsFace) {
+    Editor e;
+    e.editor->SetMirror(true);
+    e.editor->SetBrushSize(3);
+    // The right arm's front column 0, row 5: texel (44, 25); its 3 x 3 square loses the column
+    // left of the face. The left arm's front is (36..39, 52..63), columns running the other way.
+    e.Tap(e.RightArm(0, 5));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = 0; dx <= 1; ++dx) {
+            EXPECT_EQ(e.At(44 + dx, 25 + dy), kBlack) << dx << "," << dy;
+            EXPECT_EQ(e.At(39 - dx, 57 + dy), kBlack) << "mirrored " << dx << "," << dy;
+        }
+        EXPECT_EQ(e.At(43, 25 + dy), Made(43, 25 + dy)) << "the right side face is not touched";
+        EXPECT_EQ(e.At(40, 57 + dy), Made(40, 57 + dy)) << "nor the left arm's side";
+    }
+}
+
+TEST(SkinEditor, FillStopsAtTheFaceEdgeAndAtOtherColours) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    // The body's front (20..27, 20..31) and its right side (16..19, 20..31) in one colour, with
+    // a wall down column 24 of the front.
+    e.editor->SetColour({90, 90, 90, 255});
+    e.editor->SetTool(PaintTool::Fill);
+    auto* doc = e.editor->document();
+    for (int y = 20; y < 32; ++y)
+        for (int x = 16; x < 28; ++x)
+            doc->Set(x, 63 - y, x == 24 ? Color32{1, 2, 3, 255} : Color32{5, 5, 5, 255});
+    doc->EndStroke();
+    e.Tap(e.Chest(1, 5)); // texel (21, 25)
+    for (int y = 20; y < 32; ++y)
+        for (int x = 16; x < 28; ++x) {
+            Color32 want = x == 24            ? Color32{1, 2, 3, 255}
+                           : x < 20 || x > 24 ? Color32{5, 5, 5, 255}
+                                              : Color32{90, 90, 90, 255};
+            ASSERT_EQ(e.At(x, y), want) << x << "," << y;
+        }
+    EXPECT_EQ(e.At(20, 19), Made(20, 19)) << "the top face above is another face";
+}
+
+TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
+    Editor e;
+    auto* doc = e.editor->document();
+    auto snapshot = [&] {
+        std::vector<Color32> t;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                t.push_back(doc->Texel(x, y));
+        return t;
+    };
+    std::vector<std::vector<Color32>> states{snapshot()};
+    // A stroke across the chest, a fill of the face, an erased jacket texel, a mirrored dab.
+    e.editor->SetColour({0, 120, 255, 255});
+    Vector2 from = e.Chest(0, 9), to = e.Chest(7, 9);
+    e.engine().input().FingerDown(0, from);
+    e.Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        e.engine().input().FingerMove(0, from + (to - from) * (i / 8.0f));
+        e.Frames(1);
+    }
+    e.engine().input().FingerUp(0, to);
+    e.Frames(1);
+    states.push_back(snapshot());
+    ASSERT_EQ(e.At(20, 45), Color32(0, 120, 255, 255)) << "one stroke painted the row";
+    ASSERT_EQ(e.At(27, 45), Color32(0, 120, 255, 255));
+    e.editor->SetTool(PaintTool::Fill);
+    e.Tap(e.Face(2, 2));
+    states.push_back(snapshot());
+    e.editor->SetTool(PaintTool::Eraser);
+    e.Tap(e.Chest(4, 8));
+    states.push_back(snapshot());
+    e.editor->SetTool(PaintTool::Brush);
+    e.editor->SetMirror(true);
+    e.Tap(e.RightArm(2, 2));
+    states.push_back(snapshot());
+    ASSERT_EQ(doc->UndoSteps(), 4u);
+    for (size_t i = 1; i < states.size(); ++i)
+        ASSERT_NE(states[i], states[i - 1]) << "step " << i << " changed texels";
+
+    // Ctrl+Z three times, Ctrl+Shift+Z, the undo button, Ctrl+Y twice.
+    for (int i = 0; i < 3; ++i)
+        e.Press(engine::KeyCode::Z, true);
+    EXPECT_EQ(snapshot(), states[1]);
+    e.Press(engine::KeyCode::Z, true, true);
+    EXPECT_EQ(snapshot(), states[2]);
+    e.Tap("PaintCanvas/TopBar/Undo");
+    EXPECT_EQ(snapshot(), states[1]);
+    e.Press(engine::KeyCode::Y, true);
+    e.Press(engine::KeyCode::Y, true);
+    EXPECT_EQ(snapshot(), states[3]);
+    // A new stroke drops what could have been redone.
+    e.editor->SetMirror(false);
+    e.Tap(e.Face(6, 6));
+    EXPECT_FALSE(doc->CanRedo());
+    // And the worn texture shows the document: spot checks of blocks.
+    for (auto [x, y] : {std::pair{20, 45}, {10, 10}, {24, 44}, {46, 18}})
+        EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(x * 20 + 19, (63 - y) * 20)),
+                  doc->Texel(x, 63 - y));
+}
+
+TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
+    Editor e;
+    using K = engine::KeyCode;
+    e.Press(K::G, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Fill);
+    e.Press(K::B, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    auto typed = [&](const char* text) {
+        e.engine().input().Text(text);
+        e.Frames(1);
+    };
+    typed("]]]");
+    EXPECT_EQ(e.editor->brushSize(), 3) << "bigger, up to three";
+    typed("[");
+    EXPECT_EQ(e.editor->brushSize(), 2);
+    e.Press(K::Tab, false);
+    EXPECT_EQ(e.editor->layerMode(), LayerMode::Base);
+    e.Press(K::Tab, false);
+    e.Press(K::Tab, false);
+    EXPECT_EQ(e.editor->layerMode(), LayerMode::Auto) << "round the three layers";
+
+    // Alt and a tap take the colour seen there, and paint nothing.
+    e.engine().input().Key(K::LeftAlt, true);
+    e.Tap(e.Face(2, 3));
+    e.engine().input().Key(K::LeftAlt, false);
+    EXPECT_EQ(e.editor->colour(), Made(10, 11));
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    // Keys typed into the colour window's field stay there; Escape closes the window first.
+    e.Tap("PaintCanvas/Palette/Current");
+    e.Tap("PaintOverlay/ColourWindow/Card/Hex");
+    typed("]");
+    e.Press(K::E, false);
+    EXPECT_EQ(e.editor->tool(), PaintTool::Brush);
+    EXPECT_EQ(e.editor->brushSize(), 2);
+    e.Press(K::Escape, false);
+    EXPECT_FALSE(e.Find("PaintOverlay/ColourWindow")->activeSelf());
+    EXPECT_EQ(e.Scene(), "Paint");
+}
+
+TEST(SkinEditor, TheDocumentKeepsMoreThanAHundredSteps) {
+    auto texture = std::make_shared<engine::Texture2D>(64 * 4, 64 * 4);
+    SkinDocument doc(texture, 4);
+    for (int i = 0; i < 150; ++i) {
+        doc.Set(i % 64, i / 64, {uint8_t(i), 1, 2, 255});
+        doc.Set(i % 64, i / 64, {uint8_t(i), 9, 2, 255}); // the same texel twice: one change
+        doc.EndStroke();
+    }
+    EXPECT_EQ(doc.UndoSteps(), 150u);
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.Undo());
+    EXPECT_FALSE(doc.HasUnsavedChanges()) << "back to the skin as opened";
+    doc.Redo();
+    EXPECT_EQ(doc.Texel(0, 0), Color32(0, 9, 2, 255));
+}
+
+TEST(SkinEditor, BackAsksOnlyWhenSomethingChanged) {
+    {
+        Editor e;
+        e.Tap("PaintCanvas/TopBar/Back");
+        EXPECT_EQ(e.Scene(), "SkinPreview") << "nothing painted: no question";
+    }
+    {
+        Editor e;
+        e.Tap(e.Face(3, 3));
+        e.editor->Undo();
+        e.Tap("PaintCanvas/TopBar/Back");
+        EXPECT_EQ(e.Scene(), "SkinPreview") << "painted and undone: nothing to lose";
+    }
+    {
+        Editor e;
+        e.Tap(e.Face(3, 3));
+        e.Tap("PaintCanvas/TopBar/Back");
+        EXPECT_EQ(e.Scene(), "Paint");
+        EXPECT_TRUE(e.Find("PaintOverlay/LeaveQuestion")->activeSelf());
+        e.Tap("PaintOverlay/LeaveQuestion/Card/Keep");
+        EXPECT_FALSE(e.Find("PaintOverlay/LeaveQuestion")->activeSelf());
+        EXPECT_EQ(e.At(11, 11), kBlack) << "the painting is still there";
+        e.Tap("PaintCanvas/TopBar/Back");
+        e.Tap("PaintOverlay/LeaveQuestion/Card/Discard");
+        EXPECT_EQ(e.Scene(), "SkinPreview");
+    }
+}
+
+TEST(SkinEditor, TheColourIsBlackAtFirstAndRememberedAfterwards) {
+    Editor e;
+    EXPECT_EQ(e.editor->colour(), kBlack);
+    e.Tap("PaintCanvas/Palette/Colour9");
+    Color32 red = SkinEditor::DefaultPalette()[9];
+    EXPECT_EQ(e.editor->colour(), red);
+    e.Tap(e.Face(1, 1));
+    EXPECT_EQ(e.editor->recentColours(), std::vector<Color32>{red});
+    e.editor->document()->MarkSaved();
+    e.Tap("PaintCanvas/TopBar/Back");
+    ASSERT_EQ(e.Scene(), "SkinPreview");
+    e.Tap("PreviewCanvas/ToolRow/Paint");
+    e.Frames(1);
+    ASSERT_EQ(e.Scene(), "Paint");
+    auto* again = engine::FindObjectOfType<SkinEditor>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->colour(), red);
+    EXPECT_EQ(again->recentColours(), std::vector<Color32>{red});
+}
+
+TEST(SkinNet, MirrorsLimbsOntoEachOtherAndHeadAndBodyOntoThemselves) {
+    SkinNet net(NetLayout::Classic);
+    struct Case {
+        NetTexel from;
+        std::optional<NetTexel> to;
+    };
+    const Case cases[] = {
+        {{44, 20}, NetTexel{39, 52}}, // right arm front, outer column -> left arm front
+        {{40, 21}, NetTexel{43, 53}}, // right arm's right side -> left arm's left side
+        {{4, 30}, NetTexel{23, 62}},  // right leg front -> left leg front
+        {{8, 8}, NetTexel{15, 8}},    // face, mirrored column
+        {{1, 10}, NetTexel{22, 10}},  // head's right side -> its left side
+        {{20, 36}, NetTexel{27, 36}}, // jacket front
+        {{60, 0}, std::nullopt},      // no face there
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(net.Mirror(c.from), c.to) << c.from.x << "," << c.from.y;
+    for (const Case& c : cases)
+        if (c.to) {
+            EXPECT_EQ(net.Mirror(*c.to), c.from) << "both ways " << c.from.x << "," << c.from.y;
+        }
+    SkinNet legacy(NetLayout::Legacy);
+    EXPECT_EQ(legacy.Mirror({44, 20}), std::nullopt) << "a legacy left arm repeats the right one already";
+    EXPECT_EQ(legacy.Mirror({8, 8}), NetTexel(15, 8));
+    SkinNet slim(NetLayout::Slim);
+    EXPECT_EQ(slim.Mirror({44, 20}), NetTexel(38, 52)) << "slim arms are three texels wide";
+}
+
+TEST(ColourCodes, HexCodesReadTypedAndPastedFormsOnly) {
+    const std::pair<const char*, std::optional<Color32>> cases[] = {
+        {"#1A2b3C", Color32{0x1A, 0x2B, 0x3C, 255}},
+        {"  ff8000\n", Color32{255, 128, 0, 255}},
+        {"#12345", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"#12G456", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (auto& [text, want] : cases)
+        EXPECT_EQ(ParseHexColour(text), want) << text;
+    EXPECT_EQ(HexColour({0x1A, 0x2B, 0x3C, 7}), "#1A2B3C");
+    for (Color32 c : SkinEditor::DefaultPalette())
+        EXPECT_EQ(HsvToColour(ColourToHsv(c)), c) << HexColour(c);
+}
+
+TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPainting) {
+    Editor e;
+    auto* character = engine::FindWithTag("Player")->transform();
+    auto* camera = engine::Camera::main()->transform();
+    auto& in = e.engine().input();
+    auto turned = [&](engine::Quaternion before) {
+        return glm::dot(character->rotation() * Vector3(0, 0, 1), before * Vector3(0, 0, 1)) < 0.99f;
+    };
+
+    engine::Quaternion start = character->rotation();
+    const engine::Quaternion home = start;
+    const Vector3 homeCamera = camera->position();
+    Vector2 empty = e.Screen(-20, 16, 0); // beside the model, under no control
+    in.FingerDown(0, empty);
+    e.Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        in.FingerMove(0, empty + Vector2(20.0f * i, 0));
+        e.Frames(1);
+    }
+    in.FingerUp(0, empty + Vector2(100, 0));
+    e.Frames(1);
+    EXPECT_TRUE(turned(start)) << "a drag on empty space";
+
+    // Two fingers over the model twist it; they paint nothing.
+    start = character->rotation();
+    Vector2 centre = e.Chest(4, 6);
+    in.FingerDown(0, centre - Vector2(60, 0));
+    in.FingerDown(1, centre + Vector2(60, 0));
+    e.Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        float a = 0.1f * i;
+        Vector2 d(60 * std::cos(a), 60 * std::sin(a));
+        in.FingerMove(0, centre - d);
+        in.FingerMove(1, centre + d);
+        e.Frames(1);
+    }
+    in.FingerUp(0, centre);
+    in.FingerUp(1, centre);
+    e.Frames(2);
+    EXPECT_TRUE(turned(start)) << "a twist";
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    // Fingers moving apart (the desktop's wheel) come closer, and only once per gesture.
+    Vector3 before = camera->position();
+    in.FingerDown(0, centre - Vector2(120, 0));
+    in.FingerDown(1, centre + Vector2(120, 0));
+    e.Frames(1);
+    in.FingerMove(0, centre - Vector2(160, 0));
+    in.FingerMove(1, centre + Vector2(160, 0));
+    in.Wheel({0, 2});
+    e.Frames(1);
+    in.FingerUp(0, centre - Vector2(160, 0));
+    in.FingerUp(1, centre + Vector2(160, 0));
+    e.Frames(2);
+    float closer = glm::dot(camera->position() - before, camera->forward());
+    EXPECT_GT(closer, 0.1f) << "a pinch comes closer";
+    EXPECT_LT(closer, 0.5f) << "the wheel that made the pinch does not zoom again";
+    EXPECT_FALSE(e.editor->HasUnsavedChanges());
+
+    // The arrows turn the model; Home puts it and the camera back where they started.
+    start = character->rotation();
+    e.Press(engine::KeyCode::RightArrow, false);
+    EXPECT_TRUE(turned(start)) << "an arrow key";
+    e.Press(engine::KeyCode::Home, false);
+    EXPECT_NEAR(glm::dot(character->rotation() * Vector3(0, 0, 1), home * Vector3(0, 0, 1)), 1, 1e-4);
+    EXPECT_NEAR(glm::length(camera->position() - homeCamera), 0, 1e-4);
+}
