@@ -1,6 +1,7 @@
 #include "collections/SkindAdder.h"
 
 #include "app/LocalizationManager.h"
+#include "collections/CollectionStore.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
@@ -15,15 +16,41 @@
 #include "platform/services/Gallery.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
+// A number no record uses and whose preview file does not exist yet, so a new import never takes
+// over an earlier skin's preview. Drawn again when taken; after many tries the last one stands.
 int DrawSkinNumber() {
     static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, 99999)(generator);
+    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
+    int number = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        number = std::uniform_int_distribution<int>(0, 99999)(generator);
+        bool used = std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
+                                [&](const LocalSkinModel& r) { return r.ID == number; });
+        std::error_code ec;
+        std::filesystem::path file = std::filesystem::path(engine::Application::PersistentDataPath()) /
+                                     (std::to_string(number) + ".png");
+        if (!used && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) break;
+    }
+    return number;
+}
+
+// Stored absolute: the app may be started from another folder next time.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
+std::string PreviewFile(int number) {
+    return Absolute(engine::Application::PersistentDataPath() + "/" + std::to_string(number) + ".png");
 }
 
 std::string Localized(const char* key, const char* fallback) {
@@ -71,7 +98,7 @@ void SkindAdder::PickCallback(const std::optional<std::string>& path) {
 }
 
 std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path) {
-    auto bytes = engine::File::ReadAllBytes(path);
+    auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     texture->LoadImage(bytes);
     texture->SetFilterMode(engine::FilterMode::Point);
@@ -114,7 +141,7 @@ void SkindAdder::ImportPaths(const std::vector<std::string>& paths) {
     }
     try {
         if (LoadSkin(paths.front()))
-            StartCoroutine(CreatePreview(DrawSkinNumber(), paths.front()), "CreatePreview");
+            StartCoroutine(CreatePreview(DrawSkinNumber(), Absolute(paths.front())), "CreatePreview");
     } catch (const std::exception& e) {
         Refuse(paths.front(), e);
     }
@@ -132,7 +159,7 @@ void SkindAdder::ClosePopUp() {
 engine::Routine SkindAdder::CreatePreview(int fileName, std::string pathToskin) {
     co_await engine::WaitForEndOfFrame{};
     auto preview = CapturePreviewSquare(*_screeshotCamera);
-    std::string file = engine::Application::PersistentDataPath() + "/" + std::to_string(fileName) + ".png";
+    std::string file = PreviewFile(fileName);
     engine::File::WriteAllBytes(file, preview->EncodeToPNG());
 
     LocalSkinModel model;

@@ -99,8 +99,12 @@ bool IsJsonNumber(std::string_view text) {
     Invalid(error);
 }
 
-// A member the record does not have is skipped, but it must still be valid JSON.
-void Validate(od::value value) {
+// A member the record does not have is skipped, but it must still be valid JSON. The depth is
+// bounded so hostile nesting is refused before it can exhaust the stack.
+void Validate(od::value value, std::size_t depth = 0) {
+    if (depth >= JsonReader::MaxNesting)
+        throw JsonError("invalid JSON (nested deeper than " + std::to_string(JsonReader::MaxNesting) +
+                        " levels)");
     od::json_type type;
     if (auto error = value.type().get(type)) Invalid(error);
     switch (type) {
@@ -113,7 +117,7 @@ void Validate(od::value value) {
             std::string_view key;
             if (auto error = field.unescaped_key().get(key)) Invalid(error);
             try {
-                Validate(field.value());
+                Validate(field.value(), depth + 1);
             } catch (JsonError& e) {
                 e.PrependMember(key);
                 throw;
@@ -129,7 +133,7 @@ void Validate(od::value value) {
             od::value element;
             if (auto error = std::move(result).get(element)) Invalid(error);
             try {
-                Validate(element);
+                Validate(element, depth + 1);
             } catch (JsonError& e) {
                 e.PrependIndex(index);
                 throw;
@@ -217,6 +221,9 @@ void ReadWith(Scratch& scratch, std::string_view text, void* target, JsonReader:
 void JsonReader::ReadDocument(std::string_view text, void* target, MemberFn member) {
     // Text files saved by some editors start with a byte order mark; JSON readers may skip it.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.size() > MaxDocumentBytes)
+        throw JsonError("the JSON text is " + std::to_string(text.size()) +
+                        " bytes, more than the limit of " + std::to_string(MaxDocumentBytes >> 20) + " MB");
     thread_local Scratch kept;
     if (text.size() <= KeepScratchUpTo && !kept.busy) {
         kept.busy = true;
@@ -301,6 +308,24 @@ void JsonReader::Read(JsonValue& value, std::string& out) {
     std::string_view text;
     if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
     out.assign(text.data(), text.size());
+}
+
+void JsonReader::Read(JsonValue& value, JsonText& out) {
+    od::json_type type;
+    if (auto error = value.value.type().get(type)) Invalid(error);
+    std::string_view raw;
+    if (type == od::json_type::object) {
+        od::object object;
+        if (auto error = value.value.get_object().get(object)) Invalid(error);
+        if (auto error = object.raw_json().get(raw)) Invalid(error);
+    } else if (type == od::json_type::array) {
+        od::array array;
+        if (auto error = value.value.get_array().get(array)) Invalid(error);
+        if (auto error = array.raw_json().get(raw)) Invalid(error);
+    } else {
+        raw = TrimRight(value.value.raw_json_token());
+    }
+    out.text.assign(raw.data(), raw.size());
 }
 
 } // namespace engine
