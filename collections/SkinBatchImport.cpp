@@ -7,6 +7,7 @@
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
+#include "platform/assets/ImageError.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -109,6 +110,13 @@ void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::
         texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit));
     } catch (const engine::FileError&) {
         problem.reason = Localized("ImportUnreadable", "cannot be read");
+    } catch (const engine::ImageError& e) {
+        if (e.kind() == engine::ImageError::Kind::TooLarge)
+            problem.reason = Localized("ImportTooLarge", "far too large for a skin");
+        else if (e.kind() == engine::ImageError::Kind::Damaged)
+            problem.reason = Localized("ImportCutOff", "cut off or damaged");
+        else
+            problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
     } catch (const std::exception&) {
         problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
     }

@@ -14,7 +14,7 @@ const char* const kKeyNames[] = {
     "home", "end", "pageup", "pagedown", "lctrl", "rctrl", "lshift", "rshift", "lalt", "ralt",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u",
     "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "plus", "minus"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(KeyCode::Count));
 
 InputState& State() { return Engine::Current().input(); }
@@ -26,6 +26,11 @@ KeyCode KeyFromName(std::string_view name) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == "enter") lower = "return";
     if (lower == "esc") lower = "escape";
+    if (lower == "ctrl") lower = "lctrl";
+    if (lower == "shift") lower = "lshift";
+    if (lower == "alt") lower = "lalt";
+    if (lower == "+" || lower == "=") lower = "plus";
+    if (lower == "-") lower = "minus";
     for (size_t i = 1; i < static_cast<size_t>(KeyCode::Count); ++i)
         if (lower == kKeyNames[i]) return static_cast<KeyCode>(i);
     return KeyCode::None;
@@ -111,6 +116,7 @@ void InputState::BeginFrame() {
             break;
         }
         case Event::Kind::MouseMove:
+            if (!pointerIsTouch) mouseHovers = true;
             mouseDelta += e.position - mousePosition;
             mousePosition = e.position;
             break;
@@ -233,6 +239,10 @@ bool Input::GetKey(KeyCode key) { return !State().reset && State().keyHeld[Index
 bool Input::GetKeyDown(KeyCode key) { return !State().reset && State().keyDown[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return !State().reset && State().keyUp[Index(key)]; }
 const std::string& Input::InputString() { return State().text; }
+bool Input::ControlHeld() { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
+bool Input::ShiftHeld() { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
+bool Input::PointerIsTouch() { return State().pointerIsTouch; }
+bool Input::MouseHovers() { return State().mouseHovers; }
 void Input::ResetInputAxes() { State().reset = true; }
 
 } // namespace engine

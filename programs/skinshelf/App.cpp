@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/StorageVolumes.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/desktop/ArWorld.h"
 #include "platform/services/desktop/DesktopServices.h"
@@ -84,6 +85,10 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     services::DesktopServices::Options o;
     o.analyticsFile = fs::path(app.persistentDataPath) / "events.log";
     o.deniedPermissions = options.deniedPermissions;
+    // Writing into the game's folder is the user's to allow: asked at the first launch, the
+    // answer kept in the settings.
+    if (!options.allowedPermissions.count(services::StorageVolumes::kWritePermission))
+        o.deniedPermissions.insert(services::StorageVolumes::kWritePermission);
     o.gallery.picker =
         unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto;
     if (unattended) o.folderOpener = [](const std::string&) { return true; };

@@ -9,7 +9,11 @@ namespace scenes {
 
 // The waiting pop-up with its WaitPopUpHandler; hidden at start (scenes/common/WaitPopUp.cpp).
 engine::GameObject* BuildWaitPopUp(engine::Transform* overlayCanvas);
-// The in-app dialog that answers permission requests (scenes/common/PermissionDialog.cpp).
-engine::GameObject* BuildPermissionDialog(engine::Transform* overlayCanvas);
+// The in-app dialog that answers permission requests (scenes/common/PermissionDialog.cpp); it stays
+// hidden while `waitWhileShown` is shown.
+engine::GameObject* BuildPermissionDialog(engine::Transform* overlayCanvas,
+                                          engine::GameObject* waitWhileShown = nullptr);
+// The in-app share panel showing the newest share request (scenes/common/SharePanel.cpp).
+engine::GameObject* BuildSharePanel(engine::Transform* overlayCanvas);
 
 } // namespace scenes

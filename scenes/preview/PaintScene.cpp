@@ -12,6 +12,7 @@
 #include "app/GoToScene.h"
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "app/StorageAccess.h"
 #include "catalogue/SkinSelector.h"
 #include "export/SkinSaver.h"
 #include "painting/ColourPicker.h"
@@ -129,6 +130,14 @@ SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
     Button* close = kit::AddPopUpButton(permission, "Close", "OK");
     Localized(Label(close), "PopUpOk");
     close->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
+    // "Allow it, then export again": the question is asked again from here.
+    auto* access = permission->AddComponent<StorageAccess>();
+    Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", kit::style::SurfaceRaised);
+    Localized(Label(ask), "StorageAccessAsk");
+    ask->onClick.AddListener("StorageAccess.Ask", [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
+        if (saver) saver->ClosePopUp();
+        if (access) access->Ask();
+    });
     GameObject* done =
         InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
                   "Start Minecraft and choose the custom skin in the dressing room.");

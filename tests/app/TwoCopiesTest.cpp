@@ -61,6 +61,9 @@ const char* kConsent = "wait 1.5\n"
                        "type 2001\n"
                        "key return\n"
                        "press-action PrivacyPolicy.CloseWindow\n"
+                       "frames 2\n"
+                       // Then the first launch's storage question.
+                       "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                        "frames 2\n";
 
 // From the menu: imports one picture as an own skin and names it.
