@@ -272,6 +272,15 @@ std::vector<Selectable*> EventSystem::NavigableControls() const {
     return out;
 }
 
+bool EventSystem::CoveredAtCentre(GameObject* object) const {
+    auto* rt = dynamic_cast<RectTransform*>(object->transform());
+    if (!rt) return false;
+    Rect r = rt->WorldRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    GameObject* top = Raycast({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return top && !IsAncestorOrSelf(object, top);
+}
+
 bool EventSystem::MoveFocus(bool forward) {
     std::vector<Selectable*> controls = NavigableControls();
     if (controls.empty()) return false;
@@ -301,6 +310,13 @@ void EventSystem::UpdateKeyboard() {
     GameObject* selected = _selected.Get();
     // A selection that went away (its screen closed) or cannot take input any more drops the ring.
     if (_focusVisible && (!selected || !selected->activeInHierarchy())) _focusVisible = false;
+    // A dialog opened over the focused control: the ring and the typing leave it, as a click on
+    // the dialog would have taken them.
+    if (selected && selected->activeInHierarchy() && CoveredAtCentre(selected)) {
+        _focusVisible = false;
+        if (auto* field = selected->GetComponent<InputField>(); field && field->isFocused())
+            field->DeactivateInputField();
+    }
 
     if (InputFieldEditing(selected)) {
         // Every key belongs to the field while it is being edited, except Tab, which leaves it.

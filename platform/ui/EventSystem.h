@@ -147,6 +147,8 @@ private:
     void UpdateKeyboard();
     void PlaceFocusRing();
     void RunShortcuts();
+    // Whether something else is the topmost raycast target at the UI object's centre.
+    bool CoveredAtCentre(GameObject* object) const;
 
     std::map<int, PointerState> _pointers;
     Ref<GameObject> _selected;

@@ -1,6 +1,6 @@
 // The real program driven from the keyboard, as a desktop user would: the consent, a category's
-// grid, the preview and back again, without touching the mouse once the consent's first field is
-// focused.
+// grid, the preview and back again, without touching the mouse (the consent's first field takes
+// the keyboard when the window shows).
 #include "tests/app/ScriptedProgram.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@ TEST(KeyboardRoads, ConsentGridPreviewAndBackToTheCarousel) {
     RunResult first = RunScript(dir, "road.script",
                           "wait 1.5\n"
                           "expect-scene Menu\n"
-                          "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
                           "type 12\n"
                           "key tab\n"
                           "type 5\n"

@@ -230,6 +230,22 @@ TEST_F(FieldFixture, SetTextNotifiesAndKeepsTheLimit) {
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(FieldFixture, ADialogOpenedOverTheFocusedFieldEndsItsEditAndHidesTheRing) {
+    Key(KeyCode::Tab);
+    ASSERT_EQ(t.events->currentSelectedGameObject(), field->gameObject());
+    Type("1");
+    ASSERT_EQ(field->text(), "1");
+    ASSERT_TRUE(t.events->focusVisible());
+
+    UiTest::Box("Dialog", canvas->transform(), 0, 400, 540, 300); // covers the field
+    t.Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(t.events->focusVisible());
+    Type("2");
+    EXPECT_EQ(field->text(), "1") << "typing no longer reaches the covered field";
+}
+
 TEST_F(FieldFixture, HidingAFocusedFieldEndsTheEdit) {
     t.Tap({200, 530});
     Type("4");
