@@ -97,6 +97,11 @@ TEST(Kills, EveryKillLeavesASoundFileHoldingTheOperationsBeforeIt) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
         ++kills;
 
+        // A kill before the child created the file (a slow start under load) leaves nothing to check.
+        if (!fs::exists(data / "settings.sqlite")) {
+            ASSERT_EQ(done, 0) << "the settings file went away at kill " << kills;
+            continue;
+        }
         ASSERT_EQ(QuickCheck(data / "settings.sqlite"), "ok") << "after kill " << kills;
         engine::PlayerPrefs::Open(data / "settings.sqlite");
         ASSERT_FALSE(engine::PlayerPrefs::LastRecovery()) << "after kill " << kills;
