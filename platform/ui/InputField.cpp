@@ -254,7 +254,8 @@ void InputField::OnUpdateSelected() {
     }
     if (ctrl && Input::GetKeyDown(KeyCode::V)) {
         std::u32string pasted = Decode(Clipboard::GetText());
-        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.pop_back();
+        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r'))
+            pasted.pop_back();
         for (char32_t& c : pasted)
             if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
         insert(pasted);
