@@ -6,7 +6,7 @@ CMAKE_GEN  := -G Ninja
 APP        := $(BUILD)/bin/skinshelf
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-release test-asan bench install format format-check clean
+.PHONY: all deps build build-asan run test test-release test-asan bench fuzz install format format-check clean
 
 all: build
 
@@ -41,6 +41,24 @@ test-asan: build-asan
 
 bench: build
 	@bash scripts/bench $(BUILD) README.md
+	@PROGRAM=$(APP) RESOURCES=$(BUILD)/resources bench/two_copies.sh 20 | tail -1
+
+# The libFuzzer harnesses (fuzz/), built with clang in build-fuzz/; each runs FUZZ_TIME seconds
+# from the seeds in fuzz/seeds/ (the corpus grows in build-fuzz/corpus/). Not part of `make test`.
+FUZZ_TIME  ?= 60
+FUZZ_BUILD ?= build-fuzz
+FUZZERS    := image base64 json settings script
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang libclang-rt-dev)"; exit 1; }
+	@CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_GEN) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f $(FUZZ_BUILD)/crashes/$$f; \
+	  echo "== fuzz_$$f, $(FUZZ_TIME) s"; \
+	  $(FUZZ_BUILD)/bin/fuzz_$$f -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f/ $(FUZZ_BUILD)/corpus/$$f fuzz/seeds/$$f 2>&1 \
+	    | grep -E "^Done|ERROR|SUMMARY|Test unit written" || true; \
+	done
 
 # make install PREFIX=/usr DESTDIR=/tmp/pkg: the app, its resources and its desktop files.
 install: build

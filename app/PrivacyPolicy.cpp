@@ -29,7 +29,10 @@ PrivacyPolicy::LocalTime PrivacyPolicy::DeviceLocalNow() {
 }
 
 void PrivacyPolicy::Awake() {
-    _privacyPolicyWindow->SetActive(engine::PlayerPrefs::GetInt("FirstLounch", 0) == 0);
+    bool ask = engine::PlayerPrefs::GetInt("FirstLounch", 0) == 0;
+    _privacyPolicyWindow->SetActive(ask);
+    // The first field takes the keyboard at once, so the date can be typed straight away.
+    if (ask && _dayInput) _dayInput->ActivateInputField();
 }
 
 void PrivacyPolicy::OnMonthDayInput() {

@@ -27,6 +27,7 @@ void SkinSelector::Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, c
     if (!seletedSkinImage) throw std::invalid_argument("SkinSelector.Select needs the texture of the skin");
     _selectedSkinImage = std::move(seletedSkinImage);
     _selectedSkinImage->SetFilterMode(engine::FilterMode::Point);
+    _ownSkin.reset();
     if (skin)
         _selectedSkin = *skin;
     else
@@ -45,6 +46,14 @@ void SkinSelector::Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, c
     AnalyticsEventSender::_instance->SendEvent("Open skin screen");
     ScreenManager::_instnce->SetCurrent();
     engine::SceneManager::LoadScene("SkinPreview");
+}
+
+void SkinSelector::SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id,
+                             const std::string& name) {
+    // Known before the preview starts loading, so nothing of the last catalogue skin is left on it.
+    _ownSkin = OwnSkin{id, name};
+    Select(std::move(skinImage), nullptr);
+    _ownSkin = OwnSkin{id, name};
 }
 
 std::string SkinSelector::NextSkin() {

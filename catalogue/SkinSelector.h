@@ -3,7 +3,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ public:
     void SetCategory(const std::vector<Skin>& category);
     // Makes the skin current and opens the preview. `skin` is none for an own skin.
     void Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, const Skin* skin);
+    // Opens an own skin, remembering its number and name (what sharing names it after).
+    void SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id, const std::string& name);
+    // The own skin on display, if it is one.
+    struct OwnSkin {
+        int32_t id = 0;
+        std::string name;
+    };
+    const std::optional<OwnSkin>& ShownOwnSkin() const { return _ownSkin; }
 
     // Step through the browsing category (wrapping) and return the new skin's title. They throw
     // std::out_of_range, changing nothing, when the category is empty.
@@ -45,4 +55,5 @@ private:
 
     std::shared_ptr<engine::Texture2D> _selectedSkinImage;
     Skin _selectedSkin;
+    std::optional<OwnSkin> _ownSkin;
 };

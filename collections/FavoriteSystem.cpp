@@ -5,7 +5,8 @@
 #include "catalogue/SkinSelector.h"
 #include "catalogue/SkinsDecoder.h"
 #include "catalogue/ThumbnailName.h"
-#include "platform/records/JsonUtility.h"
+#include "collections/CollectionStore.h"
+#include "platform/engine/Time.h"
 #include "platform/settings/PlayerPrefs.h"
 
 #include <stdexcept>
@@ -16,10 +17,21 @@ void FavoriteSystem::Awake() {
     SetSkins(_favoriteBase.FavoriteSkins);
 }
 
-FavoriteBase FavoriteSystem::Load() const {
-    std::string stored = engine::PlayerPrefs::GetString(kFavoritesKey, "");
-    if (stored.empty()) return {};
-    return engine::JsonUtility::FromJson<FavoriteBase>(stored);
+void FavoriteSystem::Update() {
+    // Another copy of the app may change the favourites: look once a second (a cheap query).
+    float now = engine::Time::UnscaledTime();
+    if (now - _lastLook < 1.0f) return;
+    _lastLook = now;
+    engine::PlayerPrefs::Refresh();
+    if (engine::PlayerPrefs::GetString(kFavoritesKey, "") == _shownText) return;
+    _favoriteBase = Load();
+    SetSkins(_favoriteBase.FavoriteSkins);
+}
+
+FavoriteBase FavoriteSystem::Load() {
+    FavoriteBase loaded = CollectionStore::LoadFavorites();
+    _shownText = engine::PlayerPrefs::GetString(kFavoritesKey, "");
+    return loaded;
 }
 
 void FavoriteSystem::SetSkins(const std::vector<int64_t>& _skins) {

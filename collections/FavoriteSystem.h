@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The favourites screen of the menu: one thumbnail entry per favourite skin, built with the scene.
@@ -24,10 +25,15 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _instantiatedSkins;
 
     void Awake() override;
+    // Rebuilds the list when another copy of the app changed the favourites.
+    void Update() override;
     // Rebuilds the entries and the browsing category for these skin ids, in order. An id found
     // in several categories is listed once per category; ids of no catalogue skin are skipped.
     void SetSkins(const std::vector<int64_t>& _skins);
 
 private:
-    FavoriteBase Load() const;
+    FavoriteBase Load();
+
+    std::string _shownText; // the stored value the list was built from
+    float _lastLook = 0;
 };

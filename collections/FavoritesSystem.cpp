@@ -2,17 +2,15 @@
 
 #include "app/AnalyticsEventSender.h"
 #include "catalogue/SkinSelector.h"
-#include "platform/records/JsonUtility.h"
-#include "platform/settings/PlayerPrefs.h"
+#include "collections/CollectionStore.h"
 
 #include <algorithm>
 
 void FavoritesSystem::Start() {
-    // An empty value keeps the empty record made with the component.
-    std::string stored = engine::PlayerPrefs::GetString(kFavoritesKey, "");
-    if (!stored.empty()) favoriteBase = engine::JsonUtility::FromJson<FavoriteBase>(stored);
+    favoriteBase = CollectionStore::LoadFavorites();
 
     _skin = SkinSelector::_instance->SelectedSkin();
+    _skinKnown = true;
     if (_skin.id == -1) {
         _favoriteButton->SetActive(false);
         return;
@@ -24,16 +22,19 @@ void FavoritesSystem::Start() {
 }
 
 void FavoritesSystem::Add() {
-    auto& ids = favoriteBase.FavoriteSkins;
-    if (_isInfavorites) {
-        std::erase(ids, _skin.id);
-        _isInfavorites = false;
-    } else {
-        ids.push_back(_skin.id);
-        _isInfavorites = true;
-    }
-    engine::PlayerPrefs::SetString(kFavoritesKey, engine::JsonUtility::ToJson(favoriteBase));
-    engine::PlayerPrefs::Save();
+    // Before Start the star has no skin: storing the empty record's id would add a skin that is not there.
+    if (!_skinKnown || _skin.id == -1) return;
+    const int64_t id = _skin.id;
+    const bool add = !_isInfavorites;
+    // Applied to the list stored now: another copy may have changed it since this one read it.
+    favoriteBase = CollectionStore::ChangeFavorites([&](FavoriteBase& stored) {
+        auto& ids = stored.FavoriteSkins;
+        if (!add)
+            std::erase(ids, id);
+        else if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    });
+    _isInfavorites = add;
     // One event for adding and for removing.
     AnalyticsEventSender::_instance->SendEvent("Add to favourites");
     UIHandle();

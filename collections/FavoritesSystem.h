@@ -32,4 +32,6 @@ public:
 
 private:
     void UIHandle();
+
+    bool _skinKnown = false; // Start has taken the current skin
 };

@@ -19,7 +19,7 @@ void LocalSkinPreview::Select() {
     if (!_skinImage)
         throw std::runtime_error("the picture of the own skin " + std::to_string(_id) + " cannot be read");
     OwnSkinArms::SetOpened(_id);
-    SkinSelector::_instance->Select(_skinImage, nullptr);
+    SkinSelector::_instance->SelectOwn(_skinImage, _id, _name ? _name->text() : std::string());
 }
 
 void LocalSkinPreview::StartSelectToDeleteMode() {

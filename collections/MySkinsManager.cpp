@@ -1,6 +1,7 @@
 #include "collections/MySkinsManager.h"
 
 #include "app/LocalizationManager.h"
+#include "collections/CollectionStore.h"
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/SkinNaming.h"
@@ -9,7 +10,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/records/JsonUtility.h"
+#include "platform/engine/Time.h"
 #include "platform/settings/PlayerPrefs.h"
 
 #include <algorithm>
@@ -23,54 +24,91 @@ namespace {
 
 std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path) {
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
-    texture->LoadImage(engine::File::ReadAllBytes(path));
+    texture->LoadImage(
+        engine::File::ReadAllBytes(MySkinsManager::ResolvePath(path), engine::File::PictureLimit));
     return texture;
 }
 
-// Only previews the app made (directly in its data folder) are ever removed.
-bool IsOwnPreviewFile(const std::string& path) {
-    if (path.empty()) return false;
-    std::error_code ec;
-    fs::path folder = fs::weakly_canonical(engine::Application::PersistentDataPath(), ec);
-    if (ec) return false;
-    fs::path file = fs::weakly_canonical(path, ec);
-    return !ec && file.parent_path() == folder && fs::is_regular_file(file, ec);
+bool SameRecord(const LocalSkinModel& a, const LocalSkinModel& b) {
+    return a.ID == b.ID && a.pathToSkin == b.pathToSkin && a.pathToPreview == b.pathToPreview &&
+           a.name == b.name;
 }
 
 } // namespace
 
+std::string MySkinsManager::ResolvePath(const std::string& path) {
+    fs::path stored(path);
+    if (path.empty() || stored.is_absolute()) return path;
+    // Older records kept paths relative to the folder the app was started from.
+    std::error_code ec;
+    fs::path folder = engine::Application::PersistentDataPath();
+    for (const fs::path& candidate : {folder / stored, folder / stored.filename()})
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    return path;
+}
+
+// Only the preview the app wrote for this record: "<ID>.png" directly in the data folder. The
+// record's text may have been changed by hand, so nothing else there is ever removed (not the
+// settings, their log, the events file), and nothing outside it (the picked pictures).
+bool MySkinsManager::IsOwnPreviewFile(const LocalSkinModel& record) {
+    const std::string resolved = ResolvePath(record.pathToPreview);
+    if (resolved.empty()) return false;
+    std::error_code ec;
+    fs::path file = fs::absolute(resolved, ec).lexically_normal();
+    if (ec || file.filename() != std::to_string(record.ID) + ".png") return false;
+    if (!fs::equivalent(file.parent_path(), engine::Application::PersistentDataPath(), ec) || ec)
+        return false;
+    return fs::symlink_status(file, ec).type() == fs::file_type::regular;
+}
+
 void MySkinsManager::Awake() {
     _instance = this;
     _localSkinsBase = Load();
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    InstntiateSkins();
+}
+
+void MySkinsManager::Update() {
+    // Another copy of the app may change the collection: look once a second (a cheap query), but
+    // not while the user is marking entries.
+    float now = engine::Time::UnscaledTime();
+    if (_deleteMode || now - _lastLook < 1.0f) return;
+    _lastLook = now;
+    engine::PlayerPrefs::Refresh();
+    if (engine::PlayerPrefs::GetString(kLocalSkinsKey, "") == _shownText) return;
+    _localSkinsBase = Load();
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     InstntiateSkins();
 }
 
 LocalSkinsBase MySkinsManager::Load() const {
-    std::string stored = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
-    if (stored.empty()) return {};
-    return engine::JsonUtility::FromJson<LocalSkinsBase>(stored);
-}
-
-void MySkinsManager::Store() {
-    engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(_localSkinsBase));
-    engine::PlayerPrefs::Save();
+    return CollectionStore::LoadLocalSkins();
 }
 
 void MySkinsManager::Add(const LocalSkinModel& skin) {
-    _localSkinsBase.LocalSkins.push_back(skin);
-    Store();
+    // Appended to the collection stored now: another copy may have added skins since this one read it.
+    _localSkinsBase =
+        CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) { stored.LocalSkins.push_back(skin); });
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     InstntiateSkins();
 }
 
 void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     if (skins.empty()) return;
-    auto& records = _localSkinsBase.LocalSkins;
-    bool listed = _entries.size() == records.size();
-    for (const Imported& s : skins)
-        records.push_back(s.record);
-    Store();
-    // Only the new entries: the list may already hold hundreds.
-    if (!listed) return InstntiateSkins();
+    const std::size_t before = _localSkinsBase.LocalSkins.size();
+    const bool listed = _entries.size() == before;
+    // Appended, in one change, to the collection stored now: another copy may have added skins.
+    LocalSkinsBase stored = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& s) {
+        for (const Imported& imported : skins)
+            s.LocalSkins.push_back(imported.record);
+    });
+    // Only the new entries when the rest is what the list shows: it may already hold hundreds.
+    const bool same = listed && stored.LocalSkins.size() == before + skins.size() &&
+                      std::equal(_localSkinsBase.LocalSkins.begin(), _localSkinsBase.LocalSkins.end(),
+                                 stored.LocalSkins.begin(), SameRecord);
+    _localSkinsBase = std::move(stored);
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    if (!same) return InstntiateSkins();
     for (const Imported& s : skins)
         AppendEntry(s.record, s.preview, s.skin);
 }
@@ -82,16 +120,18 @@ const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) co
 }
 
 bool MySkinsManager::Rename(const LocalSkinModel& record, const std::string& name) {
-    auto& records = _localSkinsBase.LocalSkins;
-    auto it = std::find_if(records.begin(), records.end(), [&](const LocalSkinModel& r) {
-        return r.ID == record.ID && r.pathToSkin == record.pathToSkin &&
-               r.pathToPreview == record.pathToPreview && r.name == record.name;
+    bool found = false;
+    // In the collection stored now, which another copy may have changed since this one read it.
+    _localSkinsBase = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) {
+        auto& records = stored.LocalSkins;
+        auto it = std::find_if(records.begin(), records.end(),
+                               [&](const LocalSkinModel& r) { return SameRecord(r, record); });
+        found = it != records.end();
+        if (found) it->name = name;
     });
-    if (it == records.end()) return false;
-    it->name = name;
-    Store();
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     InstntiateSkins();
-    return true;
+    return found;
 }
 
 void MySkinsManager::StartRename(LocalSkinPreview* entry) {
@@ -202,17 +242,23 @@ void MySkinsManager::ConfirmDelete() {
         return;
     }
 
-    // The collection first: should a file removal fail, no record points at a removed file.
-    records = std::move(kept);
-    Store();
+    // The collection first: should a file removal fail, no record points at a removed file. The
+    // records go from the collection stored now, which another copy may have added to.
+    _localSkinsBase = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) {
+        std::erase_if(stored.LocalSkins, [&](const LocalSkinModel& r) {
+            return std::any_of(removed.begin(), removed.end(),
+                               [&](const LocalSkinModel& g) { return SameRecord(r, g); });
+        });
+    });
+    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     for (const LocalSkinModel& gone : removed) {
         // Two records may share one preview (same number): keep it while another shows it.
         bool shared = std::any_of(records.begin(), records.end(), [&](const LocalSkinModel& r) {
-            return r.pathToPreview == gone.pathToPreview;
+            return ResolvePath(r.pathToPreview) == ResolvePath(gone.pathToPreview);
         });
-        if (shared || !IsOwnPreviewFile(gone.pathToPreview)) continue;
+        if (shared || !IsOwnPreviewFile(gone)) continue;
         std::error_code ec;
-        fs::remove(gone.pathToPreview, ec);
+        fs::remove(ResolvePath(gone.pathToPreview), ec);
         if (ec)
             engine::Debug::Log("The preview " + gone.pathToPreview +
                                " could not be removed: " + ec.message());

@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Text> _deleteConfirmText;
 
     void Awake() override;
+    // Rebuilds the list when another copy of the app changed the collection.
+    void Update() override;
 
     LocalSkinsBase Load() const;
     void Add(const LocalSkinModel& skin);
@@ -81,13 +83,20 @@ public:
     // The confirmation's delete control.
     void ConfirmDelete();
 
+    // A stored path as a file to open: relative paths of older records are looked for in the data
+    // folder (by themselves, then by their file name) and otherwise left as they are.
+    static std::string ResolvePath(const std::string& path);
+    // Whether the record's preview is the file the app wrote for it, which deleting it may remove.
+    static bool IsOwnPreviewFile(const LocalSkinModel& record);
+
 private:
     void InstntiateSkins();
     // The pictures are read from the record's files unless given.
     void AppendEntry(const LocalSkinModel& record, std::shared_ptr<engine::Texture2D> preview = nullptr,
                      std::shared_ptr<engine::Texture2D> skin = nullptr);
-    void Store();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records
     bool _deleteMode = false;
+    std::string _shownText; // the stored value the list was built from
+    float _lastLook = 0;
 };

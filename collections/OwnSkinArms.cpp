@@ -1,19 +1,12 @@
 #include "collections/OwnSkinArms.h"
 
-#include "platform/records/JsonUtility.h"
-#include "platform/settings/PlayerPrefs.h"
+#include "collections/CollectionStore.h"
 
 namespace {
 
 std::optional<int32_t>& OpenedSlot() {
     static std::optional<int32_t> id;
     return id;
-}
-
-LocalSkinsBase Stored() {
-    std::string stored = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
-    if (stored.empty()) return {};
-    return engine::JsonUtility::FromJson<LocalSkinsBase>(stored);
 }
 
 } // namespace
@@ -28,25 +21,29 @@ std::optional<int32_t> OwnSkinArms::OpenedId() {
 
 std::optional<LocalSkinModel> OwnSkinArms::Opened() {
     if (!OpenedSlot()) return std::nullopt;
-    for (const LocalSkinModel& record : Stored().LocalSkins)
+    for (const LocalSkinModel& record : CollectionStore::LoadLocalSkins().LocalSkins)
         if (record.ID == *OpenedSlot()) return record;
     return std::nullopt;
 }
 
 bool OwnSkinArms::Store(Choice choice) {
     if (!OpenedSlot()) return false;
-    LocalSkinsBase base = Stored();
-    for (LocalSkinModel& record : base.LocalSkins) {
-        if (record.ID != *OpenedSlot()) continue;
-        if (choice == Choice::Auto)
-            record.armModel.reset();
-        else
-            record.armModel = Name(choice);
-        engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(base));
-        engine::PlayerPrefs::Save();
-        return true;
-    }
-    return false;
+    const int32_t id = *OpenedSlot();
+    bool found = false;
+    // One read-modify-write of the collection stored now, so another copy's records stay.
+    CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) {
+        found = false;
+        for (LocalSkinModel& record : stored.LocalSkins) {
+            if (record.ID != id) continue;
+            if (choice == Choice::Auto)
+                record.armModel.reset();
+            else
+                record.armModel = Name(choice);
+            found = true;
+            return;
+        }
+    });
+    return found;
 }
 
 OwnSkinArms::Choice OwnSkinArms::Parse(const std::string& armModel) {

@@ -1,11 +1,13 @@
 #include "collections/SkinBatchImport.h"
 
 #include "app/LocalizationManager.h"
+#include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
 #include "collections/PreviewCapture.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
+#include "platform/assets/ImageError.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -39,16 +41,29 @@ std::string Format(std::string text, const std::vector<std::string>& values) {
     return text;
 }
 
-// A number no preview in the data folder has yet, so no other skin's preview is overwritten.
+// A number no record has and no preview in the data folder has yet, so no other skin's preview is
+// overwritten nor its number shared (a preview may have been removed by hand).
 int FreePreviewNumber(const std::string& folder) {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(0, 99999);
+    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
     std::error_code ec;
     for (int attempt = 0; attempt < 64; ++attempt) {
         int number = draw(generator);
-        if (!fs::exists(fs::path(folder) / (std::to_string(number) + ".png"), ec)) return number;
+        bool recorded = std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
+                                    [&](const LocalSkinModel& r) { return r.ID == number; });
+        if (!recorded &&
+            !fs::exists(fs::symlink_status(fs::path(folder) / (std::to_string(number) + ".png"), ec)))
+            return number;
     }
     return draw(generator);
+}
+
+// Stored absolute: the app may be started from another folder next time.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 } // namespace
@@ -92,9 +107,16 @@ void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::
     Problem problem{fs::path(path).filename().string(), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     try {
-        texture->LoadImage(engine::File::ReadAllBytes(path));
+        texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit));
     } catch (const engine::FileError&) {
         problem.reason = Localized("ImportUnreadable", "cannot be read");
+    } catch (const engine::ImageError& e) {
+        if (e.kind() == engine::ImageError::Kind::TooLarge)
+            problem.reason = Localized("ImportTooLarge", "far too large for a skin");
+        else if (e.kind() == engine::ImageError::Kind::Damaged)
+            problem.reason = Localized("ImportCutOff", "cut off or damaged");
+        else
+            problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
     } catch (const std::exception&) {
         problem.reason = Localized("ImportNotPicture", "not a PNG or JPEG picture");
     }
@@ -108,11 +130,11 @@ void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::
             texture->SetFilterMode(engine::FilterMode::Point);
             _skinMaterial->SetMainTexture(texture);
             auto preview = CapturePreviewSquare(*_screeshotCamera);
-            std::string folder = engine::Application::PersistentDataPath();
+            std::string folder = Absolute(engine::Application::PersistentDataPath());
             LocalSkinModel model;
             model.ID = FreePreviewNumber(folder);
             model.pathToPreview = folder + "/" + std::to_string(model.ID) + ".png";
-            model.pathToSkin = path;
+            model.pathToSkin = Absolute(path);
             model.name = fs::path(path).stem().string();
             engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
             taken.push_back({std::move(model), std::move(preview), std::move(texture)});

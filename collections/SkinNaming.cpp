@@ -14,7 +14,8 @@ void SkinNaming::Set(const LocalSkinModel& model) {
     _focusPending = true;
     _localSkinModel = model;
     auto preview = std::make_shared<engine::Texture2D>(2, 2);
-    preview->LoadImage(engine::File::ReadAllBytes(_localSkinModel.pathToPreview));
+    preview->LoadImage(engine::File::ReadAllBytes(MySkinsManager::ResolvePath(_localSkinModel.pathToPreview),
+                                                  engine::File::PictureLimit));
     _skinPreview->SetSprite(Extensions::ConvertToSprite(preview));
 }
 

@@ -12,12 +12,15 @@
 
 namespace engine {
 class Material;
+class Text;
 class Texture2D;
 } // namespace engine
 
 // The menu's action for adding an own skin: picks a picture from the gallery, accepts a skin-sized
 // one (64 x 64 or 128 x 128), renders a square preview of the character wearing it into the data
-// folder and hands the new record to the naming screen.
+// folder and hands the new record to the naming screen. A picture the user picked that cannot be a
+// skin (not readable, cut off, not a picture, far too large, the wrong size) shows the bad-skin
+// pop-up saying why; nothing saved changes.
 class SkindAdder : public engine::Component {
     SKINSHELF_COMPONENT(SkindAdder)
 public:
@@ -25,6 +28,8 @@ public:
     std::shared_ptr<engine::Material> _skinMaterial;
     engine::Ref<engine::Camera> _screeshotCamera;
     engine::Ref<engine::GameObject> _badSkinPopUp;
+    // The pop-up's message: the file's name and why it is refused.
+    engine::Ref<engine::Text> _badSkinReason;
 
     // The add action: asks the gallery for a picture and returns at once.
     void UploadSkin();
@@ -41,4 +46,7 @@ private:
     bool CheckSkin(const engine::Texture2D& texture2d) const;
     // Loads one picture onto the capture character; null (and the bad-skin pop-up) when it is no skin.
     std::shared_ptr<engine::Texture2D> LoadSkin(const std::string& path);
+    // Logs the failure and shows the pop-up with the reason in the user's words.
+    void Refuse(const std::string& path, const std::exception& failure);
+    void ShowBadSkin(const std::string& path, const std::string& reason);
 };

@@ -4,7 +4,6 @@
 #include "app/LocalizationManager.h"
 #include "app/WaitPopUpHandler.h"
 #include "catalogue/SkinSelector.h"
-#include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
@@ -44,8 +43,9 @@ void SkinSaver::SaveSkinToGallery() {
         if (marker == std::string::npos)
             throw std::runtime_error("the files folder " + dir + " is not on a volume");
         std::string path = dir.substr(0, marker) + kSkinFile;
-        // The game's folders are not created: without them the game is not there.
-        engine::File::WriteAllBytes(path, texture->EncodeToPNG());
+        // The game's folders are not created: without them the game is not there. Without the
+        // permission the storage refuses the write.
+        services::StorageVolumes::Instance().WriteFile(path, texture->EncodeToPNG());
 
         WaitPopUpHandler::_instance->ActivateWithTimer(message, 1.0f);
         StartCoroutine(NextPopUp(), "NextPopUp");

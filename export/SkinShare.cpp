@@ -24,11 +24,11 @@ void SkinShare::Share() {
         LocalizationManager::_instance->GetLocalizedValue("PictureToShareWait").value_or("");
     WaitPopUpHandler::_instance->ActivateWithTimer(message, 2.0f);
 
-    const Skin& skin = SkinSelector::_instance->SelectedSkin();
     auto texture = SkinSelector::_instance->SelectedSkinImage();
-    std::string destination = engine::Application::PersistentDataPath() + "/" + skin.title + ".png";
+    const std::string fileTitle = SharedFileTitle();
+    std::string destination = engine::Application::PersistentDataPath() + "/" + fileTitle + ".png";
     // The title comes from the catalogue: never let it lead the file out of the data folder.
-    if (!IsSafeTitle(skin.title))
+    if (!IsSafeTitle(fileTitle))
         throw engine::FileError("cannot write " + destination + ": the skin's title is not a file name",
                                 destination);
     if (!texture) throw std::runtime_error("there is no skin on display");
@@ -36,8 +36,28 @@ void SkinShare::Share() {
     StartCoroutine(ShareScreenshot(destination, ShareText()), "ShareScreenshot");
 }
 
+std::string SkinShare::SharedFileTitle() {
+    const auto& own = SkinSelector::_instance->ShownOwnSkin();
+    if (!own) return SkinSelector::_instance->SelectedSkin().title;
+    // An own skin's file carries its number, so it never replaces a catalogue skin's shared file
+    // (named after the title alone) or another own skin's of the same name, nor the own skins'
+    // previews (named after the number alone).
+    std::string name;
+    for (char c : own->name)
+        name += (c == '/' || c == '\0') ? '_' : c;
+    if (name.empty()) return "my-skin-" + std::to_string(own->id);
+    return name + " (" + std::to_string(own->id) + ")";
+}
+
 std::string SkinShare::ShareText() {
     const LocalizationManager& localization = *LocalizationManager::_instance;
+    if (const auto& own = SkinSelector::_instance->ShownOwnSkin()) {
+        std::string text = localization.GetLocalizedValue("SkinShareTitledText").value_or("");
+        size_t at = text.find("{0}");
+        std::string name = own->name.empty() ? std::to_string(own->id) : own->name;
+        if (at != std::string::npos) return text.replace(at, 3, name);
+        return localization.GetLocalizedValue("SkinShareText").value_or("");
+    }
     // The text names the skin on display, in the display language; the file keeps `title`.
     const Skin* shown = SkinSelector::_instance->ShownSkin();
     std::string text = shown ? localization.GetLocalizedValue("SkinShareTitledText").value_or("") : "";

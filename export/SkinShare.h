@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The skin share button: writes the skin on display as "<data folder>/<title>.png" and, a second
+// The skin share button: writes the skin on display as "<data folder>/<title>.png" (an own skin as
+// "<name> (<number>).png") and, a second
 // later, opens the share sheet with that file and a text. A title that is no plain file name
 // (empty, ".", "..", or holding a "/") fails like a refused write: nothing is shared.
 class SkinShare : public engine::Component {
@@ -18,6 +19,9 @@ public:
     // The text sent with the file: it names the skin on display (DisplayTitle); the plain
     // "SkinShareText" when there is no catalogue skin on display or the titled text is missing.
     static std::string ShareText();
+    // The shared file's name without ".png": the catalogue skin's title, or for an own skin its
+    // name and number ("my-skin-<number>" without a name).
+    static std::string SharedFileTitle();
 
 private:
     // `text` is taken with the picture, so a step during the wait does not change what is sent.

@@ -1,5 +1,6 @@
 #include "painting/PaintedSkinSaver.h"
 
+#include "collections/CollectionStore.h"
 #include "collections/SkinNaming.h"
 #include "menu/PreviewScreenManager.h"
 #include "painting/Painting.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene3d/Renderer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -21,14 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // A number from 0 up to 100000, as imported skins get, that no file of the data folder uses yet,
-// so a painted skin never replaces another skin's pictures.
+// and no record has (its preview may have been removed by hand), so a painted skin never replaces
+// another skin's pictures nor shares its number.
 int FreeSkinNumber(const fs::path& folder) {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(0, 99999);
+    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         int n = draw(generator);
         std::string digits = std::to_string(n);
-        if (!fs::exists(folder / (digits + ".png")) && !fs::exists(folder / ("painted" + digits + ".png")))
+        bool recorded = std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
+                                    [&](const LocalSkinModel& r) { return r.ID == n; });
+        if (!recorded && !fs::exists(folder / (digits + ".png")) &&
+            !fs::exists(folder / ("painted" + digits + ".png")))
             return n;
     }
     throw std::runtime_error("PaintedSkinSaver: no free skin number left in " + folder.string());

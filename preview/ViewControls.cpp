@@ -4,10 +4,12 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "preview/CameraInfoControls.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 using engine::Input;
 using engine::KeyCode;
@@ -59,6 +61,7 @@ bool ViewControls::FindCharacter() {
 void ViewControls::Update() {
     if (!FindCharacter()) return;
     ReadKeys();
+    ReadDoubleClick();
     StopTurntableOnDrag();
     if (_turntable)
         _character->transform()->Rotate(Vector3(0, 1, 0), kTurntableSpeed * engine::Time::DeltaTime(),
@@ -83,6 +86,24 @@ void ViewControls::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::Alpha2)) ToggleOuterPart(Body);
     if (Input::GetKeyDown(KeyCode::Alpha3)) ToggleOuterPart(Arms);
     if (Input::GetKeyDown(KeyCode::Alpha4)) ToggleOuterPart(Legs);
+}
+
+void ViewControls::ReadDoubleClick() {
+    if (!Input::GetMouseButtonDown(0) || Input::TouchCount() != 1) return;
+    const engine::Touch& touch = Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began) return;
+    // Presses on the interface are the controls' own.
+    if (auto* events = engine::EventSystem::Current(); events && events->Raycast(touch.position)) return;
+    double now = engine::Time::RealtimeSinceStartup();
+    bool twice = _lastPressTime >= 0 && now - _lastPressTime <= kDoubleClickSeconds &&
+                 glm::distance(touch.position, _lastPressPosition) <= kDoubleClickPixels;
+    if (twice) {
+        ResetView();
+        _lastPressTime = -1;
+        return;
+    }
+    _lastPressTime = now;
+    _lastPressPosition = touch.position;
 }
 
 void ViewControls::StopTurntableOnDrag() {

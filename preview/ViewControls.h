@@ -35,6 +35,9 @@ public:
     static constexpr float kCloseUpSeconds = 0.45f;
     // The close-up's zoom, as a share of the zoom's near limit.
     static constexpr float kCloseUpZoom = 0.75f;
+    // Two presses on the model this close in time and place reset the view.
+    static constexpr double kDoubleClickSeconds = 0.4;
+    static constexpr float kDoubleClickPixels = 12;
 
     engine::Ref<engine::GameObject> _camera;
     engine::Ref<CameraInfoControls> _zoom;
@@ -82,6 +85,7 @@ public:
     unsigned shownOuterParts() const { return _outerOn ? _outerParts : 0; }
 
 private:
+    void ReadDoubleClick();
     struct Pose {
         engine::Vector3 position;
         engine::Quaternion rotation;
@@ -98,6 +102,9 @@ private:
     engine::Ref<engine::GameObject> _character;
     std::optional<Pose> _characterStart;
     std::optional<Pose> _cameraStart;
+    // The last press on the model (not on a control), for a double click that resets the view.
+    double _lastPressTime = -1;
+    engine::Vector2 _lastPressPosition{0, 0};
     float _startDistance = 0;
     float _tilt = 0;
     bool _closeUp = false;

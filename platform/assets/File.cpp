@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,15 +38,37 @@ private:
     int _fd;
 };
 
-template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string Megabytes(std::size_t bytes) {
+    if (bytes % (1u << 20) != 0) return std::to_string(bytes) + " bytes";
+    return std::to_string(bytes >> 20) + " MB";
+}
+
+template <class Buffer> Buffer ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Non-blocking, so a FIFO (or a device) is looked at rather than waited on; regular files
+    // never block, so the flag changes nothing for them.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) Fail("cannot read", path, errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) Fail("cannot read", path, errno);
-    if (S_ISDIR(info.st_mode)) Fail("cannot read", path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw FileError("cannot read " + path.string() + ": " + KindOf(info.st_mode) + ", not a regular file",
+                        path);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        throw FileError("cannot read " + path.string() + ": " + std::to_string(info.st_size) +
+                            " bytes, more than the limit of " + Megabytes(maxBytes),
+                        path);
 
     Buffer buffer;
-    const size_t size = S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+    const size_t size = static_cast<size_t>(info.st_size);
     // A little spare room past the end: a JSON parser reads ahead into it, and can then parse the
     // text where it is instead of from a padded copy.
     buffer.reserve(size + 64);
@@ -52,6 +77,7 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
         for (;;) {
             ssize_t got = ::read(fd.get(), into, size);
             if (got >= 0) return static_cast<size_t>(got);
+            if (errno == EAGAIN) return size_t{0}; // nothing more without waiting
             if (errno != EINTR) Fail("cannot read", path, errno);
         }
     };
@@ -63,7 +89,11 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
             char more[4096];
             size_t got = readSome(more, sizeof more);
             if (got == 0) break;
-            buffer.resize(used + std::max<size_t>(got, 64 * 1024)); // grew, or not a regular file
+            if (used + got > maxBytes)
+                throw FileError("cannot read " + path.string() + ": it grew past the limit of " +
+                                    Megabytes(maxBytes),
+                                path);
+            buffer.resize(std::min(maxBytes, used + std::max<size_t>(got, 64 * 1024))); // it grew
             std::memcpy(buffer.data() + used, more, got);
             used += got;
             continue;
@@ -76,8 +106,38 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path) {
     return buffer;
 }
 
+// ".<name>.tmp-<pid>-<n>": the temporary file of a write of <name> by process <pid>.
+bool IsStaleTemporary(const std::string& file, const std::string* target) {
+    if (file.size() < 2 || file[0] != '.') return false;
+    auto mark = file.rfind(".tmp-");
+    if (mark == std::string::npos || mark < 1) return false;
+    if (target && file.compare(1, mark - 1, *target) != 0) return false;
+    if (target && mark - 1 != target->size()) return false;
+    std::size_t at = mark + 5;
+    long pid = 0;
+    std::size_t digits = 0;
+    while (at < file.size() && file[at] >= '0' && file[at] <= '9' && digits < 10) {
+        pid = pid * 10 + (file[at++] - '0');
+        ++digits;
+    }
+    if (digits == 0 || at >= file.size() || file[at] != '-' || pid <= 0) return false;
+    // A writer that is still running may be about to rename its file: only the dead leave litter.
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStale(const std::filesystem::path& folder, const std::string* target) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (IsStaleTemporary(name, target) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
+    }
+}
+
 void WriteAll(const std::filesystem::path& path, const char* data, size_t size) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    // An earlier write of this file that was killed halfway left its temporary file behind.
+    const std::string target = path.filename().string();
+    RemoveStale(folder, &target);
     std::random_device random;
     std::filesystem::path temp;
     int raw = -1;
@@ -113,12 +173,12 @@ void WriteAll(const std::filesystem::path& path, const char* data, size_t size) 
 
 } // namespace
 
-std::vector<uint8_t> File::ReadAllBytes(const std::filesystem::path& path) {
-    return ReadAll<std::vector<uint8_t>>(path);
+std::vector<uint8_t> File::ReadAllBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ReadAll<std::vector<uint8_t>>(path, maxBytes);
 }
 
-std::string File::ReadAllText(const std::filesystem::path& path) {
-    return ReadAll<std::string>(path);
+std::string File::ReadAllText(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ReadAll<std::string>(path, maxBytes);
 }
 
 void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
@@ -127,6 +187,10 @@ void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     WriteAll(path, text.data(), text.size());
+}
+
+void File::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    RemoveStale(folder, nullptr);
 }
 
 bool File::Exists(const std::filesystem::path& path) {

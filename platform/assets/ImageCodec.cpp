@@ -34,8 +34,8 @@ uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-[[noreturn]] void Fail(const std::string& message) {
-    throw ImageError(message);
+[[noreturn]] void Fail(const std::string& message, ImageError::Kind kind = ImageError::Kind::Damaged) {
+    throw ImageError(message, kind);
 }
 
 void CheckSize(const char* kind, uint64_t width, uint64_t height, uint64_t maxPixels) {
@@ -44,9 +44,10 @@ void CheckSize(const char* kind, uint64_t width, uint64_t height, uint64_t maxPi
         Fail(std::string("cannot decode ") + kind + " image: the header is truncated or damaged");
     if (width * height > maxPixels)
         Fail("the image is " + std::to_string(width) + " x " + std::to_string(height) +
-             " pixels, over the limit of " + std::to_string(maxPixels) + " pixels");
+                 " pixels, over the limit of " + std::to_string(maxPixels) + " pixels",
+             ImageError::Kind::TooLarge);
     if (width > INT32_MAX || height > INT32_MAX)
-        Fail(std::string("cannot decode ") + kind + " image: too large");
+        Fail(std::string("cannot decode ") + kind + " image: too large", ImageError::Kind::TooLarge);
 }
 
 void FlipRows(std::vector<uint8_t>& pixels, size_t rowBytes, int height) {
@@ -170,7 +171,8 @@ ImageHeader ImageCodec::ReadHeader(std::span<const uint8_t> bytes) {
             Fail("cannot decode JPEG image: the header is truncated or damaged");
         return header;
     }
-    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)");
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)",
+         ImageError::Kind::NotAPicture);
 }
 
 DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
@@ -179,7 +181,8 @@ DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, ui
     if (bytes.empty()) Fail("the image data is empty");
     if (IsPng(bytes)) return DecodePng(bytes, channels, maxPixels);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes, channels, maxPixels);
-    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)");
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)",
+         ImageError::Kind::NotAPicture);
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int height, int channels) {

@@ -38,13 +38,21 @@ const char* LevelWord(Debug::Level level) {
     return "info";
 }
 
+// Missing, or a regular file (a link to one is fine): a FIFO or a device in the log's place would
+// hold the app up at the open, so then there is no log file (the program says so on standard error).
+bool CanHoldTheLog(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto kind = std::filesystem::status(file, ec).type();
+    return kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
+}
+
 void Rotate(LogState& s) {
     s.out.close();
     std::error_code ec;
     std::filesystem::path old = s.file;
     old += ".1";
     std::filesystem::rename(s.file, old, ec);
-    s.out.open(s.file, std::ios::trunc);
+    if (CanHoldTheLog(s.file)) s.out.open(s.file, std::ios::trunc);
     s.fileBytes = 0;
 }
 
@@ -114,7 +122,7 @@ bool Debug::OpenLogFile(const std::filesystem::path& file, std::uintmax_t rotate
     s.rotateBytes = rotateBytes;
     std::error_code ec;
     if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
-    s.out.open(file, std::ios::app);
+    if (CanHoldTheLog(file)) s.out.open(file, std::ios::app);
     if (!s.out.is_open()) return false;
     auto size = std::filesystem::file_size(file, ec);
     s.fileBytes = ec ? 0 : size;

@@ -20,11 +20,78 @@ struct Touch {
 };
 
 enum class KeyCode {
-    None, Space, Escape, Return, Backspace, Delete, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
-    Home, End, PageUp, PageDown, LeftControl, RightControl, LeftShift, RightShift, LeftAlt, RightAlt,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    None,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    LeftControl,
+    RightControl,
+    LeftShift,
+    RightShift,
+    LeftAlt,
+    RightAlt,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    // '+' (also '=' and the keypad's) and '-' (also the keypad's): the zoom keys.
+    Plus,
+    Minus,
     Count
 };
 
@@ -54,6 +121,14 @@ public:
     static bool GetKeyUp(KeyCode key);
     // UTF-8 text typed this frame.
     static const std::string& InputString();
+    // Control (either side) is held: shortcuts such as Ctrl+V.
+    static bool ControlHeld();
+    static bool ShiftHeld();
+    // Whether the latest pointer input came from a touch screen rather than a mouse (help texts
+    // speak of fingers or of the mouse after it).
+    static bool PointerIsTouch();
+    // Whether the mouse hovers the window (it moved since the last touch); hover states follow it.
+    static bool MouseHovers();
 
     // No input reads as pressed or moved for the rest of this frame.
     static void ResetInputAxes();
@@ -72,6 +147,11 @@ public:
     void Wheel(Vector2 delta);
     void Key(KeyCode key, bool down);
     void Text(std::string utf8);
+    // The backend says which device the pointer events come from.
+    void SetPointerIsTouch(bool touch) {
+        pointerIsTouch = touch;
+        if (touch) mouseHovers = false;
+    }
 
     // Applies queued events for one frame. Events that would change a finger, button or key a
     // second time within the frame wait for the next frame, so a down and an up are never lost.
@@ -92,10 +172,23 @@ public:
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyUp{};
     std::string text;
     bool reset = false;
+    bool pointerIsTouch = false;
+    // A mouse has moved over the window since the last touch: hover states apply.
+    bool mouseHovers = false;
 
 private:
     struct Event {
-        enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseButton, Wheel, Key, Text };
+        enum class Kind {
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            FingerCancel,
+            MouseMove,
+            MouseButton,
+            Wheel,
+            Key,
+            Text
+        };
         Kind kind;
         int id = 0;
         Vector2 position{0, 0};

@@ -115,13 +115,31 @@ void AddRunnerCommands(CommandTable& t) {
            [](const ScriptCall& call) { return TwoFingers(call, true); }});
     t.Add({"twist", "X Y DEGREES FRAMES", "two fingers around (X, Y) turning by DEGREES",
            [](const ScriptCall& call) { return TwoFingers(call, false); }});
-    t.Add({"key", "NAME", "a key down and up (space, escape, return, a, ...)",
+    t.Add({"key", "NAME[+NAME]", "a key down and up (space, escape, return, a, ...); ctrl+v holds ctrl",
            [](const ScriptCall& call) -> Steps {
                const std::string& name = Word(call.args, 0, "key name");
-               engine::KeyCode key = engine::KeyFromName(name);
-               if (key == engine::KeyCode::None) throw ScriptError("unknown key '" + name + "'");
-               return {{[key](Engine& e) { e.input().Key(key, true); }, {}},
-                       {[key](Engine& e) { e.input().Key(key, false); }, {}}};
+               // "ctrl+v": every key goes down in one frame and up in the next, the last first.
+               std::vector<engine::KeyCode> keys;
+               size_t from = 0;
+               while (from <= name.size()) {
+                   size_t plus = name.find('+', from + 1);
+                   if (plus == std::string::npos || plus + 1 >= name.size()) plus = name.size();
+                   std::string part = name.substr(from, plus - from);
+                   engine::KeyCode key = engine::KeyFromName(part);
+                   if (key == engine::KeyCode::None) throw ScriptError("unknown key '" + part + "'");
+                   keys.push_back(key);
+                   from = plus + 1;
+               }
+               return {{[keys](Engine& e) {
+                            for (engine::KeyCode k : keys)
+                                e.input().Key(k, true);
+                        },
+                        {}},
+                       {[keys](Engine& e) {
+                            for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+                                e.input().Key(*k, false);
+                        },
+                        {}}};
            }});
     t.Add({"type", "TEXT", "text typed into the focused field", [](const ScriptCall& call) -> Steps {
                std::string text = call.rest;

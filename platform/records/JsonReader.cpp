@@ -121,8 +121,12 @@ bool IsJsonNumber(std::string_view text) {
     Invalid(error);
 }
 
-// A member the record does not have is skipped, but it must still be valid JSON.
-void Validate(od::value value) {
+// A member the record does not have is skipped, but it must still be valid JSON. The depth is
+// bounded so hostile nesting is refused before it can exhaust the stack.
+void Validate(od::value value, std::size_t depth = 0) {
+    if (depth >= JsonReader::MaxNesting)
+        throw JsonError("invalid JSON (nested deeper than " + std::to_string(JsonReader::MaxNesting) +
+                        " levels)");
     od::json_type type;
     if (auto error = value.type().get(type)) Invalid(error);
     switch (type) {
@@ -135,7 +139,7 @@ void Validate(od::value value) {
             std::string_view key;
             if (auto error = field.unescaped_key().get(key)) Invalid(error);
             try {
-                Validate(field.value());
+                Validate(field.value(), depth + 1);
             } catch (JsonError& e) {
                 e.PrependMember(key);
                 throw;
@@ -151,7 +155,7 @@ void Validate(od::value value) {
             od::value element;
             if (auto error = std::move(result).get(element)) Invalid(error);
             try {
-                Validate(element);
+                Validate(element, depth + 1);
             } catch (JsonError& e) {
                 e.PrependIndex(index);
                 throw;
@@ -433,6 +437,9 @@ void JsonReader::ReadDocument(std::string_view text, std::size_t readable, void*
         text.remove_prefix(3);
         readable -= 3;
     }
+    if (text.size() > MaxDocumentBytes)
+        throw JsonError("the JSON text is " + std::to_string(text.size()) +
+                        " bytes, more than the limit of " + std::to_string(MaxDocumentBytes >> 20) + " MB");
     if (text.size() > SplitAbove) {
         if (readable >= text.size() + simdjson::SIMDJSON_PADDING) {
             if (ReadInPieces(text, text.data() + readable, target, member)) return;
@@ -598,6 +605,25 @@ void JsonReader::Read(JsonValue& value, std::string& out) {
     std::string_view text;
     if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
     out.assign(text.data(), text.size());
+}
+
+void JsonReader::Read(JsonValue& value, JsonText& out) {
+    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    od::json_type type;
+    if (auto error = value.value.type().get(type)) Invalid(error);
+    std::string_view raw;
+    if (type == od::json_type::object) {
+        od::object object;
+        if (auto error = value.value.get_object().get(object)) Invalid(error);
+        if (auto error = object.raw_json().get(raw)) Invalid(error);
+    } else if (type == od::json_type::array) {
+        od::array array;
+        if (auto error = value.value.get_array().get(array)) Invalid(error);
+        if (auto error = array.raw_json().get(raw)) Invalid(error);
+    } else {
+        raw = TrimRight(value.value.raw_json_token());
+    }
+    out.text.assign(raw.data(), raw.size());
 }
 
 } // namespace engine

@@ -14,6 +14,12 @@ class SharedText;
 // One value of the document being read. Defined in JsonReader.cpp; handed out by reference only.
 class JsonValue;
 
+// A field that keeps the JSON text of its value as it stands, to be read on its own later (so one
+// bad element of a list need not cost the others). Only read, never written.
+struct JsonText {
+    std::string text;
+};
+
 class JsonReader {
 public:
     // Called once per member of an object; returns false for a member the target does not have.
@@ -22,6 +28,11 @@ public:
     using ElementFn = void (*)(void* target, JsonValue& value);
     // Called before the elements with their number, so the target can reserve room.
     using ReserveFn = void (*)(void* target, std::size_t count);
+
+    // Longer texts are refused with a clear error (the catalogue is the largest document).
+    static constexpr std::size_t MaxDocumentBytes = std::size_t{1} << 30;
+    // Members the record does not have are checked down to this depth; deeper nesting is an error.
+    static constexpr std::size_t MaxNesting = 128;
 
     // Parses `text`, whose top value must be an object, and hands each member to `member`.
     // Members it refuses are still checked to be valid JSON. Throws JsonError.
@@ -43,6 +54,7 @@ public:
     static void Read(JsonValue& value, double& out);
     static void Read(JsonValue& value, std::string& out);
     static void Read(JsonValue& value, SharedText& out);
+    static void Read(JsonValue& value, JsonText& out);
 };
 
 } // namespace engine

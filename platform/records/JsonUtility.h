@@ -67,7 +67,7 @@ template <class V> void ReadElement(void* target, JsonValue& value) {
 }
 
 template <class T> void ReadValue(JsonValue& value, T& out) {
-    if constexpr (JsonScalar<T>) {
+    if constexpr (JsonScalar<T> || std::is_same_v<T, JsonText>) {
         JsonReader::Read(value, out);
     } else if constexpr (IsOptional<T>::value) {
         ReadValue(value, out.emplace());

@@ -1,6 +1,8 @@
 #include "platform/services/StorageVolumes.h"
 
+#include "platform/assets/File.h"
 #include "platform/services/HomeDir.h"
+#include "platform/services/Permissions.h"
 #include "platform/services/ServiceInstance.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -74,6 +76,13 @@ bool StorageVolumes::IsExternalStorageRemovable(const std::string& folder) const
 }
 bool StorageVolumes::IsExternalStorageEmulated(const std::string& folder) const {
     return VolumeOf(folder).emulated;
+}
+
+void StorageVolumes::WriteFile(const std::string& path, std::span<const uint8_t> bytes) const {
+    if (!Permissions::Instance().HasUserAuthorizedPermission(kWritePermission))
+        throw std::runtime_error("writing " + path +
+                                 " is refused: the storage write permission is not granted");
+    engine::File::WriteAllBytes(path, bytes);
 }
 
 StorageVolumes& StorageVolumes::Instance() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ public:
     virtual bool IsExternalStorageRemovable(const std::string& folder) const;
     virtual bool IsExternalStorageEmulated(const std::string& folder) const;
 
+    // Writes a file on a volume as the app may: without the storage write permission the write
+    // is refused (std::runtime_error), as the system refuses it on a phone. Missing folders are
+    // not created; a failed write throws.
+    virtual void WriteFile(const std::string& path, std::span<const uint8_t> bytes) const;
+
+    static constexpr const char* kWritePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
     static std::string FilesDirOf(const std::string& root);
 
     static StorageVolumes& Instance();

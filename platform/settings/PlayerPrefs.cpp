@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <variant>
 
 namespace engine {
@@ -22,6 +24,79 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// The file is not a database, or SQLite finds it damaged: it can be set aside and rebuilt.
+class DamagedFile : public SettingsError {
+public:
+    using SettingsError::SettingsError;
+};
+
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// Only text keys are the store's; a BLOB or NULL key row of the same bytes is someone else's.
+constexpr const char* SelectRows = "SELECT key, type, value FROM prefs WHERE typeof(key) = 'text'";
+
+constexpr const char* UpsertRow =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* DeleteRow = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* SelectRow = "SELECT type, value FROM prefs WHERE key = ?1";
+
+std::optional<Value> ValueOf(sqlite3_stmt* row, int typeColumn, int valueColumn) {
+    switch (sqlite3_column_int(row, typeColumn)) {
+    case 0:
+        return Value(std::in_place_index<0>, sqlite3_column_int(row, valueColumn));
+    case 1:
+        return Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(row, valueColumn)));
+    case 2: {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, valueColumn));
+        auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, valueColumn));
+        return Value(std::in_place_index<2>, std::string(text ? text : "", size));
+    }
+    default:
+        return std::nullopt; // a type this version does not know: left alone in the file
+    }
+}
+
+std::string KeyOf(sqlite3_stmt* row) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+}
+
+// The keys of a damaged file that still read: forwards until the first unreadable page, then
+// backwards from the end until the same, so damage in the middle loses only what lies there.
+std::map<std::string, Value, std::less<>> ReadWhatStillReads(const std::filesystem::path& file) {
+    std::map<std::string, Value, std::less<>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return rows;
+    }
+    for (const char* order : {" ORDER BY key", " ORDER BY key DESC"}) {
+        Statement select;
+        std::string sql = std::string(SelectRows) + order;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select.stmt, nullptr) != SQLITE_OK) break;
+        while (sqlite3_step(select.stmt) == SQLITE_ROW) {
+            std::string key = KeyOf(select.stmt);
+            if (rows.count(key)) break; // met the rows read the other way
+            if (auto value = ValueOf(select.stmt, 1, 2)) rows.emplace(std::move(key), std::move(*value));
+        }
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
 class Store {
 public:
     ~Store() { CloseFile(); }
@@ -32,8 +107,12 @@ public:
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool deleteAll = false;
 
+    std::optional<PlayerPrefs::Recovery> recovery;
+
     void Open(const std::filesystem::path& file);
     void Save();
+    std::string Update(std::string_view key, const PlayerPrefs::Updater& change);
+    bool Refresh();
     void CloseFile();
     bool IsOpen() const { return _db != nullptr; }
 
@@ -54,29 +133,63 @@ private:
     }
     void Exec(const char* sql, const char* what) {
         int rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) Fail(what, rc);
+        if (rc == SQLITE_OK) return;
+        if (IsDamage(sqlite3_extended_errcode(_db)))
+            throw DamagedFile(what + (" " + _path.string()) + ": " + sqlite3_errmsg(_db));
+        Fail(what, rc);
     }
     sqlite3_stmt* Prepare(const char* sql, const char* what) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        if (rc != SQLITE_OK) Fail(what, rc);
-        return stmt;
+        if (rc == SQLITE_OK) return stmt;
+        // The file reads, but its settings table is not the one this app makes (another tool wrote it).
+        if (rc == SQLITE_ERROR || IsDamage(sqlite3_extended_errcode(_db)))
+            throw DamagedFile(what + (" " + _path.string()) + ": " + sqlite3_errmsg(_db));
+        Fail(what, rc);
     }
+    void OpenFile(const std::filesystem::path& file);
     void CheckAndLoad();
+    void CheckShape();
+    void LoadValues();
+    long long DataVersion();
     void WriteChanges();
+    void Upsert(std::string_view key, const Value& value);
+    void Recover(const std::filesystem::path& file, const std::string& cause);
 
     sqlite3* _db = nullptr;
     std::filesystem::path _path;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _select = nullptr;
+    sqlite3_stmt* _dataVersion = nullptr;
+    long long _seenVersion = -1;
 };
 
 void Store::Open(const std::filesystem::path& file) {
+    recovery.reset();
+    try {
+        // A FIFO, a device or a socket in the file's place (or a link to one): SQLite would fail on it
+        // every time, or wait on it for good. It is moved aside (a link, not what it points at). A
+        // folder is left where it is, with a clear error: what it holds is not the app's to move.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        auto kind = fs::status(file, ec).type();
+        if (!ec && kind != fs::file_type::regular && kind != fs::file_type::not_found &&
+            kind != fs::file_type::directory)
+            throw DamagedFile("the settings file " + file.string() + " is not a regular file");
+        OpenFile(file);
+    } catch (const DamagedFile& e) {
+        Recover(file, e.what());
+    }
+}
+
+void Store::OpenFile(const std::filesystem::path& file) {
     _path = file;
     int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         CloseFile();
+        if (IsDamage(rc)) throw DamagedFile("cannot open the settings file " + file.string() + ": " + cause);
         throw SettingsError("cannot open the settings file " + file.string() + ": " + cause);
     }
     try {
@@ -85,6 +198,39 @@ void Store::Open(const std::filesystem::path& file) {
         CloseFile();
         throw;
     }
+}
+
+// The damaged file and its log go aside untouched under one new name; a new file gets what reads.
+void Store::Recover(const std::filesystem::path& file, const std::string& cause) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path aside = file.string() + ".damaged-" + TimeStamp();
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-wal", ec); ++n)
+        aside = file.string() + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    fs::rename(file, aside, ec);
+    if (ec) throw SettingsError(cause + "; it cannot be moved aside: " + ec.message());
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::path part = file.string() + suffix;
+        if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
+    }
+
+    std::map<std::string, Value, std::less<>> carried;
+    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) carried = ReadWhatStillReads(aside);
+    OpenFile(file);
+    if (!carried.empty()) {
+        Exec("BEGIN IMMEDIATE", "cannot save the settings to");
+        try {
+            for (const auto& [key, value] : carried)
+                Upsert(key, value);
+            Exec("COMMIT", "cannot save the settings to");
+        } catch (...) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            CloseFile();
+            throw;
+        }
+        LoadValues();
+    }
+    recovery = PlayerPrefs::Recovery{aside, carried.size(), cause};
 }
 
 void Store::CheckAndLoad() {
@@ -98,12 +244,19 @@ void Store::CheckAndLoad() {
     {
         Statement check{Prepare("PRAGMA quick_check", "cannot check the settings file")};
         int rc = sqlite3_step(check.stmt);
-        if (rc != SQLITE_ROW) Fail("cannot check the settings file", rc);
+        if (rc != SQLITE_ROW) {
+            if (IsDamage(sqlite3_extended_errcode(_db)))
+                throw DamagedFile("the settings file " + _path.string() +
+                                  " is damaged: " + sqlite3_errmsg(_db));
+            Fail("cannot check the settings file", rc);
+        }
         auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
         if (verdict == nullptr || std::string_view(verdict) != "ok")
-            throw SettingsError("the settings file " + _path.string() +
-                                " is damaged: " + (verdict ? verdict : "no answer"));
+            throw DamagedFile("the settings file " + _path.string() +
+                              " is damaged: " + (verdict ? verdict : "no answer"));
     }
+
+    CheckShape();
 
     // Write-ahead log: a commit is one append, readers never see half of it, and a crash at any
     // point leaves the last committed state. FULL syncs each commit, so a saved value survives a
@@ -114,60 +267,90 @@ void Store::CheckAndLoad() {
          "WITHOUT ROWID",
          "cannot set up the settings file");
 
-    values.clear();
-    Statement rows{Prepare("SELECT key, type, value FROM prefs", "cannot read the settings file")};
-    int rc;
-    while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-        auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
-        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.stmt, 0)));
-        switch (sqlite3_column_int(rows.stmt, 1)) {
-        case 0:
-            values.insert_or_assign(std::move(key),
-                                    Value(std::in_place_index<0>, sqlite3_column_int(rows.stmt, 2)));
-            break;
-        case 1:
-            values.insert_or_assign(
-                std::move(key),
-                Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(rows.stmt, 2))));
-            break;
-        case 2: {
-            auto text = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 2));
-            auto size = static_cast<std::size_t>(sqlite3_column_bytes(rows.stmt, 2));
-            values.insert_or_assign(std::move(key),
-                                    Value(std::in_place_index<2>, std::string(text ? text : "", size)));
-            break;
-        }
-        default:
-            break; // a type this version does not know: left alone in the file
-        }
-    }
-    if (rc != SQLITE_DONE) Fail("cannot read the settings file", rc);
+    _upsert = Prepare(UpsertRow, "cannot set up the settings file");
+    _delete = Prepare(DeleteRow, "cannot set up the settings file");
+    _select = Prepare(SelectRow, "cannot set up the settings file");
+    _dataVersion = Prepare("PRAGMA data_version", "cannot set up the settings file");
+    LoadValues();
+}
 
-    _upsert = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                      "cannot set up the settings file");
-    _delete = Prepare("DELETE FROM prefs WHERE key = ?1", "cannot set up the settings file");
+// Read only, before anything writes: a `prefs` that is not this app's table (another tool's, or
+// a view) is refused while the file is still exactly as it was.
+void Store::CheckShape() {
+    Statement kind{
+        Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs'", "cannot read the settings file")};
+    int rc = sqlite3_step(kind.stmt);
+    if (rc == SQLITE_DONE) return; // a new file: the table is made next
+    if (rc != SQLITE_ROW) Fail("cannot read the settings file", rc);
+    auto type = reinterpret_cast<const char*>(sqlite3_column_text(kind.stmt, 0));
+    if (type == nullptr || std::string_view(type) != "table")
+        throw DamagedFile("the settings file " + _path.string() + " has a " + (type ? type : "thing") +
+                          " named prefs, not the settings table");
+    // A table of another shape: the statements do not prepare (Prepare calls that damage).
+    for (const char* sql : {UpsertRow, DeleteRow, SelectRow, SelectRows})
+        Statement check{Prepare(sql, "the settings table is not this app's in")};
+}
+
+void Store::LoadValues() {
+    values.clear();
+    Statement rows{Prepare(SelectRows, "cannot read the settings file")};
+    int rc;
+    while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW)
+        if (auto value = ValueOf(rows.stmt, 1, 2))
+            values.insert_or_assign(KeyOf(rows.stmt), std::move(*value));
+    if (rc != SQLITE_DONE) Fail("cannot read the settings file", rc);
+    _seenVersion = DataVersion();
+}
+
+long long Store::DataVersion() {
+    int rc = sqlite3_step(_dataVersion);
+    long long version = rc == SQLITE_ROW ? sqlite3_column_int64(_dataVersion, 0) : -1;
+    sqlite3_reset(_dataVersion);
+    if (rc != SQLITE_ROW) Fail("cannot read the settings file", rc);
+    return version;
+}
+
+bool Store::Refresh() {
+    if (_db == nullptr || DataVersion() == _seenVersion) return false;
+    LoadValues();
+    if (deleteAll) values.clear();
+    for (const auto& [key, change] : pending) {
+        if (change)
+            values.insert_or_assign(key, *change);
+        else if (auto it = values.find(key); it != values.end())
+            values.erase(it);
+    }
+    return true;
+}
+
+void Store::Upsert(std::string_view key, const Value& value) {
+    sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(_upsert, 2, static_cast<int>(value.index()));
+    if (auto* i = std::get_if<0>(&value)) {
+        sqlite3_bind_int(_upsert, 3, *i);
+    } else if (auto* f = std::get_if<1>(&value)) {
+        sqlite3_bind_double(_upsert, 3, *f);
+    } else {
+        const std::string& text = std::get<2>(value);
+        sqlite3_bind_text(_upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    int rc = sqlite3_step(_upsert);
+    sqlite3_reset(_upsert);
+    sqlite3_clear_bindings(_upsert);
+    if (rc != SQLITE_DONE) Fail("cannot save the settings to", rc);
 }
 
 void Store::WriteChanges() {
-    if (deleteAll) Exec("DELETE FROM prefs", "cannot save the settings to");
+    if (deleteAll) Exec("DELETE FROM prefs WHERE typeof(key) = 'text'", "cannot save the settings to");
     for (const auto& [key, change] : pending) {
-        sqlite3_stmt* stmt = change ? _upsert : _delete;
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (change) {
-            sqlite3_bind_int(stmt, 2, static_cast<int>(change->index()));
-            if (auto* i = std::get_if<0>(&*change)) {
-                sqlite3_bind_int(stmt, 3, *i);
-            } else if (auto* f = std::get_if<1>(&*change)) {
-                sqlite3_bind_double(stmt, 3, *f);
-            } else {
-                const std::string& s = std::get<2>(*change);
-                sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
+            Upsert(key, *change);
+            continue;
         }
-        int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+        sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(_delete);
+        sqlite3_reset(_delete);
+        sqlite3_clear_bindings(_delete);
         if (rc != SQLITE_DONE) Fail("cannot save the settings to", rc);
     }
 }
@@ -192,10 +375,60 @@ void Store::Save() {
     deleteAll = false;
 }
 
+std::string Store::Update(std::string_view key, const PlayerPrefs::Updater& change) {
+    PlayerPrefs::Writes also;
+    if (_db == nullptr) {
+        std::optional<std::string> stored;
+        if (auto it = values.find(key); it != values.end() && it->second.index() == 2)
+            stored = std::get<2>(it->second);
+        std::string result = change(stored, also);
+        for (auto& [k, v] : also.strings)
+            Set(k, Value(std::in_place_index<2>, std::move(v)));
+        Set(key, Value(std::in_place_index<2>, result));
+        pending.clear();
+        deleteAll = false;
+        return result;
+    }
+    // IMMEDIATE: the write lock is taken before the read, so no other copy writes in between.
+    Exec("BEGIN IMMEDIATE", "cannot save the settings to");
+    std::string result;
+    try {
+        WriteChanges();
+        std::optional<std::string> stored;
+        sqlite3_bind_text(_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(_select);
+        if (rc == SQLITE_ROW) {
+            // A value of another type is handed over as its text, so what it held can be kept aside.
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(_select, 1));
+            stored.emplace(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(_select, 1)));
+        }
+        sqlite3_reset(_select);
+        sqlite3_clear_bindings(_select);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot read the settings file", rc);
+        result = change(stored, also);
+        for (const auto& [k, v] : also.strings)
+            Upsert(k, Value(std::in_place_index<2>, v));
+        Upsert(key, Value(std::in_place_index<2>, result));
+        Exec("COMMIT", "cannot save the settings to");
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    pending.clear();
+    deleteAll = false;
+    for (auto& [k, v] : also.strings)
+        values.insert_or_assign(std::move(k), Value(std::in_place_index<2>, std::move(v)));
+    values.insert_or_assign(std::string(key), Value(std::in_place_index<2>, result));
+    return result;
+}
+
 void Store::CloseFile() {
     sqlite3_finalize(_upsert);
     sqlite3_finalize(_delete);
-    _upsert = _delete = nullptr;
+    sqlite3_finalize(_select);
+    sqlite3_finalize(_dataVersion);
+    _upsert = _delete = _select = _dataVersion = nullptr;
+    _seenVersion = -1;
     if (_db) sqlite3_close_v2(_db);
     _db = nullptr;
 }
@@ -303,6 +536,24 @@ void PlayerPrefs::Save() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.Save();
+}
+
+std::string PlayerPrefs::Update(std::string_view key, const Updater& change) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.Update(key, change);
+}
+
+bool PlayerPrefs::Refresh() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.Refresh();
+}
+
+std::optional<PlayerPrefs::Recovery> PlayerPrefs::LastRecovery() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.recovery;
 }
 
 } // namespace engine

@@ -58,6 +58,19 @@ public:
     virtual void OnScroll(Vector2 delta) = 0;
 };
 
+// The mouse (never a finger) came over the object or one of its children, or left it.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter() = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit() = 0;
+};
+
 // Selection (keyboard focus): a press selects the nearest select handler under the finger, or
 // nothing; the previous selection is told first.
 class ISelectHandler {

@@ -1,12 +1,21 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectMask2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -152,9 +161,251 @@ void EventSystem::Dispatch() {
         Execute<IScrollHandler>(target, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(wheel); });
     }
 
+    UpdateHover();
+    UpdateKeyboard();
+    RunShortcuts();
+
     if (GameObject* selected = _selected.Get())
         Execute<IUpdateSelectedHandler>(selected, "OnUpdateSelected",
                                         [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    PlaceFocusRing();
+}
+
+// ---- hover ---------------------------------------------------------------------------------
+
+void EventSystem::UpdateHover() {
+    GameObject* now = nullptr;
+    if (Input::MouseHovers()) {
+        Vector2 p = Input::MousePosition();
+        // Only a moving mouse or a press can change what is under it; a still one costs nothing.
+        bool pressing = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::TouchCount() > 0;
+        if (p == _hoverPosition && !pressing && (!_hovered || !_hovered->IsBeingDestroyed())) return;
+        _hoverPosition = p;
+        now = FindHandler<IPointerEnterHandler>(Raycast(p));
+    } else {
+        _hoverPosition = {-1, -1};
+    }
+    GameObject* old = _hovered.Get();
+    if (old == now) return;
+    _hovered = Ref<GameObject>(now);
+    if (old)
+        Execute<IPointerExitHandler>(old, "OnPointerExit", [](IPointerExitHandler& h) { h.OnPointerExit(); });
+    if (now)
+        Execute<IPointerEnterHandler>(now, "OnPointerEnter",
+                                      [](IPointerEnterHandler& h) { h.OnPointerEnter(); });
+}
+
+// ---- keyboard focus ------------------------------------------------------------------------
+
+namespace {
+
+bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+bool InputFieldEditing(const GameObject* object) {
+    if (!object) return false;
+    for (auto& c : object->Components())
+        if (auto* field = dynamic_cast<InputField*>(c.get()); field && field->isFocused()) return true;
+    return false;
+}
+
+// A rounded outline, 2r + 2 pixels square, drawn sliced around the focused control.
+std::shared_ptr<Sprite> RingSprite() {
+    static std::shared_ptr<Sprite> sprite;
+    if (sprite) return sprite;
+    constexpr int r = 12, size = 2 * r + 2;
+    constexpr float thickness = 3;
+    auto tex = Texture2D::LazyPixels(size, size, [] {
+        std::vector<uint8_t> rows(size_t(size) * size * 4);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Distance to a rounded square's edge, sampled 4 times a pixel for smooth edges.
+                float cover = 0;
+                for (int s = 0; s < 4; ++s) {
+                    float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
+                    float qx = std::fabs(px - size * 0.5f) - (size * 0.5f - r);
+                    float qy = std::fabs(py - size * 0.5f) - (size * 0.5f - r);
+                    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+                    float d = outside + std::min(std::max(qx, qy), 0.0f) - r; // < 0 inside
+                    float band = std::fabs(d + thickness * 0.5f) - thickness * 0.5f;
+                    cover += std::clamp(0.5f - band, 0.0f, 1.0f);
+                }
+                uint8_t* p = &rows[(size_t(y) * size + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<uint8_t>(std::lround(cover / 4 * 255));
+            }
+        return rows;
+    });
+    tex->SetFilterMode(FilterMode::Bilinear);
+    sprite = Sprite::Create(tex, {0, 0, float(size), float(size)}, {0.5f, 0.5f});
+    return sprite;
+}
+
+} // namespace
+
+std::vector<Selectable*> EventSystem::NavigableControls() const {
+    struct Entry {
+        Selectable* control;
+        Rect rect;
+    };
+    std::vector<Entry> entries;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    for (Selectable* s : FindObjectsOfType<Selectable>()) {
+        if (!s->navigable() || !s->IsInteractableNow()) continue;
+        auto* rt = dynamic_cast<RectTransform*>(s->transform());
+        if (!rt) continue;
+        Rect r = rt->WorldRect();
+        Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        if (r.width <= 0 || r.height <= 0 || centre.x < 0 || centre.y < 0 || centre.x > w || centre.y > h)
+            continue;
+        if (!IsAncestorOrSelf(s->gameObject(), Raycast(centre))) continue;
+        entries.push_back({s, r});
+    }
+    // Reading order: rows from the top (controls whose tops are within a few pixels share a row).
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        float ta = a.rect.y + a.rect.height, tb = b.rect.y + b.rect.height;
+        if (std::fabs(ta - tb) > 8) return ta > tb;
+        return a.rect.x < b.rect.x;
+    });
+    std::vector<Selectable*> out;
+    out.reserve(entries.size());
+    for (auto& e : entries)
+        out.push_back(e.control);
+    return out;
+}
+
+bool EventSystem::CoveredAtCentre(GameObject* object) const {
+    auto* rt = dynamic_cast<RectTransform*>(object->transform());
+    if (!rt) return false;
+    Rect r = rt->WorldRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    GameObject* top = Raycast({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return top && !IsAncestorOrSelf(object, top);
+}
+
+bool EventSystem::MoveFocus(bool forward) {
+    std::vector<Selectable*> controls = NavigableControls();
+    if (controls.empty()) return false;
+    GameObject* current = _selected.Get();
+    int n = static_cast<int>(controls.size()), at = -1;
+    for (int i = 0; i < n; ++i)
+        if (controls[i]->gameObject() == current) at = i;
+    int next = at < 0 ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
+    _focusVisible = true;
+    SetSelectedGameObject(controls[next]->gameObject());
+    return true;
+}
+
+bool EventSystem::KeyUsed(KeyCode key) const {
+    return std::find(_usedKeys.begin(), _usedKeys.end(), key) != _usedKeys.end();
+}
+
+bool EventSystem::EditingText() const {
+    return InputFieldEditing(_selected.Get());
+}
+
+void EventSystem::UpdateKeyboard() {
+    _usedKeys.clear();
+    if (Input::GetMouseButtonDown(0) ||
+        std::any_of(Input::Touches().begin(), Input::Touches().end(),
+                    [](const Touch& t) { return t.phase == TouchPhase::Began; }))
+        _focusVisible = false;
+    GameObject* selected = _selected.Get();
+    // A selection that went away (its screen closed) or cannot take input any more drops the ring.
+    if (_focusVisible && (!selected || !selected->activeInHierarchy())) _focusVisible = false;
+    // A dialog opened over the focused control: the ring and the typing leave it, as a click on
+    // the dialog would have taken them.
+    if (selected && selected->activeInHierarchy() && CoveredAtCentre(selected)) {
+        _focusVisible = false;
+        if (auto* field = selected->GetComponent<InputField>(); field && field->isFocused())
+            field->DeactivateInputField();
+    }
+
+    if (InputFieldEditing(selected)) {
+        // Every key belongs to the field while it is being edited, except Tab, which leaves it.
+        for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
+            if (Input::GetKeyDown(static_cast<KeyCode>(k))) _usedKeys.push_back(static_cast<KeyCode>(k));
+    }
+    if (Input::GetKeyDown(KeyCode::Tab) && !Input::ControlHeld()) {
+        if (MoveFocus(!Input::ShiftHeld())) _usedKeys.push_back(KeyCode::Tab);
+        return;
+    }
+    if (!_focusVisible || !selected || InputFieldEditing(selected)) return;
+    for (KeyCode key : {KeyCode::Return, KeyCode::Space}) {
+        if (!Input::GetKeyDown(key)) continue;
+        Button* button = selected->GetComponent<Button>();
+        if (button && button->Press()) _usedKeys.push_back(key);
+    }
+}
+
+void EventSystem::RunShortcuts() {
+    if (EditingText()) return;
+    std::vector<KeyShortcut*> shortcuts;
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        auto key = static_cast<KeyCode>(k);
+        if (!Input::GetKeyDown(key) || KeyUsed(key)) continue;
+        if (shortcuts.empty()) shortcuts = FindObjectsOfType<KeyShortcut>();
+        Button* best = nullptr;
+        RaycastResult bestHit;
+        for (KeyShortcut* s : shortcuts) {
+            if (!s->isActiveAndEnabled() || !s->Takes(key)) continue;
+            auto* button = s->GetComponent<Button>();
+            auto* rt = dynamic_cast<RectTransform*>(s->transform());
+            if (!button || !rt || !button->IsInteractableNow()) continue;
+            Rect r = rt->WorldRect();
+            auto hits = RaycastAll({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+            if (hits.empty() || !IsAncestorOrSelf(s->gameObject(), hits.front().gameObject)) continue;
+            const RaycastResult& hit = hits.front();
+            bool higher = !best || hit.sortingOrder > bestHit.sortingOrder ||
+                          (hit.sortingOrder == bestHit.sortingOrder && hit.depth > bestHit.depth);
+            if (higher) {
+                best = button;
+                bestHit = hit;
+            }
+        }
+        if (best && best->Press()) _usedKeys.push_back(key);
+    }
+}
+
+void EventSystem::PlaceFocusRing() {
+    GameObject* target = _focusVisible ? _selected.Get() : nullptr;
+    auto* rt = target ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
+    Canvas* root = nullptr;
+    if (rt)
+        for (Transform* t = rt; t && !root; t = t->parent())
+            if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) root = c;
+    GameObject* ring = _focusRing.Get();
+    if (!root) {
+        if (ring) ring->SetActive(false);
+        return;
+    }
+    if (!ring || ring->transform()->parent() != root->transform()) {
+        if (ring) Destroy(ring);
+        ring = GameObject::CreateUI("FocusRing", root->transform());
+        auto* canvas = ring->AddComponent<Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(root->sortingOrder() + 1);
+        auto* image = ring->AddComponent<Image>();
+        image->SetSprite(RingSprite());
+        image->SetType(Image::Type::Sliced);
+        image->SetRaycastTarget(false);
+        image->SetColor({0.27f, 0.55f, 1.0f, 1});
+        _focusRing = Ref<GameObject>(ring);
+    }
+    ring->SetActive(true);
+    ring->transform()->SetAsLastSibling();
+    auto* ringRect = static_cast<RectTransform*>(ring->transform());
+    float scale = root->scaleFactor() > 0 ? root->scaleFactor() : 1;
+    Rect r = rt->WorldRect();
+    Rect origin = static_cast<RectTransform*>(root->transform())->WorldRect();
+    constexpr float margin = 4; // screen pixels around the control
+    ringRect->SetAnchors({0, 0}, {0, 0});
+    ringRect->SetPivot({0, 0});
+    ringRect->SetAnchoredPosition({(r.x - origin.x - margin) / scale, (r.y - origin.y - margin) / scale});
+    ringRect->SetSizeDelta({(r.width + 2 * margin) / scale, (r.height + 2 * margin) / scale});
 }
 
 void EventSystem::Sync(PointerState& s) {

@@ -2,6 +2,7 @@
 // Turns the frame's touches into interface events for the objects under them.
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Graphic;
+class Selectable;
 
 struct RaycastResult {
     GameObject* gameObject = nullptr;
@@ -36,6 +38,12 @@ struct RaycastResult {
 //     it already), and a click to the nearest click handler when no drag began and the finger is
 //     still over the same handler;
 //   - the mouse wheel goes to the nearest scroll handler under the pointer;
+//   - the mouse (not a finger) hovering sends pointer-enter and pointer-exit as the topmost
+//     handler under it changes;
+//   - Tab and Shift+Tab move the selection through the controls that can be reached (see
+//     NavigableControls) and show a focus ring around it; Return or Space press a button that
+//     has the keyboard focus; a press with the pointer hides the ring again;
+//   - a key nothing else used presses the topmost reachable button whose KeyShortcut takes it;
 //   - last, the selected object gets its per-frame update (an input field's typing).
 // Each handler call is guarded: an error is logged and the frame goes on.
 class EventSystem : public EngineSystem {
@@ -62,6 +70,23 @@ public:
     GameObject* currentSelectedGameObject() const { return _selected.Get(); }
     // Deselects the old object (IDeselectHandler), then selects the new one (ISelectHandler).
     void SetSelectedGameObject(GameObject* object);
+
+    // Keyboard focus. The ring shows while the keyboard moved the focus last.
+    bool focusVisible() const { return _focusVisible; }
+    // Moves the focus to the next (or previous) reachable control, wrapping around; false when
+    // none can take it.
+    bool MoveFocus(bool forward);
+    // The controls Tab stops at, in reading order (top to bottom, then left to right): active,
+    // interactable, navigable, and not covered by anything at their centre, so the controls of an
+    // open dialog are reachable and the ones behind it are not.
+    std::vector<Selectable*> NavigableControls() const;
+    // Whether the key was used by the focused control this frame (Return or Space pressing a
+    // button, any key while a text field is being edited): scene shortcuts leave it alone.
+    bool KeyUsed(KeyCode key) const;
+    // A text field is being edited: typing belongs to it, not to shortcuts.
+    bool EditingText() const;
+    // The topmost pointer-enter handler under the mouse, or nullptr.
+    GameObject* hovered() const { return _hovered.Get(); }
 
     // The state of a finger that is down, or nullptr.
     const PointerEventData* Pointer(int fingerId) const;
@@ -118,11 +143,22 @@ private:
     void EndDrag(PointerState& state);
     void Sync(PointerState& state);
     void ApplyCanvases() const;
+    void UpdateHover();
+    void UpdateKeyboard();
+    void PlaceFocusRing();
+    void RunShortcuts();
+    // Whether something else is the topmost raycast target at the UI object's centre.
+    bool CoveredAtCentre(GameObject* object) const;
 
     std::map<int, PointerState> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;
     int _dragThreshold = 10;
+    Ref<GameObject> _hovered;
+    Vector2 _hoverPosition{-1, -1};
+    bool _focusVisible = false;
+    std::vector<KeyCode> _usedKeys;
+    Ref<GameObject> _focusRing;
 };
 
 } // namespace engine

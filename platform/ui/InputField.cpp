@@ -1,8 +1,10 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
@@ -56,23 +58,8 @@ std::u32string Decode(const std::string& s) {
 
 std::string Encode(const std::u32string& s) {
     std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : s)
+        AppendUtf8(out, c);
     return out;
 }
 
@@ -92,6 +79,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
     _text = std::move(text);
     _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
     if (_focused) _caret = static_cast<int>(chars.size());
+    _anchor = -1;
     UpdateLabel();
 }
 
@@ -113,6 +101,20 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 
 void InputField::SetCaretPosition(int position) {
     _caret = std::clamp(position, 0, static_cast<int>(Decode(_text).size()));
+    _anchor = -1;
+}
+
+int InputField::selectionStart() const {
+    return _anchor < 0 ? _caret : std::min(_anchor, _caret);
+}
+
+int InputField::selectionEnd() const {
+    return _anchor < 0 ? _caret : std::max(_anchor, _caret);
+}
+
+void InputField::SelectAll() {
+    _anchor = 0;
+    _caret = static_cast<int>(Decode(_text).size());
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -120,15 +122,27 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(_text);
 }
 
+bool InputField::allSelected() const {
+    if (!_focused || _anchor < 0 || _text.empty()) return false;
+    return selectionStart() == 0 && selectionEnd() == static_cast<int>(Decode(_text).size());
+}
+
 void InputField::SetSelectionGraphic(Graphic* graphic) {
     _selection = Ref<Graphic>(graphic);
-    UpdateLabel();
+    UpdateSelectionGraphic();
+}
+
+void InputField::UpdateSelectionGraphic() {
+    if (Graphic* g = _selection.Get()) {
+        bool on = allSelected();
+        if (g->enabled() != on) g->SetEnabled(on);
+    }
 }
 
 void InputField::UpdateLabel() {
     if (Text* label = _textComponent.Get()) label->SetText(_text);
     if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
-    if (Graphic* g = _selection.Get()) g->SetEnabled(_focused && _allSelected && !_text.empty());
+    UpdateSelectionGraphic();
 }
 
 void InputField::ActivateInputField() {
@@ -136,8 +150,9 @@ void InputField::ActivateInputField() {
     if (!_focused) {
         _focused = true;
         _caret = static_cast<int>(Decode(_text).size());
-        _allSelected = _selectAllOnFocus;
-        UpdateLabel();
+        // A field for short codes starts with its whole text selected, so typing replaces it.
+        _anchor = _selectAllOnFocus ? 0 : -1;
+        UpdateSelectionGraphic();
     }
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());
 }
@@ -145,8 +160,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
-    _allSelected = false;
-    UpdateLabel();
+    _anchor = -1;
+    UpdateSelectionGraphic();
     onEndEdit.Invoke(_text);
 }
 
@@ -196,55 +211,104 @@ void InputField::OnUpdateSelected() {
         return;
     }
     std::u32string chars = Decode(_text);
-    int caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+    const int length = static_cast<int>(chars.size());
+    int caret = std::clamp(_caret, 0, length);
+    int anchor = _anchor < 0 ? -1 : std::clamp(_anchor, 0, length);
     bool changed = false;
+    const bool ctrl = Input::ControlHeld(), shift = Input::ShiftHeld();
 
-    if ((Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl)) &&
-        Input::GetKeyDown(KeyCode::A))
-        _allSelected = true;
-    // A selected text goes as a whole to the first edit: what is typed replaces it, and an erase
-    // erases it all and nothing more.
-    bool erase = Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete);
-    std::u32string typed = Decode(Input::InputString());
-    bool typing = std::any_of(typed.begin(), typed.end(), [&](char32_t c) { return Accepts(c, {}, 0); });
-    bool erased = false;
-    if (_allSelected && (typing || erase)) {
-        changed = !chars.empty();
-        chars.clear();
-        caret = 0;
-        erased = erase;
-        _allSelected = false;
-    }
+    auto hasSelection = [&] { return anchor >= 0 && anchor != caret; };
+    auto eraseSelection = [&] {
+        if (!hasSelection()) return false;
+        int from = std::min(anchor, caret), to = std::max(anchor, caret);
+        chars.erase(chars.begin() + from, chars.begin() + to);
+        caret = from;
+        anchor = -1;
+        return true;
+    };
+    auto insert = [&](const std::u32string& typed) {
+        for (char32_t c : typed) {
+            if (!Accepts(c, chars, caret)) continue;
+            if (eraseSelection()) changed = true;
+            if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
+            chars.insert(chars.begin() + caret, c);
+            ++caret;
+            changed = true;
+        }
+    };
+    auto selected = [&] {
+        int from = std::min(anchor, caret), to = std::max(anchor, caret);
+        return Encode(chars.substr(from, to - from));
+    };
 
     // Typed text first, then the editing keys, then Return: a frame that holds both typing and
     // Return ends the edit with what was typed.
-    for (char32_t c : typed) {
-        if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
-        if (!Accepts(c, chars, caret)) continue;
-        chars.insert(chars.begin() + caret, c);
-        ++caret;
-        changed = true;
+    insert(Decode(Input::InputString()));
+    if (ctrl && Input::GetKeyDown(KeyCode::A)) {
+        anchor = 0;
+        caret = static_cast<int>(chars.size());
     }
-    if (!erased && Input::GetKeyDown(KeyCode::Backspace) && caret > 0) {
-        chars.erase(chars.begin() + caret - 1);
-        --caret;
-        changed = true;
+    if (ctrl && (Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && hasSelection()) {
+        Clipboard::SetText(selected());
+        if (Input::GetKeyDown(KeyCode::X) && eraseSelection()) changed = true;
     }
-    if (!erased && Input::GetKeyDown(KeyCode::Delete) && caret < static_cast<int>(chars.size())) {
-        chars.erase(chars.begin() + caret);
-        changed = true;
+    if (ctrl && Input::GetKeyDown(KeyCode::V)) {
+        std::u32string pasted = Decode(Clipboard::GetText());
+        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r'))
+            pasted.pop_back();
+        for (char32_t& c : pasted)
+            if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
+        insert(pasted);
     }
-    for (KeyCode move : {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Home, KeyCode::End})
-        if (Input::GetKeyDown(move)) _allSelected = false;
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
-    if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
-    if (Input::GetKeyDown(KeyCode::End)) caret = static_cast<int>(chars.size());
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        if (eraseSelection()) {
+            changed = true;
+        } else if (caret > 0) {
+            chars.erase(chars.begin() + caret - 1);
+            --caret;
+            changed = true;
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::Delete)) {
+        if (eraseSelection()) {
+            changed = true;
+        } else if (caret < static_cast<int>(chars.size())) {
+            chars.erase(chars.begin() + caret);
+            changed = true;
+        }
+    }
+    // Moving keys: with Shift they grow the selection, without it they drop it.
+    auto move = [&](int to) {
+        if (shift) {
+            if (anchor < 0) anchor = caret;
+        } else {
+            anchor = -1;
+        }
+        caret = std::clamp(to, 0, static_cast<int>(chars.size()));
+    };
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        if (!shift && hasSelection())
+            move(std::min(anchor, caret));
+        else
+            move(caret - 1);
+    }
+    if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        if (!shift && hasSelection())
+            move(std::max(anchor, caret));
+        else
+            move(caret + 1);
+    }
+    if (Input::GetKeyDown(KeyCode::Home)) move(0);
+    if (Input::GetKeyDown(KeyCode::End)) move(static_cast<int>(chars.size()));
 
     _caret = caret;
-    if (changed) _text = Encode(chars);
-    UpdateLabel();
-    if (changed) onValueChanged.Invoke(_text);
+    _anchor = anchor == caret ? -1 : anchor;
+    if (changed) {
+        _text = Encode(chars);
+        UpdateLabel();
+        onValueChanged.Invoke(_text);
+    }
+    UpdateSelectionGraphic();
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 

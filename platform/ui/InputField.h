@@ -10,10 +10,12 @@ namespace engine {
 class Text;
 
 // A single-line text field. A tap focuses it (the caret goes to the end); while focused it takes
-// the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End);
-// Return ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The
-// caret counts characters (code points), not bytes. Ctrl+A selects the whole text, and so does
-// focusing a field that asks for it; typing, a paste, Backspace or Delete then replace it all.
+// the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End, with
+// Shift to select), Ctrl+A (select all), Ctrl+C / Ctrl+X (copy / cut the selection) and Ctrl+V
+// (paste, line breaks become spaces); typing or a paste replaces the selection, Backspace or
+// Delete erase it. A field may ask to have its whole text selected when it is focused. Return
+// ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The caret
+// counts characters (code points), not bytes.
 class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,
@@ -40,6 +42,10 @@ public:
 
     int caretPosition() const { return _caret; }
     void SetCaretPosition(int position);
+    // The selected characters [selectionStart, selectionEnd); empty when both are equal.
+    int selectionStart() const;
+    int selectionEnd() const;
+    void SelectAll();
     // The most characters the field takes; 0 for no limit.
     int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
@@ -52,7 +58,8 @@ public:
     // For short codes: focusing selects the whole text, so what is typed or pasted replaces it.
     bool selectAllOnFocus() const { return _selectAllOnFocus; }
     void SetSelectAllOnFocus(bool on) { _selectAllOnFocus = on; }
-    bool allSelected() const { return _allSelected; }
+    // Whether the whole (non-empty) text is selected while focused.
+    bool allSelected() const;
     // Shown while the whole text is selected.
     void SetSelectionGraphic(Graphic* graphic);
     // Focuses the field (and selects it in the event system); the caret goes to the end.
@@ -71,16 +78,18 @@ private:
     // Characters the field accepts at the caret; false drops the character.
     bool Accepts(char32_t c, const std::u32string& current, int caret) const;
     void UpdateLabel();
+    void UpdateSelectionGraphic();
 
     std::string _text;
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
     int _caret = 0;
+    // Where a selection started; -1 for none. The selection runs from here to the caret.
+    int _anchor = -1;
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
     bool _focused = false;
     bool _selectAllOnFocus = false;
-    bool _allSelected = false;
     Ref<Graphic> _selection;
 };
 

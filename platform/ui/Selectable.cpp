@@ -43,8 +43,19 @@ void Selectable::OnPointerUp(PointerEventData& data) {
     ApplyTint();
 }
 
+void Selectable::OnPointerEnter() {
+    _hovered = true;
+    ApplyTint();
+}
+
+void Selectable::OnPointerExit() {
+    _hovered = false;
+    ApplyTint();
+}
+
 void Selectable::OnDisable() {
     _pressed = false;
+    _hovered = false;
     if (Graphic* g = _targetGraphic.Get()) g->SetTint(Color::White());
 }
 
@@ -57,6 +68,8 @@ void Selectable::ApplyTint() {
         g->SetTint(_colors.disabledColor);
     else if (_pressed)
         g->SetTint(_colors.pressedColor);
+    else if (_hovered)
+        g->SetTint(_colors.highlightedColor);
     else
         g->SetTint(_colors.normalColor);
 }

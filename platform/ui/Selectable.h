@@ -10,10 +10,16 @@ namespace engine {
 // The base of controls (buttons, input fields): an interactable flag and a colour tint of a
 // target graphic that shows the normal, pressed and disabled states. The tint multiplies the
 // graphic's own colour, so code that colours the graphic keeps its colour.
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     struct ColorBlock {
         Color normalColor = Color::White();
+        // Under the mouse: a shade darker, so a pointer over a control shows it can be pressed.
+        Color highlightedColor{0.9f, 0.9f, 0.9f, 1};
         Color pressedColor{0.784f, 0.784f, 0.784f, 1};
         Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
     };
@@ -29,9 +35,16 @@ public:
     void SetColors(const ColorBlock& colors);
 
     bool isPressed() const { return _pressed; }
+    bool isHovered() const { return _hovered; }
+    // Whether Tab stops at this control (true for buttons and fields; lists turn it off for
+    // controls that only scroll).
+    bool navigable() const { return _navigable; }
+    void SetNavigable(bool value) { _navigable = value; }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
 
     void Awake() override;
     void OnEnable() override { ApplyTint(); }
@@ -47,6 +60,8 @@ private:
     bool _targetChosen = false;
     bool _interactable = true;
     bool _pressed = false;
+    bool _hovered = false;
+    bool _navigable = true;
 };
 
 } // namespace engine

@@ -28,6 +28,10 @@ public:
     void SetHorizontalOverflow(HorizontalWrap mode) { _horizontal = mode; }
     VerticalWrap verticalOverflow() const { return _vertical; }
     void SetVerticalOverflow(VerticalWrap mode) { _vertical = mode; }
+    // A word wider than the line: broken between characters (paths, addresses) or, by default,
+    // cut short with "…" so a title never splits inside a word.
+    bool breakLongWords() const { return _breakLongWords; }
+    void SetBreakLongWords(bool value) { _breakLongWords = value; }
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
 
@@ -41,6 +45,7 @@ private:
     HorizontalWrap _horizontal = HorizontalWrap::Wrap;
     VerticalWrap _vertical = VerticalWrap::Truncate;
     float _lineSpacing = 1;
+    bool _breakLongWords = false;
 };
 
 } // namespace engine

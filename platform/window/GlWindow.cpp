@@ -244,6 +244,13 @@ bool GlWindow::SetClipboardText(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+std::string GlWindow::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 void GlWindow::ApplySleepTimeout(int sleepTimeout) {
     bool neverSleep = sleepTimeout == engine::SleepTimeout::NeverSleep;
     if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;

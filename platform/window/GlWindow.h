@@ -66,6 +66,8 @@ public:
 
     // Puts text on the system clipboard; false when there is none.
     static bool SetClipboardText(const std::string& text);
+    // The clipboard's text, empty when it holds none.
+    static std::string ClipboardText();
     // Follows the screen's sleep setting: never sleeping keeps the screen saver off.
     void ApplySleepTimeout(int sleepTimeout);
 

@@ -24,6 +24,13 @@ KeyCode MapKey(SDL_Keycode key) {
     switch (key) {
     case SDLK_SPACE:
         return KeyCode::Space;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+        return KeyCode::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return KeyCode::Minus;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
         return KeyCode::Escape;
@@ -111,6 +118,7 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     switch (e.type) {
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.SetPointerIsTouch(false);
         _pointer = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         // While the mouse is a finger only the finger moves, so "Mouse X" counts the drag once.
         if (_leftFinger)
@@ -123,6 +131,7 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     }
     case SDL_MOUSEBUTTONDOWN: {
         if (e.button.which == SDL_TOUCH_MOUSEID || _leftFinger || _twistButton) break;
+        input.SetPointerIsTouch(false);
         _pointer = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
         if (e.button.button == SDL_BUTTON_LEFT && !ctrl) {
@@ -168,6 +177,7 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        input.SetPointerIsTouch(true);
         Vector2 p(e.tfinger.x * _drawableWidth, (1.0f - e.tfinger.y) * _drawableHeight);
         int64_t key = static_cast<int64_t>(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
@@ -195,18 +205,28 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        // A paste arrives as typed text (its first line), so every field takes it.
-        bool paste = e.type == SDL_KEYDOWN && clipboard &&
-                     ((e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) ||
-                      (e.key.keysym.sym == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT)));
+        // Shift+Insert pastes as typed text (its first line); Ctrl+V is the field's own, through
+        // the clipboard the window installs.
+        bool paste = e.type == SDL_KEYDOWN && clipboard && e.key.keysym.sym == SDLK_INSERT &&
+                     (e.key.keysym.mod & KMOD_SHIFT);
         if (paste) {
             std::string text = clipboard();
             text = text.substr(0, text.find_first_of("\r\n"));
             if (!text.empty()) input.Text(std::move(text));
         }
-        if (e.key.repeat) break;
         KeyCode key = MapKey(e.key.keysym.sym);
-        if (key != KeyCode::None) input.Key(key, e.type == SDL_KEYDOWN);
+        if (key == KeyCode::None) break;
+        if (e.key.repeat) {
+            // Held editing and arrow keys repeat as fresh presses; other keys press once.
+            bool repeats = key == KeyCode::Backspace || key == KeyCode::Delete || key == KeyCode::LeftArrow ||
+                           key == KeyCode::RightArrow || key == KeyCode::UpArrow || key == KeyCode::DownArrow;
+            if (repeats && e.type == SDL_KEYDOWN) {
+                input.Key(key, false);
+                input.Key(key, true);
+            }
+            break;
+        }
+        input.Key(key, e.type == SDL_KEYDOWN);
         break;
     }
     case SDL_TEXTINPUT:

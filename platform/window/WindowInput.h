@@ -25,7 +25,7 @@ namespace windowing {
 //     over the next frames; over an interface element under the cursor it only scrolls;
 //   - touch-screen fingers are fingers from id 10 up.
 // Escape (and the Android-style back key) is the back key; typed text goes to the focused field,
-// and so does a paste (Ctrl+V or Shift+Insert).
+// and so does a paste by Shift+Insert (a focused field pastes Ctrl+V itself).
 class WindowInput {
 public:
     static constexpr int kTwistFingers[2] = {1000, 1001};

@@ -1,8 +1,11 @@
 #include "programs/skinshelf/App.h"
 
+#include "app/LocalizationManager.h"
+#include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/StorageVolumes.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/desktop/ArWorld.h"
 #include "platform/services/desktop/DesktopServices.h"
@@ -20,6 +23,27 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Tells the user once, in their language, that the settings file was mended: in the first frame
+// in which the texts are loaded.
+class SettingsNotice : public engine::EngineSystem {
+public:
+    void Dispatch() override {
+        if (_shown || !LocalizationManager::_instance) return;
+        _shown = true;
+        std::string notice = "The settings file was damaged. Everything that could be read was kept.";
+        if (auto text = LocalizationManager::_instance->GetLocalizedValue("SettingsFileDamaged"))
+            notice = *text;
+        services::Toast::Instance().Show(notice);
+    }
+
+private:
+    bool _shown = false;
+};
+
+} // namespace
+
 App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _options(options) {
     if (options.quiet) engine::Debug::SetEchoLevel(engine::Debug::Echo::None);
     if (options.verbose) engine::Debug::SetEchoLevel(engine::Debug::Echo::All);
@@ -27,6 +51,8 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     auto& app = engine.app();
     app.persistentDataPath = options.dataDir.empty() ? engine::DefaultPersistentDataPath() : options.dataDir;
     std::error_code ec;
+    // Absolute, so the paths stored in records still hold when the app starts from another folder.
+    app.persistentDataPath = fs::absolute(app.persistentDataPath, ec).lexically_normal().string();
     fs::create_directories(app.persistentDataPath, ec);
     if (!fs::is_directory(app.persistentDataPath))
         throw UsageError("the data folder " + app.persistentDataPath + " cannot be created");
@@ -51,6 +77,7 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
         throw UsageError("the storage root " + options.storageRoot + " does not exist");
 
     engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
+    engine::File::RemoveStaleTemporaries(app.persistentDataPath);
 
     // Scripted runs and the tour answer picks themselves, open no folders or addresses, keep the
     // AR room still and leave real cameras alone, so they repeat exactly.
@@ -58,6 +85,10 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     services::DesktopServices::Options o;
     o.analyticsFile = fs::path(app.persistentDataPath) / "events.log";
     o.deniedPermissions = options.deniedPermissions;
+    // Writing into the game's folder is the user's to allow: asked at the first launch, the
+    // answer kept in the settings.
+    if (!options.allowedPermissions.count(services::StorageVolumes::kWritePermission))
+        o.deniedPermissions.insert(services::StorageVolumes::kWritePermission);
     o.gallery.picker =
         unattended ? services::DesktopGallery::Picker::InApp : services::DesktopGallery::Picker::Auto;
     if (unattended) o.folderOpener = [](const std::string&) { return true; };
@@ -84,6 +115,14 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
     ImportPicturesWhenReady(engine, _services->Gallery(), options.pictures);
+
+    if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
+        engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +
+                                  recovery->keptAside.string() + " and " +
+                                  std::to_string(recovery->keysCarried) +
+                                  " values were carried into a new one");
+        engine.AddSystem(std::make_unique<SettingsNotice>());
+    }
 }
 
 services::DesktopGallery& App::Gallery() {

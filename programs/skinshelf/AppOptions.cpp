@@ -21,6 +21,7 @@ enum : int {
     kLanguage,
     kSize,
     kDenyPermission,
+    kAllowPermission,
     kArAvailability,
     kArStatus,
     kHeadless,
@@ -39,6 +40,7 @@ const option kOptions[] = {
     {"language", required_argument, nullptr, kLanguage},
     {"size", required_argument, nullptr, kSize},
     {"deny-permission", required_argument, nullptr, kDenyPermission},
+    {"allow-permission", required_argument, nullptr, kAllowPermission},
     {"ar-availability", required_argument, nullptr, kArAvailability},
     {"ar-status", required_argument, nullptr, kArStatus},
     {"headless", no_argument, nullptr, kHeadless},
@@ -95,7 +97,10 @@ std::string AppUsage() {
                        "                          LC_MESSAGES, LANG)\n"
                        "  --size WxH              screen size in pixels (default 540x960)\n"
                        "  --deny-permission NAME  a permission the user has not granted yet (repeatable),\n"
-                       "                          e.g. android.permission.WRITE_EXTERNAL_STORAGE\n"
+                       "                          e.g. android.permission.CAMERA\n"
+                       "  --allow-permission NAME a permission granted without asking (repeatable); the\n"
+                       "                          storage write permission (export into the game's\n"
+                       "                          folder) is otherwise asked for at the first launch\n"
                        "  --ar-availability N     what the AR availability check answers (default 203)\n"
                        "  --ar-status N           the AR session status (default 100, tracking)\n"
                        "  --headless              no window and no drawing; frames are stepped at 1/60 s\n"
@@ -182,6 +187,11 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             break;
         case kDenyPermission:
             o.deniedPermissions.insert(value);
+            o.allowedPermissions.erase(value);
+            break;
+        case kAllowPermission:
+            o.allowedPermissions.insert(value);
+            o.deniedPermissions.erase(value);
             break;
         case kArAvailability:
             o.arAvailability = ToInt("--ar-availability", value);

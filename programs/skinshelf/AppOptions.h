@@ -14,6 +14,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::set<std::string> deniedPermissions;
+    std::set<std::string> allowedPermissions;
     std::optional<int> arAvailability;
     std::optional<int> arStatus;
     bool headless = false;

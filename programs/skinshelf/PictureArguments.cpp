@@ -32,7 +32,7 @@ PictureCheck CheckPictures(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::string why;
         try {
-            auto bytes = engine::File::ReadAllBytes(path);
+            auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
             engine::Texture2D picture(2, 2);
             picture.LoadImage(bytes);
             check.pictures.push_back(path);

@@ -1,6 +1,7 @@
 #include "programs/skinshelf/WindowLoop.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameScheduler.h"
@@ -54,6 +55,8 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
 
     app.ShareSheet().SetClipboard(
         [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    engine::Clipboard::SetBackend([] { return windowing::GlWindow::ClipboardText(); },
+                                  [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {

@@ -18,6 +18,7 @@
 #include "platform/services/ArSessionDriver.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/Scenes.h"
+#include "scenes/ar/ArViewState.h"
 #include "scenes/ar/FeedPlane.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
@@ -185,7 +186,8 @@ void BuildMainScene() {
     driver->_camera = camera;
     MeshRenderer* feed = BuildFeedPlane(camera);
 
-    GameObject::Create("DetectedPlanes")->AddComponent<services::ArPlaneGenerator>();
+    GameObject* planes = GameObject::Create("DetectedPlanes");
+    planes->AddComponent<services::ArPlaneGenerator>();
     GameObject* pointCloud = GameObject::Create("PointCloud");
     pointCloud->AddComponent<services::ArPointCloud>()->_mode = services::ArPointCloud::Mode::Points;
     GameObject* visualizer = GameObject::Create("PointCloudVisualizer");
@@ -220,8 +222,15 @@ void BuildMainScene() {
     photos->_discoverPointCloud = pointCloud;
     photos->_discoverPointCloudVisualizer = visualizer;
 
+    auto* view = logic->AddComponent<ArViewState>();
+    view->_placement = placement;
+    view->_cameras = cameras;
+    view->_hint = controls->transform()->Find("Hint")->gameObject();
+    view->_roomObjects = {planes, pointCloud, visualizer};
+
     GameObject* overlay = kit::MakeCanvas("OverlayCanvas", 10);
     BuildWaitPopUp(overlay->transform());
+    BuildSharePanel(overlay->transform());
 }
 
 } // namespace scenes

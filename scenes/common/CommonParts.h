@@ -4,12 +4,20 @@ namespace engine {
 class GameObject;
 class Transform;
 } // namespace engine
+class SkinSaver;
 
 namespace scenes {
 
 // The waiting pop-up with its WaitPopUpHandler; hidden at start (scenes/common/WaitPopUp.cpp).
 engine::GameObject* BuildWaitPopUp(engine::Transform* overlayCanvas);
-// The in-app dialog that answers permission requests (scenes/common/PermissionDialog.cpp).
-engine::GameObject* BuildPermissionDialog(engine::Transform* overlayCanvas);
+// The in-app dialog that answers permission requests (scenes/common/PermissionDialog.cpp); it stays
+// hidden while `waitWhileShown` is shown.
+engine::GameObject* BuildPermissionDialog(engine::Transform* overlayCanvas,
+                                          engine::GameObject* waitWhileShown = nullptr);
+// The in-app share panel showing the newest share request (scenes/common/SharePanel.cpp).
+engine::GameObject* BuildSharePanel(engine::Transform* overlayCanvas);
+// The export's pop-ups for `saver`: storage access needed (with "Allow…"), exported, not exported
+// (scenes/common/ExportPopUps.cpp).
+void BuildExportPopUps(engine::Transform* overlayCanvas, SkinSaver* saver);
 
 } // namespace scenes

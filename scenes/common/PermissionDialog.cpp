@@ -1,9 +1,13 @@
 // The in-app form of the system's permission dialog: it shows the oldest request waiting in the
 // permissions service and answers it with Allow or Deny. The request was made on an earlier
-// frame, so the answer always arrives after the call that asked.
+// frame, so the answer always arrives after the call that asked. It waits while a window it must
+// not cover is open (the first-launch consent), so one question is asked at a time.
 #include "app/LocalizationManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/HomeDir.h"
 #include "platform/services/Permissions.h"
+#include "platform/services/StorageVolumes.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
 
@@ -27,6 +31,7 @@ class PermissionDialog : public Component {
 public:
     Ref<GameObject> _window;
     Ref<Text> _message;
+    Ref<GameObject> _waitWhileShown;
 
     void Update() override {
         const auto& pending = services::Permissions::Instance().PendingRequests();
@@ -36,7 +41,8 @@ public:
             _permission.clear();
             if (!pending.empty()) Show(pending.front());
         }
-        if (_window->activeSelf() != !_permission.empty()) _window->SetActive(!_permission.empty());
+        bool show = !_permission.empty() && !(_waitWhileShown && _waitWhileShown->activeInHierarchy());
+        if (_window->activeSelf() != show) _window->SetActive(show);
     }
     void Allow() { Answer(true); }
     void Deny() { Answer(false); }
@@ -44,12 +50,23 @@ public:
 private:
     void Show(const std::string& permission) {
         _permission = permission;
-        if (permission == "android.permission.WRITE_EXTERNAL_STORAGE")
+        if (permission == services::StorageVolumes::kWritePermission)
             _message->SetText(LocalizedOr("PermissionStorageText",
-                                          "Allow Skinshelf to write skins into the Minecraft folder?"));
+                                          "Skinshelf exports a skin by writing it into the game's folder. "
+                                          "Allow it to write there?") +
+                              "\n\n" + GameFolder());
         else
             _message->SetText(LocalizedOr("PermissionOtherText", "Allow Skinshelf to use this?") + "\n" +
                               permission);
+    }
+    // The default volume's root, the home folder written as "~".
+    static std::string GameFolder() {
+        std::string root = services::StorageVolumes::Instance().MinecraftDataRoot();
+        std::string home = services::HomeDir();
+        if (home.size() > 1 && root.rfind(home, 0) == 0 &&
+            (root.size() == home.size() || root[home.size()] == '/'))
+            root = "~" + root.substr(home.size());
+        return root;
     }
     void Answer(bool granted) {
         if (_permission.empty()) return;
@@ -64,19 +81,22 @@ private:
 
 } // namespace
 
-GameObject* BuildPermissionDialog(Transform* overlayCanvas) {
+GameObject* BuildPermissionDialog(Transform* overlayCanvas, GameObject* waitWhileShown) {
     GameObject* holder = kit::MakeRect("PermissionDialog", overlayCanvas);
     kit::Fill(holder->rectTransform());
     GameObject* window =
-        kit::MakePopUp("Window", holder->transform(), LocalizedOr("PermissionTitle", "Permission"), "");
+        kit::MakePopUp("Window", holder->transform(), LocalizedOr("PermissionTitle", "Storage access"), "");
     auto* dialog = holder->AddComponent<PermissionDialog>();
     dialog->_window = window;
+    dialog->_waitWhileShown = waitWhileShown;
     dialog->_message = window->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     Button* deny =
         kit::AddPopUpButton(window, "Deny", LocalizedOr("PermissionDeny", "Deny"), style::SurfaceRaised);
     deny->onClick.AddListener(SKINSHELF_CALL(PermissionDialog, Deny, dialog));
+    KeyShortcut::On(deny, {KeyCode::Escape});
     Button* allow = kit::AddPopUpButton(window, "Allow", LocalizedOr("PermissionAllow", "Allow"));
     allow->onClick.AddListener(SKINSHELF_CALL(PermissionDialog, Allow, dialog));
+    KeyShortcut::On(allow, {KeyCode::Return});
     return holder;
 }
 

@@ -3,6 +3,7 @@
 #include "app/LocalizationUnit.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/Scenes.h"
+#include "scenes/kit/RoundedFill.h"
 #include "scenes/kit/UiKit.h"
 
 #include <string>
@@ -37,6 +38,13 @@ void BuildLoading(const std::string& sceneName) {
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillOrigin(Image::Left);
     bar->SetFillAmount(0);
+    // What shows is a rounded bar that follows the fill.
+    Color accent = bar->color();
+    bar->SetColor({accent.r, accent.g, accent.b, 0});
+    Image* shown = kit::MakePanel("Fill", bar->transform(), accent, 20);
+    kit::Place(shown->rectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    shown->SetRaycastTarget(false);
+    shown->gameObject()->AddComponent<kit::RoundedFill>()->_source = bar;
 
     auto* handler = GameObject::Create("LoadingHandler")->AddComponent<LoadingHandler>();
     handler->_progressBar = bar;

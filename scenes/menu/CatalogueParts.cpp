@@ -10,8 +10,10 @@
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/engine/Debug.h"
 #include "platform/records/JsonUtility.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/PrivacyPage.h"
 
 #include <exception>
 #include <filesystem>
@@ -78,7 +80,7 @@ InputField* DateField(const char* name, Transform* row, const char* placeholderK
     return field;
 }
 
-void BuildConsent(Transform* overlay) {
+GameObject* BuildConsent(Transform* overlay) {
     GameObject* root = kit::MakeRect("PrivacyPolicy", overlay);
     kit::Fill(root->rectTransform());
     auto* policy = root->AddComponent<PrivacyPolicy>();
@@ -98,8 +100,10 @@ void BuildConsent(Transform* overlay) {
     Localize(title, "PrivacyTitle");
     Text* message = kit::MakeText("Message", card->transform(), "", style::BodySize, style::TextMuted,
                                   TextAnchor::UpperCenter);
-    kit::Top(message->rectTransform(), 200, 340);
-    message->rectTransform()->SetSizeDelta({-112, 200});
+    // Four lines of the longer (Russian) text fit above the date.
+    message->SetFontSize(style::BodySize - 4);
+    kit::Top(message->rectTransform(), 210, 335);
+    message->rectTransform()->SetSizeDelta({-112, 210});
     Localize(message, "PrivacyMessage");
 
     Text* dateLabel = kit::MakeText("DateLabel", card->transform(), "", style::CaptionSize, style::TextMuted,
@@ -128,24 +132,33 @@ void BuildConsent(Transform* overlay) {
     kit::Top(link->rectTransform(), 110, 800);
     link->rectTransform()->SetSizeDelta({-112, 110});
     Localize(link->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "PrivacyPolicyLink");
-    link->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, OpenPrivacyPolicyUrl, policy));
+    // The policy is in the app; the page offers the online copy when an address is set.
+    link->onClick.AddListener("PrivacyPage.Open", [policy = Ref<PrivacyPolicy>(policy)] {
+        if (auto* page = FindObjectOfType<menu::PrivacyPage>())
+            page->Open();
+        else if (policy)
+            policy->OpenPrivacyPolicyUrl();
+    });
 
     Button* confirm = kit::MakeButton("Confirm", card->transform(), "");
     kit::Bottom(confirm->rectTransform(), style::ButtonHeight, 56);
     confirm->rectTransform()->SetSizeDelta({-112, style::ButtonHeight});
     Localize(confirm->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "PrivacyConfirm");
     confirm->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, CloseWindow, policy));
+    KeyShortcut::On(confirm, {KeyCode::Return});
 
     // The error panel of a refused date, above the window.
     GameObject* error = kit::MakePopUp("BadAgeError", root->transform(), "", "");
     Localize(error->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadAgeTitle");
     Localize(error->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadAgeMessage");
     Button* close = kit::AddPopUpButton(error, "Close", "");
+    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Return});
     Localize(close->transform()->Find("Label")->gameObject()->GetComponent<Text>(), "BadAgeClose");
     close->onClick.AddListener(SKINSHELF_CALL(PrivacyPolicy, Close, policy));
 
     policy->_privacyPolicyWindow = window->gameObject();
     policy->_badAgeError = error;
+    return window->gameObject();
 }
 
 } // namespace
@@ -158,7 +171,7 @@ void AddCatalogueParts(MenuParts& parts) {
     decoder->_skins = LoadCatalogue();
     decoder->_categoriesScrollView = parts.carousel;
 
-    BuildConsent(parts.overlayCanvas->transform());
+    parts.consentWindow = BuildConsent(parts.overlayCanvas->transform());
     GameObject::Create("PermisionsRequest")->AddComponent<PermisionsRequest>();
 }
 

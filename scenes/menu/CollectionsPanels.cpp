@@ -19,9 +19,11 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/RenderLayer.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/TypedPaths.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/kit/UiKit.h"
@@ -98,17 +100,22 @@ public:
         auto& gallery = services::Gallery::Instance();
         bool asking = gallery.Pending() && gallery.Pending()->inApp;
         if (asking && !_window->activeSelf()) {
+            // Each pick starts from an empty field.
+            _path->SetTextWithoutNotify("");
             _window->SetActive(true);
             _path->ActivateInputField();
         } else if (!asking && _window->activeSelf()) {
             _window->SetActive(false);
         }
     }
+    // A typed or pasted path ("~/…", a "file://" address, several addresses); none is a cancel.
     void Confirm() {
-        std::string path = _path->text();
-        while (!path.empty() && (path.back() == ' ' || path.back() == '\n'))
-            path.pop_back();
-        services::Gallery::Instance().Answer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        auto& gallery = services::Gallery::Instance();
+        std::vector<std::string> paths = services::TypedPaths(_path->text());
+        if (paths.empty())
+            gallery.Answer(std::nullopt);
+        else
+            gallery.AnswerPaths(std::move(paths));
     }
     void Cancel() { services::Gallery::Instance().Answer(std::nullopt); }
 };
@@ -277,8 +284,10 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Localized(confirm->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(),
               "MySkinsDeleteTitle");
     Button* yes = kit::AddPopUpButton(confirm, "Delete", "Delete", style::Danger);
+    KeyShortcut::On(yes, {KeyCode::Return});
     Localized(LabelOf(yes), "MySkinsDelete");
     Button* no = kit::AddPopUpButton(confirm, "Cancel", "Cancel", style::SurfaceRaised);
+    KeyShortcut::On(no, {KeyCode::Escape});
     Localized(LabelOf(no), "MySkinsCancel");
 
     auto* manager = GameObject::Create("MySkinsManager")->AddComponent<MySkinsManager>();
@@ -318,6 +327,7 @@ void BuildNaming(MenuParts& parts) {
               "SkinNamePlaceholder");
     field->SetCharacterLimit(40);
     Button* save = kit::MakeButton("Save", body, "Save");
+    KeyShortcut::On(save, {KeyCode::Return});
     kit::At(save->rectTransform(), {0.5f, 1}, {0, -1120}, {600, style::ButtonHeight}, {0.5f, 1});
     Localized(LabelOf(save), "SkinNameSave");
 
@@ -409,8 +419,10 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     GameObject* bad = kit::MakePopUp("BadSkinPopUp", overlay, "Not a skin",
                                      "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
     Localized(bad->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadSkinTitle");
-    Localized(bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "BadSkinText");
+    // The message names the file and the reason; the adder writes it each time.
+    adder->_badSkinReason = bad->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     Button* ok = kit::AddPopUpButton(bad, "Close", "OK");
+    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
     Localized(LabelOf(ok), "PopUpOk");
     ok->onClick.AddListener(SKINSHELF_CALL(SkindAdder, ClosePopUp, adder));
     adder->_badSkinPopUp = bad;
@@ -424,14 +436,18 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
     kit::Fill(message->rectTransform(), 56, 56, 160, 340);
     InputField* path = kit::MakeInputField("Path", window->transform()->Find("Card"), "/home/…/skin.png");
     kit::At(path->rectTransform(), {0.5f, 0}, {0, 210}, {768, 120}, {0.5f, 0});
+    // A path is one long word: it breaks where it must.
+    path->textComponent()->SetBreakLongWords(true);
     auto* prompt = holder->AddComponent<GalleryPathPrompt>();
     prompt->_window = window;
     prompt->_path = path;
     Button* open = kit::AddPopUpButton(window, "Open", LocalizedOr("GalleryPickOpen", "Open"));
+    KeyShortcut::On(open, {KeyCode::Return});
     open->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Confirm, prompt));
     Button* cancel =
         kit::AddPopUpButton(window, "Cancel", LocalizedOr("MySkinsCancel", "Cancel"), style::SurfaceRaised);
     cancel->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Cancel, prompt));
+    KeyShortcut::On(cancel, {KeyCode::Escape});
     path->onEndEdit.AddListener("GalleryPathPrompt.Confirm",
                                 [prompt = Ref<GalleryPathPrompt>(prompt)](std::string) {
                                     // Return in the field opens the file; a tap elsewhere ends the edit

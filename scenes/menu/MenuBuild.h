@@ -44,12 +44,21 @@ engine::Text* Localize(engine::Text* label, const std::string& key);
 engine::GameObject* MakeMenuPanel(const std::string& name, engine::Transform* canvas,
                                   const std::string& titleKey, bool back = true);
 engine::GameObject* Body(engine::GameObject* panel);
+// Puts the side-menu button at the right end of a panel's header, so every panel leads to
+// the other panels.
+void AddSideMenuButton(engine::GameObject* panel);
 engine::GameObject* Header(engine::GameObject* panel);
 
 // The side menu: a drawer at the left edge (its open place) with the entries and a dimmed scrim
 // beside it; both slide together.
 engine::GameObject* BuildSideMenu(engine::Transform* canvas);
 void FillFaq(engine::GameObject* faqPanel);
+// The in-app privacy policy over the menu (scenes/menu/PrivacyPage.cpp); the consent's link and
+// the side menu open it.
+class PrivacyPage;
+PrivacyPage* BuildPrivacyPage(engine::Transform* overlay);
+// Side-menu entries that lead outside the panels: the privacy policy.
+void AddSideMenuExtras(engine::GameObject* sideMenu, PrivacyPage* page);
 void FillAbout(engine::GameObject* aboutPanel);
 
 // The carousel in the body of the "all skins" panel; its scroller's object is tagged "Vertical".

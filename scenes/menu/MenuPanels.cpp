@@ -1,11 +1,15 @@
 // Panels with a header and a body, and the side menu.
 #include "app/LocalizationUnit.h"
+#include "app/StorageAccess.h"
+#include "menu/PreviewScreenManager.h"
 #include "menu/ScreenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
+#include "scenes/menu/PrivacyPage.h"
 
 namespace scenes::menu {
 
@@ -38,9 +42,29 @@ GameObject* MakeMenuPanel(const std::string& name, Transform* canvas, const std:
         Button* button = kit::MakeIconButton("Back", header->transform(), kit::Icon::Back);
         kit::At(button->rectTransform(), {0, 0.5f}, {style::Margin, 0},
                 {style::IconButton, style::IconButton}, {0, 0.5f});
-        CallManager(button, MANAGER_OPERATION(Back));
+        // Back returns to the remembered panel; right after a visit to the preview that is the
+        // panel shown, so the arrow would only reopen it: then it leads to the catalogue instead.
+        button->onClick.AddListener("ScreenManager.Back", [] {
+            ScreenManager& manager = *ScreenManager::_instnce;
+            PreviewScreenManager* remembered = PreviewScreenManager::_instance.Get();
+            if (remembered && remembered->ScreenType() == manager.CurrentScreen())
+                manager.OpenMainScreen();
+            else
+                manager.Back();
+        });
+        KeyShortcut::On(button, {KeyCode::Escape, KeyCode::Backspace});
     }
     return panel->gameObject();
+}
+
+void AddSideMenuButton(GameObject* panel) {
+    // The side menu is the way to every other panel, also from one that Back cannot leave.
+    GameObject* header = Header(panel);
+    Button* button = kit::MakeIconButton("Menu", header->transform(), kit::Icon::Menu);
+    // At the right end, where it leaves the back arrow and the centred title alone.
+    kit::At(button->rectTransform(), {1, 0.5f}, {-style::Margin, 0}, {style::IconButton, style::IconButton},
+            {1, 0.5f});
+    CallManager(button, MANAGER_OPERATION(OpenSideMenu));
 }
 
 GameObject* Body(GameObject* panel) {
@@ -86,6 +110,7 @@ GameObject* BuildSideMenu(Transform* canvas) {
     scrimButton->SetTargetGraphic(scrim);
     scrimButton->SetColors({style::Rgb(0xFFFFFF), style::Rgb(0xFFFFFF), style::Rgb(0xFFFFFF)});
     CallManager(scrimButton, MANAGER_OPERATION(CloseSideMenu));
+    scrimButton->SetNavigable(false);
 
     // Header: the app's mark, name and tagline over a soft gradient.
     Image* header = kit::MakePanel("Header", drawer->transform(), style::Surface, 0);
@@ -108,6 +133,7 @@ GameObject* BuildSideMenu(Transform* canvas) {
     Button* close = kit::MakeIconButton("Close", header->transform(), kit::Icon::Close);
     kit::At(close->rectTransform(), {1, 1}, {-32, -40}, {style::IconButton, style::IconButton}, {1, 1});
     CallManager(close, MANAGER_OPERATION(CloseSideMenu));
+    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Backspace});
 
     GameObject* body = kit::MakeRect("Body", drawer->transform());
     kit::Fill(body->rectTransform(), 0, 0, kDrawerHeader + style::Gap, 140);
@@ -129,6 +155,22 @@ GameObject* BuildSideMenu(Transform* canvas) {
     kit::Place(version->rectTransform(), {0, 0}, {1, 0}, {0, 0}, {48, 48}, {-96, 60});
     Localize(version, "AboutVersion");
     return drawer->gameObject();
+}
+
+void AddSideMenuExtras(GameObject* sideMenu, PrivacyPage* page) {
+    Transform* list = sideMenu->transform()->Find("Body");
+    Button* privacy = AddEntry(list, "PrivacyEntry", kit::Icon::Check, "PrivacyPageTitle");
+    privacy->onClick.AddListener("PrivacyPage.Open", [page = Ref<PrivacyPage>(page)] {
+        ScreenManager::_instnce->CloseSideMenu();
+        if (page) page->Open();
+    });
+    // Asks for the storage permission again, so a refusal in the dialog can be undone.
+    Button* storage = AddEntry(list, "StorageAccessEntry", kit::Icon::Folder, "StorageAccessTitle");
+    auto* access = storage->gameObject()->AddComponent<StorageAccess>();
+    storage->onClick.AddListener("StorageAccess.Ask", [access = Ref<StorageAccess>(access)] {
+        ScreenManager::_instnce->CloseSideMenu();
+        if (access) access->Ask();
+    });
 }
 
 } // namespace scenes::menu

@@ -21,6 +21,7 @@ struct MenuParts {
     engine::GameObject* fullCategory = nullptr;
     engine::GameObject* skinName = nullptr;
     CategoriesScrollView* carousel = nullptr;
+    engine::GameObject* consentWindow = nullptr; // the first-launch consent, over everything
 };
 
 // Catalogue and start-up parts: the catalogue component wired to the carousel, the picture

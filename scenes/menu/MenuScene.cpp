@@ -4,9 +4,11 @@
 #include "menu/ScreenManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
+#include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/PrivacyPage.h"
 
 namespace scenes {
 
@@ -44,6 +46,8 @@ MenuParts menu::BuildMenuSkeleton() {
     menu::FillFaq(parts.faq);
     parts.aboutApp = menu::MakeMenuPanel("AboutApp", canvas, "MenuAbout");
     menu::FillAbout(parts.aboutApp);
+    for (GameObject* panel : {parts.mySkins, parts.favorites, parts.faq, parts.aboutApp})
+        menu::AddSideMenuButton(panel);
     // Over every panel.
     parts.sideMenu = menu::BuildSideMenu(canvas);
 
@@ -68,6 +72,11 @@ void BuildMenuScene() {
     MenuParts parts = menu::BuildMenuSkeleton();
     AddCatalogueParts(parts);
     AddCollectionsPanels(parts);
+    // The first-launch permission request is made here; its dialog waits for the consent.
+    BuildPermissionDialog(parts.overlayCanvas->transform(), parts.consentWindow);
+    // Over everything, the consent included: its link opens the policy.
+    menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
+    menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
 }
 

@@ -12,6 +12,7 @@
 #include "catalogue/SkinChangeInPreview.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/KeyShortcut.h"
 #include "preview/AnimatiionSelectFTUE.h"
 #include "preview/AnimationSetButton.h"
 #include "preview/AnimationsScrollView.h"
@@ -24,6 +25,9 @@
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
+#include "scenes/kit/HeldKey.h"
+#include "scenes/kit/Outline.h"
+#include "scenes/kit/PointerHint.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PreviewParts.h"
 #include "scenes/preview/PreviewStage.h"
@@ -94,6 +98,7 @@ Button* HoldButton(const char* name, Transform* parent, kit::Icon icon, Vector2 
     Button* b = IconButton(name, parent, icon, anchor, position, anchor);
     auto* hold = b->gameObject()->AddComponent<ButtonLogInput>();
     hold->_onPressed.AddListener(std::move(operation), std::move(call));
+    b->gameObject()->AddComponent<kit::HeldKey>();
     return b;
 }
 
@@ -101,6 +106,7 @@ Button* HoldButton(const char* name, Transform* parent, kit::Icon icon, Vector2 
 GameObject* SideColumn(const char* name, Transform* canvas, bool left, float height) {
     Image* pill = kit::MakePanel(name, canvas, style::Rgb(0x1B1830, 0.55f), kButton / 2 + 12);
     pill->SetRaycastTarget(false);
+    kit::AddOutline(pill, kButton / 2 + 12);
     float x = left ? style::Margin - 12 : -(style::Margin - 12);
     kit::At(pill->rectTransform(), {left ? 0.0f : 1.0f, 0.56f}, {x, 0}, {kButton + 24, height},
             {left ? 0.0f : 1.0f, 0.5f});
@@ -115,6 +121,7 @@ void BuildTopBar(Transform* canvas, PreviewParts& parts, SkinPreviewSceneManager
     Button* back =
         IconButton("Back", bar->transform(), kit::Icon::Back, {0, 0.5f}, {style::Margin, 0}, {0, 0.5f});
     back->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, Back, manager));
+    KeyShortcut::On(back, {KeyCode::Escape, KeyCode::Backspace});
 
     GameObject* star = kit::MakeRect("StarSlot", bar->transform());
     kit::At(star->rectTransform(), {1, 0.5f}, {-style::Margin, 0}, {kButton, kButton}, {1, 0.5f});
@@ -132,6 +139,7 @@ Text* BuildNameRow(Transform* canvas) {
 
     Image* pill = kit::MakePanel("NamePill", row->transform(), style::Rgb(0x1B1830, 0.55f), 56);
     pill->SetRaycastTarget(false);
+    kit::AddOutline(pill, 56);
     kit::Fill(pill->rectTransform(), style::Margin + kButton + style::Gap,
               style::Margin + kButton + style::Gap, 0, 0);
     Text* name = kit::MakeText("SkinName", pill->transform(), "", style::HeadingSize, style::Text,
@@ -149,9 +157,11 @@ Text* BuildNameRow(Transform* canvas) {
     Button* previous = IconButton("Previous", change->transform(), kit::Icon::ChevronLeft, {0, 0.5f},
                                   {style::Margin, 0}, {0, 0.5f});
     previous->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Previous, changer));
+    KeyShortcut::On(previous, {KeyCode::LeftArrow});
     Button* next = IconButton("Next", change->transform(), kit::Icon::ChevronRight, {1, 0.5f},
                               {-style::Margin, 0}, {1, 0.5f});
     next->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Next, changer));
+    KeyShortcut::On(next, {KeyCode::RightArrow});
     return name;
 }
 
@@ -177,10 +187,12 @@ void BuildBackdropControls(Transform* canvas, Image* backdrop) {
 
 void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     GameObject* column = SideColumn("ZoomControls", canvas, false, kButton * 2 + 24 + 24);
-    HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
-               SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
-    HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
-               SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
+    Button* in = HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
+                            SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
+    in->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Plus};
+    Button* out = HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
+                             SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
+    out->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Minus};
 }
 
 AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder) {
@@ -232,6 +244,7 @@ Transform* BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPrevi
     Button* play = IconButton("PlayPause", row->transform(), kit::Icon::Pause, {0, 0.5f},
                               {style::Margin + kButton + style::Gap, 0}, {0, 0.5f});
     play->onClick.AddListener(SKINSHELF_CALL(AnimationsScrollView, PlayButtonClick, view));
+    KeyShortcut::On(play, {KeyCode::Space});
     view->_playButton = Glyph(play);
 
     Button* ar = IconButton("Ar", row->transform(), kit::Icon::Ar, {1, 0.5f}, {-style::Margin, 0}, {1, 0.5f});
@@ -271,11 +284,15 @@ Tutorial* BuildHint(Transform* canvas) {
         "Drag to turn the character. Pinch with two fingers to resize it, twist them to spin it.",
         style::CaptionSize + 4, style::Text, TextAnchor::UpperLeft);
     kit::Fill(text->rectTransform(), 160, 40, 40, 150);
-    Localized(text, "PreviewHint");
+    // Fingers or mouse, after the input in hand.
+    auto* hintText = text->gameObject()->AddComponent<kit::PointerHint>();
+    hintText->_touchKey = "PreviewHint";
+    hintText->_mouseKey = "PreviewHintMouse";
     Button* ok = kit::MakeButton("Close", card->transform(), "Got it");
     kit::At(ok->rectTransform(), {1, 0}, {-40, 28}, {300, 100}, {1, 0});
     Localized(ChildText(ok->gameObject(), "Label"), "PreviewHintClose");
     ok->onClick.AddListener(SKINSHELF_CALL(Tutorial, Lock, tutorial));
+    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
 
     tutorial->_tapObject = card->gameObject();
     card->gameObject()->SetActive(false);
@@ -284,14 +301,16 @@ Tutorial* BuildHint(Transform* canvas) {
 
 GameObject* BuildArWindow(Transform* overlay, SkinPreviewSceneManager* manager) {
     GameObject* window = kit::MakePopUp("PlayServicesWindow", overlay, "AR is not available",
-                                        "The AR mode needs Google Play Services for AR. Install or update "
-                                        "them from the store, then try again.");
+                                        "The AR mode shows your character in a simulated camera world on "
+                                        "this computer, and that world could not be started here. Check that "
+                                        "Skinshelf is up to date, then try again.");
     Localized(ChildText(window, "Card/Title"), "PreviewArTitle");
     Localized(ChildText(window, "Card/Message"), "PreviewArMessage");
     Button* close = kit::AddPopUpButton(window, "Close", "Close", style::SurfaceRaised);
     Localized(ChildText(close->gameObject(), "Label"), "PreviewArClose");
     close->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, Close, manager));
-    Button* store = kit::AddPopUpButton(window, "Store", "Open store");
+    KeyShortcut::On(close, {KeyCode::Escape});
+    Button* store = kit::AddPopUpButton(window, "Store", "Learn more");
     Localized(ChildText(store->gameObject(), "Label"), "PreviewArStore");
     store->onClick.AddListener(SKINSHELF_CALL(SkinPreviewSceneManager, GoToPlayerServices, manager));
     return window;

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -57,6 +61,43 @@ TEST_F(AnalyticsTest, SendEventHandsTheNameOverAsItIs) {
     sender->SendEvent("Open animation ");
     sender->SendEvent("Skin change");
     EXPECT_EQ(client.Reported(), (std::vector<std::string>{"Open animation ", "Skin change"}));
+}
+
+// Reported in a child process, which must finish within seconds; true when it did.
+bool ReportsWithoutWaiting(const std::filesystem::path& file) {
+    pid_t child = fork();
+    if (child == 0) {
+        services::FileAnalyticsClient(file).ReportEvent("Skin change");
+        _exit(0);
+    }
+    for (int i = 0; i < 500; ++i) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+TEST(FileAnalyticsClientTest, AppendsLinesToARegularFileAndSkipsAFifoOrAFolderWithoutWaiting) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "events.log";
+    testsupport::WriteFile(file, "earlier\tApp launch\n");
+    services::FileAnalyticsClient client(file);
+    client.ReportEvent("Skin change");
+    client.ReportEvent("Open animation ");
+    std::istringstream lines(testsupport::ReadFile(file));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(line.find('\t') + 1));
+    EXPECT_EQ(names, (std::vector<std::string>{"App launch", "Skin change", "Open animation "}));
+
+    const auto fifo = dir.Path() / "fifo.log";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(ReportsWithoutWaiting(fifo)) << "a FIFO with no reader held the report up";
+    std::filesystem::create_directory(dir.Path() / "folder.log");
+    EXPECT_TRUE(ReportsWithoutWaiting(dir.Path() / "folder.log"));
 }
 
 #ifdef SKINSHELF_APP_PROGRAM

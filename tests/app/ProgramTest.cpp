@@ -133,6 +133,9 @@ TEST(Program, AScriptedRunGoesFromBootThroughTheConsentToASkinInThePreview) {
                                    "key return\n"
                                    "press-action PrivacyPolicy.CloseWindow\n"
                                    "expect-event Screen passed: privacy policy\n"
+                                   // The first-launch storage question shows over the menu.
+                                   "frames 2\n"
+                                   "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                                    "press-first PreviewFromJson\n"
                                    "frames 2\n"
                                    "expect-scene SkinPreview\n"

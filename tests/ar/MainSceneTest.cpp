@@ -151,6 +151,17 @@ TEST(MainScene, TappingTheRoomPlacesTheCharacterFacingTheCamera) {
     EXPECT_TRUE(FindObjectOfType<PhotoTaker>()->_takedPhotoUI->activeSelf());
     EXPECT_TRUE(SharingModule::_instance->_shareButton->interactable());
     EXPECT_EQ(t.FilesIn(t.data.Path(), "screeshot").size(), 1u);
+
+    // Sharing it ends in the same share panel as the preview's, naming the photo's file.
+    GameObject* panel = FindObjectByPath("OverlayCanvas/SharePanel/Window");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    t.Run("press-action SharingModule.Share\nwait 2\n");
+    ASSERT_TRUE(panel->activeSelf());
+    std::string shown = panel->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>()->text();
+    EXPECT_NE(shown.find(t.FilesIn(t.data.Path(), "screeshot").front().string()), std::string::npos) << shown;
+    t.Run("press OverlayCanvas/SharePanel/Window/Card/Buttons/Close\nframes 2\n");
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST(MainScene, TheRoadFromASkinToASavedPhoto) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -80,22 +82,56 @@ TEST(FileTest, ExistsIsTrueForFilesOnly) {
 
 // A regular file is read to its size; a pipe has no size and is read until its writer closes it,
 // through more than one buffer growth.
-TEST(FileTest, ReadsWholeFilesAndStreamsOfUnknownSize) {
+TEST(FileTest, AWriteRemovesWhatKilledWritesOfTheSameFileLeft) {
+    testsupport::TempDir dir;
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead), livePid = std::to_string(getpid());
+    for (const std::string& name : {".custom.png.tmp-" + deadPid + "-7", ".custom.png.tmp-" + livePid + "-7",
+                                    ".other.png.tmp-" + deadPid + "-7", "custom.png.tmp-" + deadPid + "-7"})
+        testsupport::WriteFile(dir.Path() / name, "half");
+    File::WriteAllText(dir.Path() / "custom.png", "whole");
+    // Only the dead writer's file of custom.png goes; a live writer may be about to rename its own.
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{".custom.png.tmp-" + livePid + "-7",
+                                                             ".other.png.tmp-" + deadPid + "-7", "custom.png",
+                                                             "custom.png.tmp-" + deadPid + "-7"}));
+    File::RemoveStaleTemporaries(dir.Path());
+    EXPECT_EQ(Entries(dir.Path()),
+              (std::vector<std::string>{".custom.png.tmp-" + livePid + "-7", "custom.png",
+                                        "custom.png.tmp-" + deadPid + "-7"}));
+}
+
+TEST(FileTest, ReadsRegularFilesAndRefusesEverythingElseWithoutWaiting) {
     testsupport::TempDir dir;
     std::string content;
     for (int i = 0; content.size() < 200 * 1024; ++i)
         content += "line " + std::to_string(i) + "\n";
-
     testsupport::WriteFile(dir.Path() / "big.txt", content);
     EXPECT_EQ(File::ReadAllText(dir.Path() / "big.txt"), content);
+    std::filesystem::create_symlink(dir.Path() / "big.txt", dir.Path() / "link.txt");
+    EXPECT_EQ(File::ReadAllText(dir.Path() / "link.txt"), content); // a link to a regular file is fine
 
+    // No writer ever opens the FIFO: a blocking open would hang here for good.
     const auto fifo = dir.Path() / "stream";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] {
-        std::ofstream out(fifo, std::ios::binary);
-        out << content;
-    });
-    std::vector<uint8_t> bytes = File::ReadAllBytes(fifo);
-    writer.join();
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+    struct Case {
+        std::filesystem::path path;
+        std::size_t limit;
+        std::string message;
+    };
+    for (const Case& c : {Case{fifo, File::DocumentLimit, "a FIFO, not a regular file"},
+                          Case{"/dev/zero", File::PictureLimit, "a character device, not a regular file"},
+                          Case{dir.Path(), File::DocumentLimit, "a folder, not a regular file"},
+                          Case{dir.Path() / "big.txt", 1000, "bytes, more than the limit of 1000 bytes"},
+                          Case{dir.Path() / "missing", File::DocumentLimit, "No such file"}}) {
+        try {
+            File::ReadAllBytes(c.path, c.limit);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const engine::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+        }
+    }
 }

@@ -98,22 +98,33 @@ TEST(Texture2DTest, BadFilesGiveAClearErrorAndLeaveTheTextureAsItWas) {
         const char* name;
         Bytes bytes;
         const char* message;
+        ImageError::Kind kind; // what the user is told
     };
+    using K = ImageError::Kind;
     const Case cases[] = {
-        {"empty", {}, "empty"},
-        {"unknown kind", fixtures::ToBytes("GIF89a not really a picture"), "not a PNG or JPEG"},
-        {"PNG cut in the header", Bytes(png.begin(), png.begin() + 20), "PNG"},
-        {"PNG cut in the data", Bytes(png.begin(), png.begin() + png.size() / 2), "PNG"},
-        {"PNG with a damaged byte", corruptPng, "PNG"},
-        {"JPEG cut in the header", Bytes(jpeg.begin(), jpeg.begin() + 40), "JPEG"},
-        {"JPEG cut in the data", Bytes(jpeg.begin(), jpeg.end() - jpeg.size() / 3), "JPEG"},
+        {"empty", {}, "empty", K::Damaged},
+        {"unknown kind", fixtures::ToBytes("GIF89a not really a picture"), "not a PNG or JPEG",
+         K::NotAPicture},
+        {"PNG cut in the header", Bytes(png.begin(), png.begin() + 20), "PNG", K::Damaged},
+        {"PNG cut in the data", Bytes(png.begin(), png.begin() + png.size() / 2), "PNG", K::Damaged},
+        {"PNG with a damaged byte", corruptPng, "PNG", K::Damaged},
+        {"JPEG cut in the header", Bytes(jpeg.begin(), jpeg.begin() + 40), "JPEG", K::Damaged},
+        {"JPEG cut in the data", Bytes(jpeg.begin(), jpeg.end() - jpeg.size() / 3), "JPEG", K::Damaged},
+        {"PNG over the pixel limit", fixtures::WithPngSize(png, 100000, 100000), "over the limit",
+         K::TooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Texture2D texture(4, 4);
         texture.SetPixel(1, 1, Color::White());
         const uint64_t revision = texture.Revision();
-        EXPECT_THAT(ThrownMessage([&] { texture.LoadImage(c.bytes); }), HasSubstr(c.message));
+        try {
+            texture.LoadImage(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const ImageError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+            EXPECT_EQ(e.kind(), c.kind);
+        }
         EXPECT_EQ(texture.width(), 4);
         EXPECT_EQ(texture.GetPixel(1, 1), Color::White());
         EXPECT_EQ(texture.Revision(), revision);

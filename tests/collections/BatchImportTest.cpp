@@ -2,6 +2,7 @@
 #include "collections/MySkinsManager.h"
 #include "collections/SkinBatchImport.h"
 #include "platform/records/JsonUtility.h"
+#include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,27 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     // What was stored is there after a restart.
     w.OpenMenu();
     EXPECT_EQ(EntryNames(w), names);
+}
+
+// A picture cut off in the middle and one whose header claims a huge size: each named for what
+// it is, not as "not a picture".
+TEST(BatchImport, CutOffAndHugePicturesAreListedForWhatTheyAre) {
+    AppWorld w;
+    w.OpenMenu();
+    auto png = SkinPicture(5)->EncodeToPNG();
+    std::vector<std::string> paths = {w.WritePicture("good.png", *SkinPicture(6)).string(),
+                                      (w.temp.Path() / "half.png").string(),
+                                      (w.temp.Path() / "huge.png").string()};
+    engine::File::WriteAllBytes(paths[1], std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
+    engine::File::WriteAllBytes(paths[2], fixtures::WithPngSize(png, 100000, 100000));
+    auto* batch = w.Find<SkinBatchImport>();
+    batch->Import(paths);
+    while (batch->IsRunning())
+        w.Frame();
+    ASSERT_TRUE(batch->_summary->activeSelf());
+    EXPECT_EQ(batch->_summaryText->text(), "1 of 3 added. Left out:\n"
+                                           "\u2022 half.png \u2014 cut off or damaged\n"
+                                           "\u2022 huge.png \u2014 far too large for a skin");
 }
 
 // A few pictures need no bar; all good, no pop-up; a second batch adds to the first.

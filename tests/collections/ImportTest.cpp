@@ -3,9 +3,12 @@
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
+#include "platform/services/HomeDir.h"
+#include "platform/services/TypedPaths.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
 
@@ -87,6 +90,10 @@ TEST(Import, SkinSizedPicturesBecomeAPreviewAndTheNamingScreen) {
         EXPECT_EQ(adder->_skinMaterial->mainTexture()->filterMode(), engine::FilterMode::Point);
         EXPECT_EQ(adder->_badSkinPopUp->activeSelf(), !c.accepted);
         if (!c.accepted) {
+            // The pop-up says what size the picture is.
+            std::string size = std::to_string(c.width) + " × " + std::to_string(c.height);
+            EXPECT_NE(adder->_badSkinReason->text().find(size), std::string::npos)
+                << adder->_badSkinReason->text();
             EXPECT_TRUE(PngsIn(w.data).empty());
             EXPECT_NE(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
             continue;
@@ -109,34 +116,49 @@ TEST(Import, SkinSizedPicturesBecomeAPreviewAndTheNamingScreen) {
     }
 }
 
-TEST(Import, FailedPicksAreLoggedAndChangeNothing) {
+TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
+    const fixtures::Bytes png = Png(64, 64);
     struct Case {
         const char* what;
-        std::optional<std::string> answer;
-        std::string bytes; // written to the answer's path when not empty
+        const char* file;      // nullptr: the pick is cancelled
+        fixtures::Bytes bytes; // written to the file when not empty
+        const char* reason;    // the key of the reason shown; nullptr: no pop-up
     };
     const Case cases[] = {
-        {"cancelled", std::nullopt, ""},
-        {"missing file", std::string("/nonexistent/skin.png"), ""},
-        {"not a picture", std::string("corrupt.png"), "not a picture at all"},
+        {"cancelled", nullptr, {}, nullptr},
+        {"missing file", "gone.png", {}, "BadSkinUnreadable"},
+        {"a folder", ".", {}, "BadSkinUnreadable"},
+        {"not a picture", "notes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
+        {"cut off", "half.png", fixtures::Bytes(png.begin(), png.begin() + png.size() / 2), "BadSkinCutOff"},
+        {"far too large", "huge.png", fixtures::WithPngSize(png, 100000, 100000), "BadSkinTooLarge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AppWorld w;
         w.OpenMenu();
-        std::optional<std::string> answer = c.answer;
-        if (!c.bytes.empty()) {
-            answer = (w.temp.Path() / *c.answer).string();
-            testsupport::WriteFile(*answer, c.bytes);
-        }
-        ScreenType before = ScreenManager::_instnce->CurrentScreen();
-        w.Find<SkindAdder>()->UploadSkin();
+        std::optional<std::string> answer;
+        if (c.file) answer = (w.temp.Path() / c.file).lexically_normal().string();
+        if (!c.bytes.empty()) engine::File::WriteAllBytes(*answer, c.bytes);
+        auto* adder = w.Find<SkindAdder>();
+        auto* before = adder->_skinMaterial->mainTexture().get();
+        ScreenType screen = ScreenManager::_instnce->CurrentScreen();
+
+        adder->UploadSkin();
         w.gallery.Answer(answer);
         w.Frames(2);
         EXPECT_TRUE(engine::Debug::Contains("Cathc"));
-        EXPECT_FALSE(w.Find<SkindAdder>()->_badSkinPopUp->activeSelf());
-        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), before);
+        ASSERT_EQ(adder->_badSkinPopUp->activeSelf(), c.reason != nullptr);
+        if (c.reason) {
+            std::string shown = adder->_badSkinReason->text();
+            EXPECT_NE(shown.find(*LocalizationManager::_instance->GetLocalizedValue(c.reason)),
+                      std::string::npos)
+                << shown;
+            EXPECT_NE(shown.find(fs::path(*answer).filename().string()), std::string::npos) << shown;
+        }
+        EXPECT_EQ(adder->_skinMaterial->mainTexture().get(), before);
+        EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), screen);
         EXPECT_TRUE(PngsIn(w.data).empty());
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("LocalSkinBase"));
     }
 }
 
@@ -200,6 +222,65 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
     player::ScriptRunner drop("drop " + dropped.string() + "\nframes 3\n");
     EXPECT_TRUE(w.player.Run(drop, 60)) << drop.Error();
     EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, dropped.string());
+}
+
+TEST(Import, ThePathFieldStartsEmptyAndTakesAPastedAddress) {
+    AppWorld w;
+    w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frame();
+    fs::path picture = w.temp.Path() / "my skin.png";
+    engine::File::WriteAllBytes(picture, Png(64, 64));
+    // As a file manager copies it: an address with its space escaped.
+    std::string address = "file://" + picture.parent_path().string() + "/my%20skin.png";
+    engine::Clipboard::SetText(address + "\n");
+
+    // A cancelled pick leaves its text behind; the next pick starts from an empty field.
+    player::ScriptRunner script("press-action SkindAdder.UploadSkin\n"
+                                "frames 2\n"
+                                "type /no/such/file\n"
+                                "press-action GalleryPathPrompt.Cancel\n"
+                                "frames 2\n"
+                                "press-action SkindAdder.UploadSkin\n"
+                                "frames 2\n"
+                                "key ctrl+v\n"
+                                "key return\n"
+                                "frames 3\n",
+                                "paste.script");
+    ASSERT_TRUE(w.player.Run(script, 120)) << script.Error();
+    EXPECT_FALSE(w.Find<SkindAdder>()->_badSkinPopUp->activeSelf());
+    EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
+    EXPECT_EQ(w.Find<SkinNaming>()->_localSkinModel.pathToSkin, picture.string());
+}
+
+TEST(Import, TypedPathsAreReadAsAUserMeantThem) {
+    const std::string home = services::HomeDir();
+    struct Case {
+        const char* typed;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   \n ", {}},
+        {"/pics/skin.png", {"/pics/skin.png"}},
+        {"  /pics/my skin.png  ", {"/pics/my skin.png"}},
+        {"'/pics/my skin.png'", {"/pics/my skin.png"}},
+        {"\"/pics/skin.png\"", {"/pics/skin.png"}},
+        {"~/skin.png", {home + "/skin.png"}},
+        {"~", {home}},
+        {"/pics/~/skin.png", {"/pics/~/skin.png"}},
+        {"file:///pics/my%20skin%2B1.png", {"/pics/my skin+1.png"}},
+        {"file://localhost/pics/skin.png", {"/pics/skin.png"}},
+        {"file:///pics/100%.png", {"/pics/100%.png"}},
+        {"file:///pics/%D0%B9.png", {"/pics/й.png"}},
+        {"file://otherhost/pics/skin.png", {}},
+        {"file:///a.png file:///b%20c.png", {"/a.png", "/b c.png"}},
+        {"/a.png\r\n~/b.png\n", {"/a.png", home + "/b.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(services::TypedPaths(c.typed), c.paths);
+    }
 }
 
 TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using engine::Debug;
 
@@ -63,6 +65,9 @@ TEST_F(LogFileTest, AFullFileBecomesTheOneOldCopy) {
 TEST_F(LogFileTest, AnUnwritablePlaceIsRefusedAndTheSinkGoesOn) {
     testsupport::WriteFile(dir.Path() / "plain-file", "");
     EXPECT_FALSE(Debug::OpenLogFile(dir.Path() / "plain-file" / "skinshelf" / "skinshelf.log"));
+    // A FIFO in the log's place is refused at once (opening it to write would wait for a reader).
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo.log").c_str(), 0600), 0);
+    EXPECT_FALSE(Debug::OpenLogFile(dir.Path() / "fifo.log"));
     Debug::LogWarning("still recorded");
     EXPECT_TRUE(Debug::Contains("still recorded"));
 }

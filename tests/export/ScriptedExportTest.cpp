@@ -23,10 +23,15 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
                                 "press-first PreviewFromJson\n"
                                 "frames 3\n"
                                 "expect-scene SkinPreview\n"
+                                // The first export asks; its write, made before the answer, is refused.
                                 "permission allow\n"
                                 "press-action SkinSaver.SaveSkinToGallery\n"
                                 "frames 3\n"
-                                "expect-event Export to mcpe\n",
+                                "expect-event Export to mcpe\n"
+                                "press-action PopUpCloser.Close\n"
+                                // Allowed by now: the export again writes the file.
+                                "press-action SkinSaver.SaveSkinToGallery\n"
+                                "frames 3\n",
                                 "export.script");
     bool ran = world.player.Run(script, 60 * 20);
 
@@ -36,7 +41,7 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
     engine::Texture2D written(2, 2);
     written.LoadImage(engine::File::ReadAllBytes(file));
     EXPECT_EQ(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
-    // The request was answered by the scripted dialog answer.
+    // The request was answered by the scripted dialog answer, after the first write.
     EXPECT_TRUE(world.testServices.Permissions().HasUserAuthorizedPermission(
         "android.permission.WRITE_EXTERNAL_STORAGE"));
 }

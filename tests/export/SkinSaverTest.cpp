@@ -157,9 +157,11 @@ TEST(SkinSaver, WithoutPermissionFourRequestsThenItsOwnPopUp) {
         EXPECT_EQ(w.permissions.RequestCount(), press);
         EXPECT_EQ(count(), press);
         EXPECT_FALSE(w.saver->_permissionPopUp->activeSelf());
-        // The request is not awaited: the write is made at once.
-        EXPECT_TRUE(fs::exists(file));
-        fs::remove(file);
+        // The request is not awaited: the write is tried at once, and refused.
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_TRUE(w.saver->_minecraftPopUp->activeSelf());
+        EXPECT_FALSE(w.WaitShown());
+        w.saver->_minecraftPopUp->SetActive(false);
     }
     for (int press = 5; press <= 6; ++press) {
         w.saver->SaveSkinToGallery();
@@ -175,6 +177,7 @@ TEST(SkinSaver, WithoutPermissionFourRequestsThenItsOwnPopUp) {
     w.saver->SaveSkinToGallery();
     EXPECT_EQ(count(), 6);
     EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(w.saver->_minecraftPopUp->activeSelf());
     EXPECT_FALSE(w.saver->_permissionPopUp->activeSelf());
 
     w.permissions.Answer(kPermission, false); // revoked again: the count goes on, no more requests

@@ -132,3 +132,46 @@ TEST(SkinShare, ATitleThatWouldLeaveTheDataFolderIsAFailedWrite) {
         EXPECT_FALSE(WaitPopUpHandler::_instance->_window->activeSelf());
     }
 }
+
+TEST(SkinShare, AnOwnSkinIsSharedUnderItsOwnNameAndReplacesNoOtherFile) {
+    ShareWorld w;
+    const Skin& catalogueSkin = w.Category(0)[0];
+    w.Open(catalogueSkin);
+    w.share->Share();
+    w.Wait(1.2);
+    const fs::path catalogueFile = w.data / (catalogueSkin.title + ".png");
+    const auto cataloguePixels = PixelsOfFile(catalogueFile);
+    // An own skin's preview is named after its number.
+    const fs::path preview = w.data / "42.png";
+    testsupport::WriteFile(preview, "the preview");
+
+    struct Case {
+        int id;
+        std::string name;
+        std::string file; // the shared file's name
+    };
+    const Case cases[] = {
+        {42, "Knight", "Knight (42).png"},
+        {7, "", "my-skin-7.png"},
+        {43, catalogueSkin.title, catalogueSkin.title + " (43).png"},
+        {44, "a/b", "a_b (44).png"},
+    };
+    int seed = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        w.OpenMenu();
+        auto texture = SkinPicture(++seed, 64, 64);
+        SkinSelector::_instance->SelectOwn(texture, c.id, c.name);
+        w.Frame();
+        w.share = w.Find<SkinShare>();
+        ASSERT_NE(w.share, nullptr);
+        size_t before = w.sheet.Requests().size();
+        w.share->Share();
+        w.Wait(1.2);
+        EXPECT_EQ(PixelsOfFile(w.data / c.file), texture->GetPixels32());
+        ASSERT_EQ(w.sheet.Requests().size(), before + 1);
+        EXPECT_EQ(w.sheet.Requests().back().files, std::vector<std::string>{(w.data / c.file).string()});
+    }
+    EXPECT_EQ(PixelsOfFile(catalogueFile), cataloguePixels);
+    EXPECT_EQ(testsupport::ReadFile(preview), "the preview");
+}

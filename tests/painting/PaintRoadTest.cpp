@@ -98,7 +98,8 @@ TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
 }
 
 // "To Minecraft" in the editor writes the skin being painted, with the export's permission
-// handling: asked for on the first four presses without the permission, its own pop-up after.
+// handling: asked for on the first four presses without the permission, its own pop-up after,
+// whose "Allow…" asks again.
 TEST(PaintRoad, TheEditorExportsThePaintedSkin) {
     scenetest::AppWorld world(2, 4);
     testsupport::TempDir storage;
@@ -132,21 +133,45 @@ TEST(PaintRoad, TheEditorExportsThePaintedSkin) {
                                    "export.script");
         return world.player.Run(press, 60) ? std::string() : press.Error() + " ";
     };
-    ASSERT_EQ(pressExport(), "");
     std::filesystem::path file = storage.Path() / "games/com.mojang/minecraftpe/custom.png";
+    GameObject* permissionPopUp = FindObjectByPath("PaintOverlay/PermissionPopUp");
+    GameObject* failed = FindObjectByPath("PaintOverlay/MinecraftPopUp");
+    ASSERT_NE(permissionPopUp, nullptr);
+    ASSERT_NE(failed, nullptr);
+    // Refused, the write into the game's folder is refused too.
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_EQ(pressExport(), "");
+        EXPECT_FALSE(permissionPopUp->activeSelf()) << "press " << i;
+        EXPECT_TRUE(failed->activeSelf()) << "press " << i;
+        EXPECT_FALSE(File::Exists(file.string())) << "press " << i;
+        failed->SetActive(false);
+    }
+    // The fifth asks nothing, so no answer is armed for it.
+    player::ScriptRunner fifth("press PaintCanvas/BottomBar/Export\nframes 3\n", "fifth.script");
+    ASSERT_TRUE(world.player.Run(fifth, 60)) << fifth.Error();
+    EXPECT_EQ(PlayerPrefs::GetInt("GalleryPremissionCount", 0), 5);
+    EXPECT_TRUE(permissionPopUp->activeSelf()) << "the fifth press without the permission";
+
+    // Its "Allow…" asks again; allowed, the next press writes the painted skin.
+    player::ScriptRunner allow("press PaintOverlay/PermissionPopUp/Card/Buttons/Ask\nframes 2\n"
+                               "press PaintOverlay/PermissionDialog/Window/Card/Buttons/Allow\nframes 2\n"
+                               "press PaintCanvas/BottomBar/Export\nframes 3\n",
+                               "allow.script");
+    ASSERT_TRUE(world.player.Run(allow, 60)) << allow.Error();
+    EXPECT_FALSE(permissionPopUp->activeSelf());
     ASSERT_TRUE(File::Exists(file.string()));
     Texture2D written(2, 2);
     written.LoadImage(File::ReadAllBytes(file.string()));
     EXPECT_EQ(written.GetPixels32(), editor->document()->ToSkin()->GetPixels32()) << "the painted skin";
     EXPECT_NE(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
 
-    GameObject* permissionPopUp = FindObjectByPath("PaintOverlay/PermissionPopUp");
-    ASSERT_NE(permissionPopUp, nullptr);
-    for (int i = 2; i <= 4; ++i) {
-        ASSERT_EQ(pressExport(), "");
-        EXPECT_FALSE(permissionPopUp->activeSelf()) << "press " << i;
-    }
-    ASSERT_EQ(pressExport(), "");
-    EXPECT_EQ(PlayerPrefs::GetInt("GalleryPremissionCount", 0), 5);
-    EXPECT_TRUE(permissionPopUp->activeSelf()) << "the fifth press without the permission";
+    // Escape closes the "exported" pop-up first; the editor stays.
+    player::ScriptRunner wait("wait 1.5\n", "wait.script");
+    ASSERT_TRUE(world.player.Run(wait, 200)) << wait.Error();
+    GameObject* done = FindObjectByPath("PaintOverlay/InstallCompleted");
+    ASSERT_TRUE(done && done->activeSelf());
+    player::ScriptRunner escape("key escape\nframes 2\nexpect-scene Paint\n", "escape.script");
+    ASSERT_TRUE(world.player.Run(escape, 60)) << escape.Error();
+    EXPECT_FALSE(done->activeSelf());
+    EXPECT_FALSE(FindObjectByPath("PaintOverlay/LeaveQuestion")->activeSelf());
 }

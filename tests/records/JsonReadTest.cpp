@@ -287,4 +287,38 @@ TEST(JsonRead, TextWithoutRoomForPaddingIsRead) {
     EXPECT_EQ(skin, (Skin{3, "end", "", ""}));
 }
 
+struct TextItems {
+    std::vector<engine::JsonText> items;
+};
+SKINSHELF_RECORD(TextItems, items)
+
+TEST(JsonRead, NestingIsBoundedWithAClearErrorAndNoDeepRecursion) {
+    auto nested = [](std::size_t depth) {
+        return R"({"id":1,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    // The limit counts the levels below the skipped member.
+    EXPECT_EQ(JsonUtility::FromJson<Skin>(nested(engine::JsonReader::MaxNesting)).id, 1);
+    for (std::size_t depth : {engine::JsonReader::MaxNesting + 1, std::size_t{100000}}) {
+        try {
+            JsonUtility::FromJson<Skin>(nested(depth));
+            ADD_FAILURE() << depth << " levels were read";
+        } catch (const JsonError& e) {
+            EXPECT_NE(std::string(e.what()).find("nested deeper than 128 levels"), std::string::npos)
+                << e.what();
+        }
+    }
+    // Deep nesting where a number belongs is a wrong type, found without walking it.
+    EXPECT_THROW(
+        JsonUtility::FromJson<Skin>(R"({"id":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+        JsonError);
+}
+
+TEST(JsonRead, AValueKeptAsTextIsItsJsonAsItStands) {
+    auto parts = JsonUtility::FromJson<TextItems>(R"({"items":[1, "two" ,{"a":[3]},[4,5],null,-6.5e2]})");
+    std::vector<std::string> texts;
+    for (const auto& item : parts.items)
+        texts.push_back(item.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "\"two\"", R"({"a":[3]})", "[4,5]", "null", "-6.5e2"}));
+}
+
 } // namespace

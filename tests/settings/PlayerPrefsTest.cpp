@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <limits>
+#include <sys/stat.h>
 
 using engine::PlayerPrefs;
 using engine::SettingsError;
@@ -177,14 +178,6 @@ TEST(PlayerPrefsInMemory, WithoutAFileValuesLiveInMemoryOnly) {
     EXPECT_FALSE(PlayerPrefs::HasKey("FirstAppLaunch"));
 }
 
-// The bytes of every file in `folder`, by name.
-std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = testsupport::ReadFile(entry.path());
-    return files;
-}
-
 void ExpectOpenFails(const std::filesystem::path& file, const std::string& part) {
     try {
         PlayerPrefs::Open(file);
@@ -203,35 +196,50 @@ TEST(PlayerPrefsOpen, AMissingFolderIsAClearError) {
     ExpectOpenFails(dir.Path(), "settings file"); // a folder, not a file
 }
 
-TEST(PlayerPrefsOpen, AFileThatIsNotADatabaseIsRefusedAndLeftAlone) {
+// The one file in `folder` whose name starts with `prefix`, or empty.
+std::filesystem::path OneFileStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+    std::filesystem::path found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) {
+            EXPECT_TRUE(found.empty()) << "two files start with " << prefix;
+            found = entry.path();
+        }
+    return found;
+}
+
+TEST(PlayerPrefsOpen, AFileThatIsNotADatabaseIsKeptAsideAndANewOneStarts) {
     testsupport::TempDir dir;
     auto file = dir.Path() / "settings.sqlite";
     std::string text;
     for (int i = 0; i < 200; ++i)
         text += "line " + std::to_string(i) + " of the user's notes\n";
     testsupport::WriteFile(file, text);
-    auto before = FolderContents(dir.Path());
 
-    ExpectOpenFails(file, "not a database");
-    EXPECT_TRUE(FolderContents(dir.Path()) == before) << "the folder was changed";
+    PlayerPrefs::Open(file);
+    auto recovery = PlayerPrefs::LastRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_NE(recovery->cause.find("not a database"), std::string::npos) << recovery->cause;
+    EXPECT_EQ(recovery->keysCarried, 0u);
+    EXPECT_EQ(recovery->keptAside, OneFileStartingWith(dir.Path(), "settings.sqlite.damaged-"));
+    EXPECT_TRUE(testsupport::ReadFile(recovery->keptAside) == text) << "the kept file was changed";
 
-    // The store still works in memory and opens a good file afterwards.
     PlayerPrefs::SetInt("x", 1);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(file);
+    EXPECT_FALSE(PlayerPrefs::LastRecovery()) << "the new file is sound";
     EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
-    PlayerPrefs::Open(dir.Path() / "other.sqlite");
-    EXPECT_TRUE(PlayerPrefs::IsOpen());
     PlayerPrefs::Close();
 }
 
-TEST(PlayerPrefsOpen, ADamagedDatabaseIsRefusedAndLeftAlone) {
-    // One written by the store (write-ahead log), one left by another tool in rollback-journal mode,
-    // which the store would switch to the log if it did not check first.
+TEST(PlayerPrefsOpen, ADamagedDatabaseIsKeptAsideAndTheKeysThatReadSurvive) {
+    // One written by the store (write-ahead log), one left by another tool in rollback-journal mode.
     for (bool writtenByStore : {true, false}) {
         SCOPED_TRACE(writtenByStore ? "written by the store" : "rollback journal");
         testsupport::TempDir dir;
         auto file = dir.Path() / "settings.sqlite";
         if (writtenByStore) {
             PlayerPrefs::Open(file);
+            PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[7]})");
             for (int i = 0; i < 300; ++i)
                 PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
             PlayerPrefs::Close();
@@ -252,8 +260,148 @@ TEST(PlayerPrefsOpen, ADamagedDatabaseIsRefusedAndLeftAlone) {
             bytes[i] = static_cast<char>(0xA5);
         testsupport::WriteFile(file, bytes);
 
-        ExpectOpenFails(file, "settings file");
-        EXPECT_TRUE(testsupport::ReadFile(file) == bytes) << "the damaged file was changed";
+        PlayerPrefs::Open(file);
+        auto recovery = PlayerPrefs::LastRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_TRUE(testsupport::ReadFile(recovery->keptAside) == bytes) << "the damaged file was changed";
+        EXPECT_GT(recovery->keysCarried, 0u);
+        if (writtenByStore) {
+            // Keys on the damaged page are lost; those on either side of it read.
+            EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew"), R"({"FavoriteSkins":[7]})");
+            EXPECT_EQ(PlayerPrefs::GetString("key99"), std::string(100, 'v'));
+            EXPECT_LT(recovery->keysCarried, 301u);
+        } else {
+            EXPECT_EQ(recovery->keysCarried, 1u);
+            EXPECT_EQ(PlayerPrefs::GetInt("FirstLounch"), 1);
+        }
+        PlayerPrefs::Close();
+        EXPECT_EQ(SettingsFile(file).Rows().size(), recovery->keysCarried);
+    }
+}
+
+TEST(PlayerPrefsOpen, OnlyTextKeysAreTheStoresAndOtherRowsAreLeftAlone) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "settings.sqlite";
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("FavoritesNew", "real");
+    PlayerPrefs::Close();
+    {
+        SettingsFile raw(file);
+        raw.Exec("INSERT INTO prefs VALUES (CAST('FavoritesNew' AS BLOB), 2, 'shadow')");
+        raw.Exec("INSERT INTO prefs VALUES (CAST('Other' AS BLOB), 2, 'blob only')");
+    }
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew"), "real");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Other"));
+    PlayerPrefs::SetString("FavoritesNew", "changed");
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("after", "1");
+    PlayerPrefs::Close();
+    SettingsFile raw(file);
+    // The blob rows are still there, untouched, also by DeleteAll; of the text rows one is left.
+    EXPECT_EQ(raw.Count("typeof(key) = 'blob' AND value = 'shadow'"), 1);
+    EXPECT_EQ(raw.Count("typeof(key) = 'blob' AND value = 'blob only'"), 1);
+    EXPECT_EQ(raw.Count("typeof(key) = 'text'"), 1);
+    EXPECT_EQ(raw.Count("key = 'after' AND value = '1'"), 1);
+}
+
+TEST(PlayerPrefsUpdate, ReadsTheValueStoredNowAndWritesInOneTransaction) {
+    testsupport::TempDir dir;
+    auto file = dir.Path() / "settings.sqlite";
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("list", "a");
+    PlayerPrefs::Save();
+    // Another copy writes behind this one's back.
+    SettingsFile(file).Exec("UPDATE prefs SET value = 'a,b' WHERE key = 'list'");
+    EXPECT_EQ(PlayerPrefs::GetString("list"), "a") << "not seen before a refresh";
+
+    PlayerPrefs::SetInt("unsaved", 5);
+    std::string result =
+        PlayerPrefs::Update("list", [](const std::optional<std::string>& stored, PlayerPrefs::Writes& also) {
+            also.SetString("list.old", stored.value_or("none"));
+            return stored.value_or("") + ",c";
+        });
+    EXPECT_EQ(result, "a,b,c");
+    EXPECT_EQ(PlayerPrefs::GetString("list"), "a,b,c");
+    EXPECT_EQ(SettingsFile(file).Rows(),
+              (std::map<std::string, Row>{
+                  {"list", Row{2, "a,b,c"}}, {"list.old", Row{2, "a,b"}}, {"unsaved", Row{0, "5"}}}));
+
+    // A change that throws writes nothing.
+    EXPECT_THROW(
+        PlayerPrefs::Update("list",
+                            [](const std::optional<std::string>&, PlayerPrefs::Writes& also) -> std::string {
+                                also.SetString("list.old", "x");
+                                throw std::runtime_error("no");
+                            }),
+        std::runtime_error);
+    EXPECT_EQ(SettingsFile(file).Rows().at("list.old"), (Row{2, "a,b"}));
+
+    // Refresh picks up another copy's save, keeping this copy's unsaved change on top.
+    SettingsFile(file).Exec("INSERT INTO prefs VALUES ('FirstAnim', 0, 1)");
+    PlayerPrefs::SetInt("mine", 2);
+    EXPECT_TRUE(PlayerPrefs::Refresh());
+    EXPECT_FALSE(PlayerPrefs::Refresh()) << "nothing changed since";
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstAnim"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 2);
+
+    // A value of another type under the key reaches the change as its text, so it can be kept.
+    SettingsFile(file).Exec("INSERT INTO prefs VALUES ('count', 0, 42)");
+    PlayerPrefs::Update("count", [](const std::optional<std::string>& stored, PlayerPrefs::Writes&) {
+        EXPECT_EQ(stored, std::optional<std::string>("42"));
+        return std::string("x");
+    });
+    PlayerPrefs::Close();
+}
+
+// What another tool (or a curious user) may leave in the settings file's place. Each is moved aside
+// as it was, what still reads is carried over, and the store opens.
+TEST(PlayerPrefsOpen, ATableOfAnotherShapeOrNoFileInItsPlaceIsMovedAside) {
+    struct Case {
+        const char* name;
+        std::string sql;     // made with the sqlite library, or
+        const char* special; // "fifo", "device link"
+        std::size_t carried;
+    };
+    const Case cases[] = {
+        {"a prefs table of other columns", "CREATE TABLE prefs (x); INSERT INTO prefs VALUES (1)", nullptr,
+         0},
+        {"a prefs table with no unique key",
+         "CREATE TABLE prefs (key, type, value); INSERT INTO prefs VALUES ('FavoritesNew', 2, '[5]'), "
+         "('FavoritesNew', 2, '[6]'), ('FirstLounch', 0, 1)",
+         nullptr, 2},
+        {"a view named prefs", "CREATE TABLE t (a); CREATE VIEW prefs AS SELECT * FROM t", nullptr, 0},
+        {"a FIFO", "", "fifo", 0},
+        {"a link to a device", "", "device link", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        auto file = dir.Path() / "settings.sqlite";
+        if (c.special == nullptr)
+            SettingsFile(file, true).Exec(c.sql);
+        else if (std::string(c.special) == "fifo")
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/null", file);
+        const std::string before = c.special ? "" : testsupport::ReadFile(file);
+
+        PlayerPrefs::Open(file);
+        auto recovery = PlayerPrefs::LastRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_EQ(recovery->keysCarried, c.carried);
+        EXPECT_EQ(recovery->keptAside, OneFileStartingWith(dir.Path(), "settings.sqlite.damaged-"));
+        if (c.special == nullptr)
+            EXPECT_TRUE(testsupport::ReadFile(recovery->keptAside) == before) << "the kept file was changed";
+        else
+            EXPECT_NE(std::filesystem::symlink_status(recovery->keptAside).type(),
+                      std::filesystem::file_type::regular);
+        if (c.carried) {
+            EXPECT_EQ(PlayerPrefs::GetInt("FirstLounch"), 1);
+        }
+        PlayerPrefs::SetInt("x", 1);
+        PlayerPrefs::Close();
+        EXPECT_EQ(SettingsFile(file).Rows().at("x"), (Row{0, "1"}));
     }
 }
 

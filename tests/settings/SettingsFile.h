@@ -46,6 +46,17 @@ public:
         return rows;
     }
 
+    // The number of rows of prefs that match an SQL condition.
+    int Count(const std::string& where) const {
+        sqlite3_stmt* stmt = nullptr;
+        std::string sql = "SELECT count(*) FROM prefs WHERE " + where;
+        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(_db));
+        int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return count;
+    }
+
     void Exec(const std::string& sql) {
         char* error = nullptr;
         if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

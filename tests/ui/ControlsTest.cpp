@@ -1,3 +1,4 @@
+#include "platform/engine/Clipboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
@@ -229,6 +230,22 @@ TEST_F(FieldFixture, SetTextNotifiesAndKeepsTheLimit) {
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(FieldFixture, ADialogOpenedOverTheFocusedFieldEndsItsEditAndHidesTheRing) {
+    Key(KeyCode::Tab);
+    ASSERT_EQ(t.events->currentSelectedGameObject(), field->gameObject());
+    Type("1");
+    ASSERT_EQ(field->text(), "1");
+    ASSERT_TRUE(t.events->focusVisible());
+
+    UiTest::Box("Dialog", canvas->transform(), 0, 400, 540, 300); // covers the field
+    t.Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(t.events->focusVisible());
+    Type("2");
+    EXPECT_EQ(field->text(), "1") << "typing no longer reaches the covered field";
+}
+
 TEST_F(FieldFixture, HidingAFocusedFieldEndsTheEdit) {
     t.Tap({200, 530});
     Type("4");
@@ -252,3 +269,120 @@ TEST(ImageControl, FillAmountStaysWithinZeroAndOne) {
 }
 
 } // namespace
+
+// Shortcuts hold Control (or Shift) while another key goes down and up.
+struct ShortcutFixture : FieldFixture {
+    void Chord(KeyCode modifier, KeyCode key) {
+        t.engine.input().Key(modifier, true);
+        t.Frames(1);
+        Key(key);
+        t.engine.input().Key(modifier, false);
+        t.Frames(1);
+    }
+};
+
+TEST_F(ShortcutFixture, SelectCopyCutAndPasteThroughTheClipboard) {
+    Clipboard::SetBackend({}, {});
+    t.Tap({200, 530});
+    Type("hello world");
+    Chord(KeyCode::LeftShift, KeyCode::Home); // selects everything before the caret
+    EXPECT_EQ(field->selectionStart(), 0);
+    EXPECT_EQ(field->selectionEnd(), 11);
+    Chord(KeyCode::LeftControl, KeyCode::C);
+    EXPECT_EQ(Clipboard::GetText(), "hello world");
+
+    Key(KeyCode::End); // drops the selection
+    EXPECT_EQ(field->selectionStart(), field->selectionEnd());
+    for (int i = 0; i < 5; ++i)
+        Chord(KeyCode::LeftShift, KeyCode::LeftArrow);
+    Chord(KeyCode::LeftControl, KeyCode::X);
+    EXPECT_EQ(field->text(), "hello ");
+    EXPECT_EQ(Clipboard::GetText(), "world");
+
+    Chord(KeyCode::LeftControl, KeyCode::A);
+    Type("x"); // typing replaces the selection
+    EXPECT_EQ(field->text(), "x");
+
+    // A pasted path loses its line break; inner breaks become spaces.
+    Clipboard::SetText("/home/a b\nc\n");
+    Chord(KeyCode::LeftControl, KeyCode::V);
+    EXPECT_EQ(field->text(), "x/home/a b c");
+    Chord(KeyCode::LeftControl, KeyCode::A);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(ShortcutFixture, PasteKeepsTheCharacterLimit) {
+    Clipboard::SetBackend({}, {});
+    field->SetCharacterLimit(4);
+    t.Tap({200, 530});
+    Clipboard::SetText("Жучок");
+    Chord(KeyCode::RightControl, KeyCode::V);
+    EXPECT_EQ(field->text(), "Жучо");
+}
+
+TEST_F(ControlsFixture, MouseHoverTintsAButtonAndTouchDoesNot) {
+    auto* g = UiTest::Box("Button", canvas->transform(), 100, 100, 100, 80);
+    auto* image = g->GetComponent<Image>();
+    auto* button = g->AddComponent<Button>();
+    t.engine.input().MouseMove({150, 140});
+    t.Frames(1);
+    EXPECT_TRUE(button->isHovered());
+    EXPECT_EQ(image->DrawColor(), button->colors().highlightedColor);
+    t.engine.input().MouseMove({400, 400});
+    t.Frames(1);
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_EQ(image->DrawColor(), Color::White());
+
+    t.engine.input().SetPointerIsTouch(true);
+    t.Tap({150, 140});
+    EXPECT_FALSE(button->isHovered()) << "a finger leaves no hover behind";
+}
+
+TEST_F(ControlsFixture, TabWalksReachableControlsInReadingOrderAndReturnPresses) {
+    std::vector<std::string> pressed;
+    auto button = [&](const std::string& name, float x, float y) {
+        auto* g = UiTest::Box(name, canvas->transform(), x, y, 100, 60);
+        g->AddComponent<Button>()->onClick.AddListener("Test." + name,
+                                                       [&pressed, name] { pressed.push_back(name); });
+        return g;
+    };
+    auto* topLeft = button("TopLeft", 20, 800);
+    auto* topRight = button("TopRight", 300, 802); // the same row, a little lower
+    auto* bottom = button("Bottom", 20, 100);
+    button("Hidden", 20, 400)->SetActive(false);
+
+    auto key = [&](KeyCode k, bool shift = false) {
+        if (shift) t.engine.input().Key(KeyCode::LeftShift, true);
+        t.engine.input().Key(k, true);
+        t.Frames(1);
+        t.engine.input().Key(k, false);
+        if (shift) t.engine.input().Key(KeyCode::LeftShift, false);
+        t.Frames(1);
+    };
+    key(KeyCode::Tab);
+    EXPECT_EQ(t.events->currentSelectedGameObject(), topLeft);
+    EXPECT_TRUE(t.events->focusVisible());
+    key(KeyCode::Tab);
+    EXPECT_EQ(t.events->currentSelectedGameObject(), topRight);
+    key(KeyCode::Tab);
+    EXPECT_EQ(t.events->currentSelectedGameObject(), bottom);
+    key(KeyCode::Tab);
+    EXPECT_EQ(t.events->currentSelectedGameObject(), topLeft) << "wraps around";
+    key(KeyCode::Tab, true);
+    EXPECT_EQ(t.events->currentSelectedGameObject(), bottom) << "Shift+Tab goes back";
+    key(KeyCode::Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Bottom"}));
+
+    // A dialog over the top row: only what it leaves uncovered (and its own controls) is reached.
+    auto* dialog = UiTest::Box("Dialog", canvas->transform(), 0, 600, 540, 360);
+    auto* ok = button("Ok", 200, 700);
+    (void)dialog;
+    std::vector<GameObject*> reached;
+    for (Selectable* s : t.events->NavigableControls())
+        reached.push_back(s->gameObject());
+    EXPECT_EQ(reached, (std::vector<GameObject*>{ok, bottom}));
+
+    t.Tap({70, 130});
+    EXPECT_FALSE(t.events->focusVisible()) << "a press hides the focus ring";
+}

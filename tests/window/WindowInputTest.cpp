@@ -153,7 +153,7 @@ TEST_F(WindowInputTest, KeysTextAndTouchScreenFingers) {
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(50, 300));
 }
 
-TEST_F(WindowInputTest, CtrlVAndShiftInsertPasteTheClipboardsFirstLineAsTypedText) {
+TEST_F(WindowInputTest, ShiftInsertPastesTheClipboardsFirstLineAsTypedText) {
     std::string clipboard = "#33CC66\nsecond line";
     input.clipboard = [&] { return clipboard; };
     auto keyDown = [](SDL_Keycode sym, Uint16 mod) {
@@ -164,10 +164,14 @@ TEST_F(WindowInputTest, CtrlVAndShiftInsertPasteTheClipboardsFirstLineAsTypedTex
         e.key.keysym.mod = mod;
         return e;
     };
-    Frame({keyDown(SDLK_v, KMOD_LCTRL)});
+    Frame({keyDown(SDLK_INSERT, KMOD_LSHIFT)});
     EXPECT_EQ(Input::InputString(), "#33CC66");
-    Frame({keyDown(SDLK_v, KMOD_NONE)});
-    EXPECT_EQ(Input::InputString(), "") << "a plain V is no paste";
+    // Ctrl+V stays a key: the focused field pastes it, once.
+    Frame({keyDown(SDLK_v, KMOD_LCTRL)});
+    EXPECT_EQ(Input::InputString(), "");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::V));
+    Frame({keyDown(SDLK_INSERT, KMOD_NONE)});
+    EXPECT_EQ(Input::InputString(), "") << "a plain Insert is no paste";
     clipboard = "abc";
     Frame({keyDown(SDLK_INSERT, KMOD_RSHIFT)});
     EXPECT_EQ(Input::InputString(), "abc");

@@ -380,6 +380,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     style.bold = text.bold();
     style.lineSpacing = text.lineSpacing();
     style.alignX = engine::HorizontalFraction(text.alignment());
+    style.breakWords = text.breakLongWords();
     if (text.horizontalOverflow() == engine::Text::HorizontalWrap::Wrap)
         style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.5f)));
     float alignY = engine::VerticalFraction(text.alignment());
@@ -418,20 +419,29 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     }
 
     if (command.caretOf) {
+        const std::string& shown = text.text();
+        int lineX = block && !block->lineX.empty() ? block->lineX[0] : 0;
+        // Where the character at `index` starts, in canvas units.
+        auto xAt = [&](int index) {
+            size_t bytes = 0;
+            for (int i = 0; i < index && bytes < shown.size(); ++i) {
+                unsigned char lead = static_cast<unsigned char>(shown[bytes]);
+                bytes += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            }
+            return x + (lineX + _text.Width(shown.substr(0, std::min(bytes, shown.size())), style.pixelSize,
+                                            style.bold)) /
+                           scale;
+        };
+        int from = command.caretOf->selectionStart(), to = command.caretOf->selectionEnd();
+        if (from != to) {
+            Color highlight{0.27f, 0.55f, 1.0f, 0.35f};
+            SetState(_textures.White(), _samplers.For(true, false), command);
+            QuadLocal(snapped, xAt(from), top - fontHeight / scale, xAt(to), top, 0, 0, 1, 1, highlight);
+        }
         // Blinks twice a second while the field is focused.
         double t = engine::Time::RealtimeSinceStartup();
         if (std::fmod(t, 1.0) >= 0.5) return;
-        const std::string& shown = text.text();
-        int caret = command.caretOf->caretPosition();
-        size_t bytes = 0;
-        for (int i = 0; i < caret && bytes < shown.size(); ++i) {
-            unsigned char lead = static_cast<unsigned char>(shown[bytes]);
-            bytes += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        }
-        int lineX = block && !block->lineX.empty() ? block->lineX[0] : 0;
-        int caretPx =
-            lineX + _text.Width(shown.substr(0, std::min(bytes, shown.size())), style.pixelSize, style.bold);
-        float cx = x + caretPx / scale;
+        float cx = xAt(command.caretOf->caretPosition());
         float cw = std::max(2.0f, style.pixelSize / 12.0f) / scale;
         SetState(_textures.White(), _samplers.For(true, false), command);
         QuadLocal(snapped, cx, top - fontHeight / scale, cx + cw, top, 0, 0, 1, 1, color);

@@ -94,7 +94,8 @@ int TextRenderer::Width(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
-std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& text, int wrapWidth) {
+std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& text, int wrapWidth,
+                                            bool breakWords) {
     auto width = [font](const std::string& s) {
         int w = 0, h = 0;
         if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
@@ -124,6 +125,18 @@ std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& t
                 }
                 if (!line.empty()) lines.push_back(line);
                 line.clear();
+                if (!breakWords && width(word) > wrapWidth) {
+                    // The longest start of the word that fits with "…" after it, on a line of its own.
+                    const std::string ellipsis = "\u2026";
+                    size_t cut = 0;
+                    while (cut < word.size()) {
+                        size_t next = cut + SequenceLength(static_cast<unsigned char>(word[cut]));
+                        if (width(word.substr(0, next) + ellipsis) > wrapWidth) break;
+                        cut = next;
+                    }
+                    lines.push_back(word.substr(0, cut) + ellipsis);
+                    continue;
+                }
                 // A word wider than the line is broken between characters.
                 while (width(word) > wrapWidth) {
                     size_t cut = 0;
@@ -147,7 +160,7 @@ std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& t
 }
 
 void TextRenderer::Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style) {
-    block.lines = Wrap(font, text, style.wrapWidth);
+    block.lines = Wrap(font, text, style.wrapWidth, style.breakWords);
     block.fontHeight = TTF_FontHeight(font);
     block.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
 
@@ -220,7 +233,8 @@ const TextBlock* TextRenderer::Get(const std::string& text, const TextStyle& sty
     std::string key = text;
     key += '\0';
     key += std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(style.wrapWidth) +
-           "/" + std::to_string(style.lineSpacing) + "/" + std::to_string(style.alignX);
+           (style.breakWords ? "w" : "") + "/" + std::to_string(style.lineSpacing) + "/" +
+           std::to_string(style.alignX);
     auto [it, added] = _blocks.try_emplace(std::move(key));
     if (added) Build(it->second.block, font, text, style);
     it->second.lastUsed = _frame;

@@ -14,9 +14,10 @@ namespace render::gl {
 struct TextStyle {
     int pixelSize = 14;
     bool bold = false;
-    int wrapWidth = 0;     // lines break at spaces to fit this width; 0: only at line breaks
-    float lineSpacing = 1; // times the font's line height
-    float alignX = 0;      // 0 left, 0.5 centre, 1 right: where shorter lines sit in the block
+    int wrapWidth = 0;       // lines break at spaces to fit this width; 0: only at line breaks
+    float lineSpacing = 1;   // times the font's line height
+    float alignX = 0;        // 0 left, 0.5 centre, 1 right: where shorter lines sit in the block
+    bool breakWords = false; // a word wider than the line breaks between characters, else ends in "…"
 };
 
 // A laid-out text drawn into a texture: white glyphs whose alpha is their coverage. Line i fills
@@ -64,7 +65,7 @@ private:
         long long lastUsed = 0;
     };
     TTF_Font* Font(int pixelSize, bool bold);
-    std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int wrapWidth);
+    std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int wrapWidth, bool breakWords);
     void Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style);
 
     std::string _regularFile;

@@ -4,9 +4,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/GlWindow.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,7 +17,8 @@ using namespace engine;
 
 namespace {
 
-// The app at 540 x 960 in an offscreen window, past its boot, with the consent already given.
+// The app at 540 x 960 in an offscreen window, past its boot, with the consent already given and
+// the storage permission already asked for.
 struct MenuRender : ::testing::Test {
     testsupport::TempDir data;
     std::unique_ptr<windowing::GlWindow> window;
@@ -40,6 +41,7 @@ struct MenuRender : ::testing::Test {
         options.quiet = true;
         app = std::make_unique<App>(*engine, options);
         PlayerPrefs::SetInt("FirstLounch", 1);
+        PlayerPrefs::SetInt("FirstPremission", 1);
         PlayerPrefs::Save();
     }
     void TearDown() override {

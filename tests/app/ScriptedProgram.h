@@ -1,0 +1,40 @@
+#pragma once
+// Runs the real program headless on a script, with a data folder kept between runs.
+#include "tests/support/TestSupport.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#ifdef SKINSHELF_APP_PROGRAM
+
+namespace apptest {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// `extra` goes onto the command line as it is.
+inline RunResult RunScript(const testsupport::TempDir& dir, const std::string& name,
+                           const std::string& script, const std::string& extra = "") {
+    auto file = dir.Path() / name;
+    testsupport::WriteFile(file, script);
+    std::string command = std::string(SKINSHELF_APP_PROGRAM) + " --headless --quiet --data '" +
+                          (dir.Path() / "data").string() + "' --resources '" +
+                          testsupport::ResourcesDir().string() + "' --script '" + file.string() + "' " +
+                          extra + " 2>&1";
+    RunResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        r.output.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+} // namespace apptest
+
+#endif
