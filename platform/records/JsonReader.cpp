@@ -405,6 +405,16 @@ template <class F> void WithValue(JsonValue& v, F&& f) {
     Invalid(simdjson::TAPE_ERROR);
 }
 
+// A scalar read from a piece. An object or array there is of the wrong type; it is named without
+// parsing it, since the parser reads a value at the top of a document only as that document.
+template <class F> void WithScalar(JsonValue& v, const char* expected, F&& f) {
+    const char c = v.piece.front();
+    if (c == '{' || c == '[')
+        throw JsonError(std::string("expected ") + expected + ", found " +
+                        (c == '{' ? "an object" : "an array"));
+    WithValue(v, f);
+}
+
 // The members of a large document's top object, read in pieces; false when its structure does not
 // scan (it is then read whole).
 bool ReadInPieces(std::string_view text, const char* end, void* target, JsonReader::MemberFn member) {
@@ -541,12 +551,12 @@ void JsonReader::ReadArray(JsonValue& value, void* target, ReserveFn reserve, El
 }
 
 void JsonReader::Read(JsonValue& value, std::int64_t& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a 64-bit integer", [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_int64().get(out)) Fail(value.value, error, "a 64-bit integer");
 }
 
 void JsonReader::Read(JsonValue& value, std::int32_t& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a 32-bit integer", [&](JsonValue& v) { Read(v, out); });
     std::int64_t wide = 0;
     if (auto error = value.value.get_int64().get(wide)) Fail(value.value, error, "a 32-bit integer");
     if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
@@ -555,17 +565,17 @@ void JsonReader::Read(JsonValue& value, std::int32_t& out) {
 }
 
 void JsonReader::Read(JsonValue& value, bool& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "true or false", [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_bool().get(out)) Fail(value.value, error, "true or false");
 }
 
 void JsonReader::Read(JsonValue& value, double& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a number", [&](JsonValue& v) { Read(v, out); });
     if (auto error = value.value.get_double().get(out)) Fail(value.value, error, "a number");
 }
 
 void JsonReader::Read(JsonValue& value, float& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a number", [&](JsonValue& v) { Read(v, out); });
     // The text is read as a float directly: going through double could round twice.
     double wide = 0;
     std::string_view token = TrimRight(value.value.raw_json_token());
@@ -581,7 +591,7 @@ void JsonReader::Read(JsonValue& value, float& out) {
 }
 
 void JsonReader::Read(JsonValue& value, SharedText& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a string", [&](JsonValue& v) { Read(v, out); });
     std::string_view raw = gShared ? value.value.raw_json_token() : std::string_view();
     std::string_view text;
     if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
@@ -601,14 +611,21 @@ void JsonReader::Read(JsonValue& value, SharedText& out) {
 }
 
 void JsonReader::Read(JsonValue& value, std::string& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) return WithScalar(value, "a string", [&](JsonValue& v) { Read(v, out); });
     std::string_view text;
     if (auto error = value.value.get_string().get(text)) Fail(value.value, error, "a string");
     out.assign(text.data(), text.size());
 }
 
 void JsonReader::Read(JsonValue& value, JsonText& out) {
-    if (value.pieceScratch) return WithValue(value, [&](JsonValue& v) { Read(v, out); });
+    if (value.pieceScratch) {
+        // A piece is its own text, its brackets matched by the split; like the parser, only its
+        // first character is looked at here.
+        if (std::string_view("{[\"-0123456789tfn").find(value.piece.front()) == std::string_view::npos)
+            Invalid(simdjson::TAPE_ERROR);
+        out.text.assign(value.piece.data(), value.piece.size());
+        return;
+    }
     od::json_type type;
     if (auto error = value.value.type().get(type)) Invalid(error);
     std::string_view raw;
