@@ -2,7 +2,7 @@
 // Scripts that take the real app, from a fresh data folder, to the screens the benchmarks measure.
 namespace benchscripts {
 
-// Boot, the first-launch consent answered, the menu.
+// Boot, the first-launch consent and storage question answered, the menu.
 inline const char* kToMenu = "wait 3\n"
                              "expect-scene Menu\n"
                              "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
@@ -13,6 +13,8 @@ inline const char* kToMenu = "wait 3\n"
                              "type 2001\n"
                              "key return\n"
                              "press-action PrivacyPolicy.CloseWindow\n"
+                             "frames 20\n"
+                             "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                              "frames 30\n";
 // From the menu: the first skin in the preview, walking (the second animation of the list).
 inline const char* kToWalkingPreview = "press-first PreviewFromJson\n"

@@ -143,6 +143,7 @@ pid_t StartApp(const Case& c, const fs::path& dir) {
         // Start-up: the first-launch questions were answered on an earlier launch.
         engine::PlayerPrefs::Open(dir / "data" / "settings.sqlite");
         engine::PlayerPrefs::SetInt("FirstLounch", 1);
+        engine::PlayerPrefs::SetInt("FirstPremission", 1);
         engine::PlayerPrefs::Save();
         engine::PlayerPrefs::Close();
     } else {

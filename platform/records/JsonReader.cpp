@@ -245,38 +245,6 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Whether a trimmed value's text is one value only: a container closed at its last character, a
-// string closed there, or a word of a number or literal. What it holds is checked when it is read.
-bool OneValue(std::string_view value) {
-    const char first = value.front();
-    if (first == '{' || first == '[') {
-        int depth = 0;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            char c = value[i];
-            if (c == '"') {
-                for (++i; i < value.size() && value[i] != '"'; ++i)
-                    if (value[i] == '\\') ++i;
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                return i + 1 == value.size();
-            }
-        }
-        return false;
-    }
-    if (first == '"') {
-        std::size_t i = 1;
-        for (; i < value.size() && value[i] != '"'; ++i)
-            if (value[i] == '\\') ++i;
-        return i + 1 == value.size();
-    }
-    for (char c : value)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
-              c == '+' || c == '.'))
-            return false;
-    return true;
-}
-
 // Splits the text of one JSON object or array into its members' keys and values (keys empty for
 // an array), trimmed of white space. Only the brackets, quotes, commas and colons between them are
 // checked; each value is checked when it is read. False when the text is not such a container or
@@ -289,13 +257,17 @@ bool Split(std::string_view text, std::vector<std::pair<std::string_view, std::s
             ++i;
     };
     auto string = [&]() -> bool { // at a quote: past the closing one
-        for (++i; i < n; ++i) {
-            if (text[i] == '\\') {
-                ++i;
-            } else if (text[i] == '"') {
-                ++i;
-                return true;
-            }
+        const std::size_t begin = ++i;
+        while (i < n) {
+            // Long strings (pictures) are passed over a quote at a time.
+            const void* quote = std::memchr(text.data() + i, '"', n - i);
+            if (!quote) return false;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+            std::size_t slashes = 0;
+            while (at - slashes > begin && text[at - 1 - slashes] == '\\')
+                ++slashes;
+            i = at + 1;
+            if (slashes % 2 == 0) return true;
         }
         return false;
     };
@@ -321,19 +293,24 @@ bool Split(std::string_view text, std::vector<std::pair<std::string_view, std::s
                 ++i;
                 skip();
             }
+            // The value runs to the next comma or closer outside brackets; it must be one value only
+            // (a container or string ending where it closes, or one word of a number or literal).
             std::size_t start = i;
+            std::size_t firstEnd = std::string_view::npos;
             int depth = 0;
             while (i < n) {
                 char c = text[i];
                 if (c == '"') {
                     if (!string()) return false;
+                    if (depth == 0 && firstEnd == std::string_view::npos) firstEnd = i;
                     continue;
                 }
                 if (c == '{' || c == '[') {
+                    if (depth == 0 && firstEnd != std::string_view::npos) return false;
                     ++depth;
                 } else if (c == '}' || c == ']') {
                     if (depth == 0) break;
-                    --depth;
+                    if (--depth == 0 && firstEnd == std::string_view::npos) firstEnd = i + 1;
                 } else if (c == ',' && depth == 0) {
                     break;
                 }
@@ -343,7 +320,15 @@ bool Split(std::string_view text, std::vector<std::pair<std::string_view, std::s
             std::string_view value = text.substr(start, i - start);
             while (!value.empty() && IsSpace(value.back()))
                 value.remove_suffix(1);
-            if (value.empty() || !OneValue(value)) return false;
+            if (value.empty()) return false;
+            if (firstEnd != std::string_view::npos) {
+                if (start + value.size() != firstEnd) return false;
+            } else {
+                for (char c : value)
+                    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          c == '-' || c == '+' || c == '.'))
+                        return false;
+            }
             out.emplace_back(key, value);
             if (text[i] == ',') {
                 ++i;
