@@ -141,6 +141,7 @@ Transform* MakeGrid(const std::string& name, Transform* parent, float top, Vecto
     GameObject* g = kit::MakeRect(name, parent);
     kit::Fill(g->rectTransform(), 0, 0, top, 0);
     auto* scroll = g->AddComponent<ScrollRect>();
+    scroll->SetScrollSensitivity(style::WheelStep);
     g->AddComponent<Image>()->SetColor(style::Clear);
     GameObject* viewport = kit::MakeRect("Viewport", g->transform());
     kit::Fill(viewport->rectTransform());
