@@ -134,10 +134,11 @@ SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
     auto* access = permission->AddComponent<StorageAccess>();
     Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", kit::style::SurfaceRaised);
     Localized(Label(ask), "StorageAccessAsk");
-    ask->onClick.AddListener("StorageAccess.Ask", [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
-        if (saver) saver->ClosePopUp();
-        if (access) access->Ask();
-    });
+    ask->onClick.AddListener("StorageAccess.Ask",
+                             [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
+                                 if (saver) saver->ClosePopUp();
+                                 if (access) access->Ask();
+                             });
     GameObject* done =
         InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
                   "Start Minecraft and choose the custom skin in the dressing room.");
@@ -241,6 +242,7 @@ void BuildPaintScene() {
     editor->_character = stage.character;
     editor->_painting = painting;
     editor->_outline = BuildTexelOutline();
+    saver->_hideWhilePicturing = editor->_outline;
     auto* exit = logic->AddComponent<PaintExit>();
     exit->_editor = editor;
     exit->_saver = saver;
