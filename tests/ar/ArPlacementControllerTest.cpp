@@ -273,12 +273,13 @@ TEST(ArPlacementController, TheScreenStaysAwakeOnlyWhileTheSessionTracks) {
     EXPECT_EQ(Screen::SleepTimeoutValue(), SleepTimeout::NeverSleep);
 }
 
-TEST(ArPlacementController, TheBackKeyQuitsAtOnce) {
+// On the desktop Escape is the scene's back arrow (a shortcut of the scene), never a quit.
+TEST(ArPlacementController, EscapeDoesNotQuitTheApp) {
     PlacementTest t;
     t.Build();
     t.Frames(1);
     t.engine().input().Key(KeyCode::Escape, true);
     t.Frames(1);
-    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(Application::IsQuitRequested());
     EXPECT_TRUE(t.toast.Shown().empty());
 }
