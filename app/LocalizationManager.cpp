@@ -28,8 +28,8 @@ void LocalizationManager::Awake() {
         _localization = engine::JsonUtility::FromJson<LocalizationLanguage>(LoadResourceTextfile("strings"));
     } catch (const std::exception& e) {
         _localization = {};
-        engine::Debug::LogWarning(std::string("The text table \"strings\" could not be read, labels stay empty: ") +
-                           e.what());
+        engine::Debug::LogWarning(
+            std::string("The text table \"strings\" could not be read, labels stay empty: ") + e.what());
     }
     _langauge = engine::Application::systemLanguage() == engine::SystemLanguage::Russian ? Ru : En;
 }

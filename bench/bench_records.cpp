@@ -28,7 +28,8 @@ const std::string& CatalogueText() {
                 std::vector<unsigned char> png(2200 + random() % 200);
                 for (auto& b : png)
                     b = static_cast<unsigned char>(random());
-                category.skins.push_back(Skin{id, "Skin number " + std::to_string(id), engine::Base64::Encode(png),
+                category.skins.push_back(Skin{id, "Skin number " + std::to_string(id),
+                                              engine::Base64::Encode(png),
                                               "skin_" + std::to_string(id) + ".png"});
                 ++id;
             }

@@ -48,7 +48,8 @@ void SkinSelector::Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, c
     engine::SceneManager::LoadScene("SkinPreview");
 }
 
-void SkinSelector::SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id, const std::string& name) {
+void SkinSelector::SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id,
+                             const std::string& name) {
     // Known before the preview starts loading, so nothing of the last catalogue skin is left on it.
     _ownSkin = OwnSkin{id, name};
     Select(std::move(skinImage), nullptr);

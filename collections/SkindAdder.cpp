@@ -66,8 +66,9 @@ std::string ReasonFor(const std::exception& failure) {
         case engine::ImageError::Kind::NotAPicture:
             return Localized("BadSkinNotPicture", "This is not a picture. Pick a PNG or JPEG file.");
         case engine::ImageError::Kind::TooLarge:
-            return Localized("BadSkinTooLarge",
-                             "The picture is far too large for a skin. A skin is 64 × 64 or 128 × 128 pixels.");
+            return Localized(
+                "BadSkinTooLarge",
+                "The picture is far too large for a skin. A skin is 64 × 64 or 128 × 128 pixels.");
         case engine::ImageError::Kind::Damaged:
             break;
         }
@@ -105,8 +106,9 @@ std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path)
     // Before the size check: the preview model wears whatever was picked.
     _skinMaterial->SetMainTexture(texture);
     if (CheckSkin(*texture)) return texture;
-    std::string reason = Localized("BadSkinWrongSize",
-                                   "The picture is {size} pixels. Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
+    std::string reason =
+        Localized("BadSkinWrongSize",
+                  "The picture is {size} pixels. Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
     std::string size = std::to_string(texture->width()) + " × " + std::to_string(texture->height());
     if (auto at = reason.find("{size}"); at != std::string::npos) reason.replace(at, 6, size);
     ShowBadSkin(path, reason);

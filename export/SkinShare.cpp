@@ -43,7 +43,8 @@ std::string SkinShare::SharedFileTitle() {
     // (named after the title alone) or another own skin's of the same name, nor the own skins'
     // previews (named after the number alone).
     std::string name;
-    for (char c : own->name) name += (c == '/' || c == '\0') ? '_' : c;
+    for (char c : own->name)
+        name += (c == '/' || c == '\0') ? '_' : c;
     if (name.empty()) return "my-skin-" + std::to_string(own->id);
     return name + " (" + std::to_string(own->id) + ")";
 }

@@ -1,5 +1,7 @@
 #include "menu/SkinSearch.h"
 
+#include "platform/engine/Utf8.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -27,24 +29,6 @@ char32_t Next(std::string_view s, size_t& i, bool& raw) {
     }
     i += n;
     return c;
-}
-
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 char32_t Lower(char32_t c) {
@@ -77,7 +61,7 @@ std::string SkinSearch::Fold(std::string_view utf8) {
         if (raw)
             out += static_cast<char>(c);
         else
-            Append(out, Lower(c));
+            engine::AppendUtf8(out, Lower(c));
     }
     return out;
 }

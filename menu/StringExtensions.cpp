@@ -1,5 +1,7 @@
 #include "menu/StringExtensions.h"
 
+#include "platform/engine/Utf8.h"
+
 #include <cstdint>
 
 namespace {
@@ -19,26 +21,6 @@ char32_t DecodeFirst(const std::string& s, size_t& length) {
     }
     length = n;
     return c;
-}
-
-std::string Encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 bool Odd(char32_t c) {
@@ -100,7 +82,9 @@ std::string StringExtensions::FirstCharToUpper(const std::string& input) {
     if (length == 0) return input;
     char32_t upper = ToUpper(first);
     if (upper == first) return input;
-    return Encode(upper) + input.substr(length);
+    std::string out;
+    engine::AppendUtf8(out, upper);
+    return out + input.substr(length);
 }
 
 std::string StringExtensions::FirstCharToUpper(const char* input) {

@@ -5,6 +5,7 @@
 #include "painting/PaintedSkinSaver.h"
 #include "painting/SkinEditor.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -16,6 +17,11 @@ void PaintExit::Update() {
         return;
     }
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // An open pop-up's own button took the key (its OK closes it): nothing more happens. Keys
+    // typed into a field count as used too; the colour window closes on Escape all the same.
+    auto* events = engine::EventSystem::Current();
+    bool colourWindowOpen = _colourPicker && _colourPicker->_window && _colourPicker->_window->activeSelf();
+    if (events && events->KeyUsed(KeyCode::Escape) && !colourWindowOpen) return;
     // Escape closes what is open, the innermost first.
     if (_colourPicker && _colourPicker->_window && _colourPicker->_window->activeSelf())
         _colourPicker->Close();

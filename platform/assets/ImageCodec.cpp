@@ -171,7 +171,8 @@ ImageHeader ImageCodec::ReadHeader(std::span<const uint8_t> bytes) {
             Fail("cannot decode JPEG image: the header is truncated or damaged");
         return header;
     }
-    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)", ImageError::Kind::NotAPicture);
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)",
+         ImageError::Kind::NotAPicture);
 }
 
 DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
@@ -180,7 +181,8 @@ DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, ui
     if (bytes.empty()) Fail("the image data is empty");
     if (IsPng(bytes)) return DecodePng(bytes, channels, maxPixels);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes, channels, maxPixels);
-    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)", ImageError::Kind::NotAPicture);
+    Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)",
+         ImageError::Kind::NotAPicture);
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int height, int channels) {

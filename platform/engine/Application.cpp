@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-ApplicationState& A() { return Engine::Current().app(); }
+ApplicationState& A() {
+    return Engine::Current().app();
+}
 } // namespace
 
 SystemLanguage LanguageFromLocale(std::string_view locale) {
@@ -39,27 +41,52 @@ SystemLanguage LanguageFromEnvironment() {
 
 std::string DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/skinshelf";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/skinshelf";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/skinshelf";
     return ".skinshelf";
 }
 
-const std::string& Application::PersistentDataPath() { return A().persistentDataPath; }
-const std::string& Application::DataPath() { return A().dataPath; }
-SystemLanguage Application::systemLanguage() { return A().systemLanguage; }
-int Application::TargetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+const std::string& Application::PersistentDataPath() {
+    return A().persistentDataPath;
+}
+const std::string& Application::DataPath() {
+    return A().dataPath;
+}
+SystemLanguage Application::systemLanguage() {
+    return A().systemLanguage;
+}
+int Application::TargetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
 void Application::OpenURL(const std::string& address) {
     auto& a = A();
     a.openedUrls.push_back(address);
     if (a.openUrl) a.openUrl(address);
 }
-void Application::Quit() { A().quitRequested = true; }
-bool Application::IsQuitRequested() { return A().quitRequested; }
+void Application::Quit() {
+    A().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return A().quitRequested;
+}
 
-int Screen::Width() { return A().screenWidth; }
-int Screen::Height() { return A().screenHeight; }
-float Screen::Dpi() { return A().dpi; }
-int Screen::SleepTimeoutValue() { return A().sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { A().sleepTimeout = value; }
+int Screen::Width() {
+    return A().screenWidth;
+}
+int Screen::Height() {
+    return A().screenHeight;
+}
+float Screen::Dpi() {
+    return A().dpi;
+}
+int Screen::SleepTimeoutValue() {
+    return A().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    A().sleepTimeout = value;
+}
 
 } // namespace engine

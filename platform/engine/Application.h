@@ -7,7 +7,17 @@
 
 namespace engine {
 
-enum class SystemLanguage { Unknown, English, Russian, Ukrainian, Belarusian, German, French, Spanish, Other };
+enum class SystemLanguage {
+    Unknown,
+    English,
+    Russian,
+    Ukrainian,
+    Belarusian,
+    German,
+    French,
+    Spanish,
+    Other
+};
 
 // "ru_RU.UTF-8" -> Russian, "uk" -> Ukrainian, "en_GB" -> English, "" -> Unknown.
 SystemLanguage LanguageFromLocale(std::string_view locale);

@@ -6,8 +6,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject->transform(); }
-RectTransform* Component::rectTransform() const { return _gameObject->rectTransform(); }
+Transform* Component::transform() const {
+    return _gameObject->transform();
+}
+RectTransform* Component::rectTransform() const {
+    return _gameObject->rectTransform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _gameObject && !_gameObject->IsBeingDestroyed() && _gameObject->activeInHierarchy();
@@ -29,8 +33,12 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartCoroutine(Routine routine, std::string name) {
     Engine::Current().StartRoutine(this, std::move(routine), std::move(name));
 }
-void Component::StopCoroutine(const std::string& name) { Engine::Current().StopRoutines(this, &name); }
-void Component::StopAllCoroutines() { Engine::Current().StopRoutines(this, nullptr); }
+void Component::StopCoroutine(const std::string& name) {
+    Engine::Current().StopRoutines(this, &name);
+}
+void Component::StopAllCoroutines() {
+    Engine::Current().StopRoutines(this, nullptr);
+}
 int Component::RunningCoroutines(const std::string& name) const {
     return Engine::Current().CountRoutines(this, name.empty() ? nullptr : &name);
 }

@@ -72,9 +72,13 @@ private:
 
 } // namespace engine
 
-#define SKINSHELF_COMPONENT(Type)                                                                              \
-public:                                                                                                        \
-    static constexpr const char* StaticTypeName() { return #Type; }                                            \
-    const char* TypeName() const override { return #Type; }                                                    \
-                                                                                                               \
+#define SKINSHELF_COMPONENT(Type)                                                                            \
+public:                                                                                                      \
+    static constexpr const char* StaticTypeName() {                                                          \
+        return #Type;                                                                                        \
+    }                                                                                                        \
+    const char* TypeName() const override {                                                                  \
+        return #Type;                                                                                        \
+    }                                                                                                        \
+                                                                                                             \
 private:

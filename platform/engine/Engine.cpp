@@ -32,9 +32,15 @@ std::string EngineSystem::Name() const {
 }
 
 namespace detail {
-long long CurrentFrame() { return Engine::Current().time().frameCount; }
-double CurrentGameTime() { return Engine::Current().time().time; }
-double CurrentRealtime() { return Engine::Current().time().realtime; }
+long long CurrentFrame() {
+    return Engine::Current().time().frameCount;
+}
+double CurrentGameTime() {
+    return Engine::Current().time().time;
+}
+double CurrentRealtime() {
+    return Engine::Current().time().realtime;
+}
 } // namespace detail
 
 Engine::Engine() {
@@ -47,13 +53,15 @@ Engine::~Engine() {
     // Free everything while this engine is still current, so components can reach it.
     _routines.clear();
     _invokes.clear();
-    for (auto& object : _objects) object->_destroyed = true;
+    for (auto& object : _objects)
+        object->_destroyed = true;
     for (Component* c : _components) {
         if (c && c->_awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     _components.clear();
     // Children before parents keeps the transform links valid while freeing.
-    while (!_objects.empty()) _objects.pop_back();
+    while (!_objects.empty())
+        _objects.pop_back();
     _systems.clear();
     s_current = nullptr;
 }
@@ -63,13 +71,16 @@ Engine& Engine::Current() {
     return *s_current;
 }
 
-bool Engine::HasCurrent() { return s_current != nullptr; }
+bool Engine::HasCurrent() {
+    return s_current != nullptr;
+}
 
 void Engine::Guard(const Component* component, const char* step, const std::function<void()>& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed: " + e.what());
+        Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step +
+                        " failed: " + e.what());
     } catch (...) {
         Debug::LogError(std::string(component ? component->TypeName() : "Engine") + "." + step + " failed");
     }
@@ -184,8 +195,12 @@ FrameDemand Engine::NextFrameDemand() const {
     return demand;
 }
 
-void RequestFrame() { Engine::Current().RequestFrame(); }
-void RequestWakeIn(double realSeconds) { Engine::Current().RequestWakeIn(realSeconds); }
+void RequestFrame() {
+    Engine::Current().RequestFrame();
+}
+void RequestWakeIn(double realSeconds) {
+    Engine::Current().RequestWakeIn(realSeconds);
+}
 
 void Engine::RunStarts() {
     // Components created by a Start are started in the same pass, before anything updates.
@@ -199,7 +214,9 @@ void Engine::RunStarts() {
 
 // ---- scenes --------------------------------------------------------------------------------
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    _builders[name] = std::move(builder);
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!_builders.count(name)) throw std::invalid_argument("Scene '" + name + "' is not registered");
@@ -215,7 +232,9 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     return _pendingAsync;
 }
 
-int Engine::CurrentBuildScene() const { return _buildingScene ? _buildingScene : _activeScene.handle; }
+int Engine::CurrentBuildScene() const {
+    return _buildingScene ? _buildingScene : _activeScene.handle;
+}
 
 void Engine::ApplySceneChange() {
     std::string name;
@@ -230,7 +249,8 @@ void Engine::ApplySceneChange() {
         return;
     }
     DestroySceneObjects();
-    for (auto& s : _systems) s->OnSceneChanged();
+    for (auto& s : _systems)
+        s->OnSceneChanged();
     _activeScene = {name, _nextSceneHandle++};
     _buildingScene = _activeScene.handle;
     {
@@ -256,7 +276,9 @@ void Engine::DestroySceneObjects() {
 
 // ---- objects -------------------------------------------------------------------------------
 
-Engine::BuildScope::BuildScope() { Engine::Current()._buildDepth++; }
+Engine::BuildScope::BuildScope() {
+    Engine::Current()._buildDepth++;
+}
 Engine::BuildScope::~BuildScope() {
     Engine& e = Engine::Current();
     if (--e._buildDepth == 0) e.EndBuild();
@@ -277,7 +299,9 @@ void Engine::EndBuild() {
     if (--_buildDepth == 0 && !_buildQueue.empty()) EndBuild();
 }
 
-void Engine::Register(std::unique_ptr<GameObject> object) { _objects.push_back(std::move(object)); }
+void Engine::Register(std::unique_ptr<GameObject> object) {
+    _objects.push_back(std::move(object));
+}
 
 void Engine::RegisterComponent(Component* component) {
     _components.push_back(component);
@@ -310,7 +334,8 @@ void Engine::MarkDestroyed(GameObject* object) {
         StopRoutines(c.get(), nullptr);
         CancelInvokes(c.get(), nullptr);
     }
-    for (Transform* child : object->_transform->Children()) MarkDestroyed(child->gameObject());
+    for (Transform* child : object->_transform->Children())
+        MarkDestroyed(child->gameObject());
 }
 
 void Engine::MarkDestroyed(Component* component) {
@@ -323,13 +348,15 @@ void Engine::MarkDestroyed(Component* component) {
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
     Transform* root = object->transform();
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     std::vector<GameObject*> stack{root->gameObject()};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->_sceneHandle = 0;
-        for (Transform* c : g->transform()->Children()) stack.push_back(c->gameObject());
+        for (Transform* c : g->transform()->Children())
+            stack.push_back(c->gameObject());
     }
 }
 
@@ -379,14 +406,17 @@ void Engine::FreeDestroyed() {
         if (p && !p->gameObject()->_destroyed) g->transform()->SetParent(nullptr, false);
     }
     std::vector<std::unique_ptr<GameObject>> freed;
-    auto keep = std::stable_partition(_objects.begin(), _objects.end(), [](auto& o) { return !o->_destroyed; });
-    for (auto it = keep; it != _objects.end(); ++it) freed.push_back(std::move(*it));
+    auto keep =
+        std::stable_partition(_objects.begin(), _objects.end(), [](auto& o) { return !o->_destroyed; });
+    for (auto it = keep; it != _objects.end(); ++it)
+        freed.push_back(std::move(*it));
     _objects.erase(keep, _objects.end());
     // Free deepest objects first so no transform outlives its parent's bookkeeping.
     std::stable_sort(freed.begin(), freed.end(), [](auto& a, auto& b) {
         auto depth = [](const GameObject* g) {
             int d = 0;
-            for (Transform* t = g->transform()->parent(); t; t = t->parent()) ++d;
+            for (Transform* t = g->transform()->parent(); t; t = t->parent())
+                ++d;
             return d;
         };
         return depth(a.get()) > depth(b.get());
@@ -420,8 +450,8 @@ bool Engine::Resume(RoutineEntry& entry) {
         try {
             std::rethrow_exception(h.promise().error);
         } catch (const std::exception& e) {
-            Debug::Log(std::string(entry.owner ? entry.owner->TypeName() : "Routine") + " routine " + entry.name +
-                       " failed: " + e.what());
+            Debug::Log(std::string(entry.owner ? entry.owner->TypeName() : "Routine") + " routine " +
+                       entry.name + " failed: " + e.what());
         } catch (...) {
             Debug::LogError("A routine failed");
         }
@@ -571,11 +601,17 @@ GameObject* FindObjectByPath(const std::string& path) {
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     Engine::Current().RegisterScene(name, std::move(builder));
 }
-bool SceneManager::IsRegistered(const std::string& name) { return Engine::Current().IsSceneRegistered(name); }
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Engine::Current().IsSceneRegistered(name);
+}
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Current().LoadScene(name);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Engine::Current().LoadSceneAsync(name);
 }
-Scene SceneManager::GetActiveScene() { return Engine::Current().ActiveScene(); }
+Scene SceneManager::GetActiveScene() {
+    return Engine::Current().ActiveScene();
+}
 
 } // namespace engine

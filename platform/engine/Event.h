@@ -22,7 +22,8 @@ public:
     // Listeners added while invoking wait for the next invoke.
     void Invoke(Args... args) const {
         auto copy = _listeners;
-        for (auto& l : copy) l.call(args...);
+        for (auto& l : copy)
+            l.call(args...);
     }
     const std::vector<Listener>& Listeners() const { return _listeners; }
     bool Calls(const std::string& name) const {
@@ -41,5 +42,5 @@ using Action = Event<>;
 } // namespace engine
 
 // A listener named after the operation it calls: SKINSHELF_CALL(ScreenManager, OpenFAQ, manager).
-#define SKINSHELF_CALL(Type, Operation, object)                                                               \
+#define SKINSHELF_CALL(Type, Operation, object)                                                              \
     std::string(#Type "." #Operation), [ref = ::engine::Ref<Type>(object)]() { ref->Operation(); }

@@ -44,7 +44,8 @@ void GameObject::NotifyActivation(bool nowActive) {
     Engine& engine = Engine::Current();
     // Copy: a step may add components.
     std::vector<Component*> components;
-    for (auto& c : _components) components.push_back(c.get());
+    for (auto& c : _components)
+        components.push_back(c.get());
     for (Component* c : components) {
         if (nowActive) {
             if (!c->_queued) engine.WakeComponent(c);
@@ -70,7 +71,8 @@ void GameObject::OnParentChanged() {
             GameObject* g = stack.back();
             stack.pop_back();
             g->_sceneHandle = scene;
-            for (Transform* c : g->_transform->Children()) stack.push_back(c->gameObject());
+            for (Transform* c : g->_transform->Children())
+                stack.push_back(c->gameObject());
         }
     }
 }

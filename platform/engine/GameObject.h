@@ -20,7 +20,9 @@ public:
     // A new object in the scene being built (or the active scene). `rect` gives it a RectTransform
     // (every interface object has one).
     static GameObject* Create(std::string name, Transform* parent = nullptr, bool rect = false);
-    static GameObject* CreateUI(std::string name, Transform* parent) { return Create(std::move(name), parent, true); }
+    static GameObject* CreateUI(std::string name, Transform* parent) {
+        return Create(std::move(name), parent, true);
+    }
 
     ~GameObject() override;
 
@@ -103,7 +105,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }

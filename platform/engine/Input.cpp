@@ -10,20 +10,27 @@ namespace engine {
 
 namespace {
 const char* const kKeyNames[] = {
-    "none", "space", "escape", "return", "backspace", "delete", "tab", "left", "right", "up", "down",
-    "home", "end", "pageup", "pagedown", "lctrl", "rctrl", "lshift", "rshift", "lalt", "ralt",
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u",
-    "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "plus", "minus"};
+    "none", "space", "escape", "return",   "backspace", "delete", "tab",    "left",   "right", "up",   "down",
+    "home", "end",   "pageup", "pagedown", "lctrl",     "rctrl",  "lshift", "rshift", "lalt",  "ralt", "a",
+    "b",    "c",     "d",      "e",        "f",         "g",      "h",      "i",      "j",     "k",    "l",
+    "m",    "n",     "o",      "p",        "q",         "r",      "s",      "t",      "u",     "v",    "w",
+    "x",    "y",     "z",      "0",        "1",         "2",      "3",      "4",      "5",     "6",    "7",
+    "8",    "9",     "f1",     "f2",       "f3",        "f4",     "f5",     "f6",     "f7",    "f8",   "f9",
+    "f10",  "f11",   "f12",    "plus",     "minus"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(KeyCode::Count));
 
-InputState& State() { return Engine::Current().input(); }
-size_t Index(KeyCode k) { return static_cast<size_t>(k); }
+InputState& State() {
+    return Engine::Current().input();
+}
+size_t Index(KeyCode k) {
+    return static_cast<size_t>(k);
+}
 } // namespace
 
 KeyCode KeyFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "enter") lower = "return";
     if (lower == "esc") lower = "escape";
     if (lower == "ctrl") lower = "lctrl";
@@ -43,19 +50,33 @@ const char* KeyName(KeyCode key) {
 
 // ---- backend side --------------------------------------------------------------------------
 
-void InputState::FingerDown(int id, Vector2 p) { _queue.push_back({Event::Kind::FingerDown, id, p, true, {}}); }
-void InputState::FingerMove(int id, Vector2 p) { _queue.push_back({Event::Kind::FingerMove, id, p, false, {}}); }
-void InputState::FingerUp(int id, Vector2 p) { _queue.push_back({Event::Kind::FingerUp, id, p, false, {}}); }
-void InputState::FingerCancel(int id) { _queue.push_back({Event::Kind::FingerCancel, id, {}, false, {}}); }
-void InputState::MouseMove(Vector2 p) { _queue.push_back({Event::Kind::MouseMove, 0, p, false, {}}); }
+void InputState::FingerDown(int id, Vector2 p) {
+    _queue.push_back({Event::Kind::FingerDown, id, p, true, {}});
+}
+void InputState::FingerMove(int id, Vector2 p) {
+    _queue.push_back({Event::Kind::FingerMove, id, p, false, {}});
+}
+void InputState::FingerUp(int id, Vector2 p) {
+    _queue.push_back({Event::Kind::FingerUp, id, p, false, {}});
+}
+void InputState::FingerCancel(int id) {
+    _queue.push_back({Event::Kind::FingerCancel, id, {}, false, {}});
+}
+void InputState::MouseMove(Vector2 p) {
+    _queue.push_back({Event::Kind::MouseMove, 0, p, false, {}});
+}
 void InputState::MouseButton(int button, bool down) {
     _queue.push_back({Event::Kind::MouseButton, button, {}, down, {}});
 }
-void InputState::Wheel(Vector2 d) { _queue.push_back({Event::Kind::Wheel, 0, d, false, {}}); }
+void InputState::Wheel(Vector2 d) {
+    _queue.push_back({Event::Kind::Wheel, 0, d, false, {}});
+}
 void InputState::Key(KeyCode key, bool down) {
     _queue.push_back({Event::Kind::Key, static_cast<int>(key), {}, down, {}});
 }
-void InputState::Text(std::string utf8) { _queue.push_back({Event::Kind::Text, 0, {}, false, std::move(utf8)}); }
+void InputState::Text(std::string utf8) {
+    _queue.push_back({Event::Kind::Text, 0, {}, false, std::move(utf8)});
+}
 
 void InputState::BeginFrame() {
     reset = false;
@@ -68,8 +89,9 @@ void InputState::BeginFrame() {
     text.clear();
 
     // Fingers that ended last frame are gone; the rest start the frame resting.
-    _fingers.erase(std::remove_if(_fingers.begin(), _fingers.end(), [](auto& f) { return f.ended || f.canceled; }),
-                   _fingers.end());
+    _fingers.erase(
+        std::remove_if(_fingers.begin(), _fingers.end(), [](auto& f) { return f.ended || f.canceled; }),
+        _fingers.end());
     for (auto& f : _fingers) {
         f.previous = f.position;
         f.began = false;
@@ -168,7 +190,9 @@ done:
 
 // ---- app side ------------------------------------------------------------------------------
 
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = State().touches;
@@ -176,7 +200,9 @@ Touch Input::GetTouch(int index) {
     return t[index];
 }
 
-const std::vector<Touch>& Input::Touches() { return State().touches; }
+const std::vector<Touch>& Input::Touches() {
+    return State().touches;
+}
 
 bool Input::GetMouseButton(int button) {
     auto& s = State();
@@ -235,14 +261,32 @@ float Input::GetAxis(std::string_view name) {
     throw std::invalid_argument("Input axis " + std::string(name) + " is not set up");
 }
 
-bool Input::GetKey(KeyCode key) { return !State().reset && State().keyHeld[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return !State().reset && State().keyDown[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return !State().reset && State().keyUp[Index(key)]; }
-const std::string& Input::InputString() { return State().text; }
-bool Input::ControlHeld() { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
-bool Input::ShiftHeld() { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
-bool Input::PointerIsTouch() { return State().pointerIsTouch; }
-bool Input::MouseHovers() { return State().mouseHovers; }
-void Input::ResetInputAxes() { State().reset = true; }
+bool Input::GetKey(KeyCode key) {
+    return !State().reset && State().keyHeld[Index(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return !State().reset && State().keyDown[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return !State().reset && State().keyUp[Index(key)];
+}
+const std::string& Input::InputString() {
+    return State().text;
+}
+bool Input::ControlHeld() {
+    return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl);
+}
+bool Input::ShiftHeld() {
+    return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift);
+}
+bool Input::PointerIsTouch() {
+    return State().pointerIsTouch;
+}
+bool Input::MouseHovers() {
+    return State().mouseHovers;
+}
+void Input::ResetInputAxes() {
+    State().reset = true;
+}
 
 } // namespace engine

@@ -38,8 +38,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object), _life(object ? object->Life() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _ptr(other.Get()), _life(other.Get() ? other.Get()->Life() : nullptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _ptr(other.Get()), _life(other.Get() ? other.Get()->Life() : nullptr) {}
 
     T* Get() const { return (_life && _life->alive) ? _ptr : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const RectTransform* RectTransform::ParentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+const RectTransform* RectTransform::ParentRect() const {
+    return dynamic_cast<const RectTransform*>(parent());
+}
 
 Vector2 RectTransform::Size() const {
     const RectTransform* p = ParentRect();

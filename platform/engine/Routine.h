@@ -13,8 +13,8 @@ namespace engine {
 struct WaitState {
     enum class Kind { None, NextFrame, EndOfFrame, Seconds, Realtime, Until, Task };
     Kind kind = Kind::None;
-    double until = 0;         // game or real time to resume at
-    long long frame = 0;      // frame in which the routine suspended
+    double until = 0;    // game or real time to resume at
+    long long frame = 0; // frame in which the routine suspended
     std::function<bool()> predicate;
     std::shared_ptr<TaskStateBase> task;
 };
@@ -25,7 +25,9 @@ public:
         WaitState wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -84,8 +86,8 @@ struct WaitForSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {WaitState::Kind::Seconds, detail::CurrentGameTime() + seconds, detail::CurrentFrame(),
-                            {}, {}};
+        h.promise().wait = {
+            WaitState::Kind::Seconds, detail::CurrentGameTime() + seconds, detail::CurrentFrame(), {}, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -94,8 +96,8 @@ struct WaitForSecondsRealtime {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {WaitState::Kind::Realtime, detail::CurrentRealtime() + seconds, detail::CurrentFrame(),
-                            {}, {}};
+        h.promise().wait = {
+            WaitState::Kind::Realtime, detail::CurrentRealtime() + seconds, detail::CurrentFrame(), {}, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -118,6 +120,8 @@ template <class T> struct TaskAwaiter {
     T await_resume() const { return task.Result(); }
 };
 
-template <class T> TaskAwaiter<T> operator co_await(Task<T> task) { return TaskAwaiter<T>{std::move(task)}; }
+template <class T> TaskAwaiter<T> operator co_await(Task<T> task) {
+    return TaskAwaiter<T>{std::move(task)};
+}
 
 } // namespace engine

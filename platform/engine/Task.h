@@ -15,9 +15,7 @@ struct TaskStateBase {
     std::exception_ptr error;
 };
 
-template <class T> struct TaskState : TaskStateBase {
-    std::optional<T> value;
-};
+template <class T> struct TaskState : TaskStateBase { std::optional<T> value; };
 
 template <class T> class Task {
 public:

@@ -11,7 +11,9 @@ namespace {
 uint64_t s_hierarchyRevision = 0;
 }
 
-uint64_t Transform::HierarchyRevision() { return s_hierarchyRevision; }
+uint64_t Transform::HierarchyRevision() {
+    return s_hierarchyRevision;
+}
 
 Transform::~Transform() {
     ++s_hierarchyRevision;
@@ -19,7 +21,8 @@ Transform::~Transform() {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : _children) child->_parent = nullptr;
+    for (Transform* child : _children)
+        child->_parent = nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -116,7 +119,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * m : m;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     if (!_parent) return localPosition();
@@ -146,7 +151,8 @@ void Transform::SetRotation(const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = _localScale;
-    for (const Transform* p = _parent; p; p = p->_parent) s *= p->_localScale;
+    for (const Transform* p = _parent; p; p = p->_parent)
+        s *= p->_localScale;
     return s;
 }
 
@@ -183,7 +189,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
 
 void Transform::DetachChildren() {
     auto children = _children;
-    for (Transform* c : children) c->SetParent(nullptr);
+    for (Transform* c : children)
+        c->SetParent(nullptr);
 }
 
 } // namespace engine

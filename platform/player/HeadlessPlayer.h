@@ -13,7 +13,9 @@ class ScriptRunner;
 // behaviour runs without sleeping.
 class HeadlessPlayer {
 public:
-    explicit HeadlessPlayer(double frameTime = 1.0 / 60) : _frameTime(frameTime) { _engine.SetRenderer(&_renderer); }
+    explicit HeadlessPlayer(double frameTime = 1.0 / 60) : _frameTime(frameTime) {
+        _engine.SetRenderer(&_renderer);
+    }
     ~HeadlessPlayer() { _engine.SetRenderer(nullptr); }
 
     engine::Engine& engine() { return _engine; }
@@ -23,7 +25,8 @@ public:
 
     void Frame() { _engine.Step(_frameTime); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
     // Frames until `done` holds (checked after each frame); false if it never did.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);

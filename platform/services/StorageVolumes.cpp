@@ -80,7 +80,8 @@ bool StorageVolumes::IsExternalStorageEmulated(const std::string& folder) const 
 
 void StorageVolumes::WriteFile(const std::string& path, std::span<const uint8_t> bytes) const {
     if (!Permissions::Instance().HasUserAuthorizedPermission(kWritePermission))
-        throw std::runtime_error("writing " + path + " is refused: the storage write permission is not granted");
+        throw std::runtime_error("writing " + path +
+                                 " is refused: the storage write permission is not granted");
     engine::File::WriteAllBytes(path, bytes);
 }
 

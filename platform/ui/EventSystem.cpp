@@ -188,8 +188,11 @@ void EventSystem::UpdateHover() {
     GameObject* old = _hovered.Get();
     if (old == now) return;
     _hovered = Ref<GameObject>(now);
-    if (old) Execute<IPointerExitHandler>(old, "OnPointerExit", [](IPointerExitHandler& h) { h.OnPointerExit(); });
-    if (now) Execute<IPointerEnterHandler>(now, "OnPointerEnter", [](IPointerEnterHandler& h) { h.OnPointerEnter(); });
+    if (old)
+        Execute<IPointerExitHandler>(old, "OnPointerExit", [](IPointerExitHandler& h) { h.OnPointerExit(); });
+    if (now)
+        Execute<IPointerEnterHandler>(now, "OnPointerEnter",
+                                      [](IPointerEnterHandler& h) { h.OnPointerEnter(); });
 }
 
 // ---- keyboard focus ------------------------------------------------------------------------
@@ -256,7 +259,8 @@ std::vector<Selectable*> EventSystem::NavigableControls() const {
         if (!rt) continue;
         Rect r = rt->WorldRect();
         Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-        if (r.width <= 0 || r.height <= 0 || centre.x < 0 || centre.y < 0 || centre.x > w || centre.y > h) continue;
+        if (r.width <= 0 || r.height <= 0 || centre.x < 0 || centre.y < 0 || centre.x > w || centre.y > h)
+            continue;
         if (!IsAncestorOrSelf(s->gameObject(), Raycast(centre))) continue;
         entries.push_back({s, r});
     }
@@ -268,7 +272,8 @@ std::vector<Selectable*> EventSystem::NavigableControls() const {
     });
     std::vector<Selectable*> out;
     out.reserve(entries.size());
-    for (auto& e : entries) out.push_back(e.control);
+    for (auto& e : entries)
+        out.push_back(e.control);
     return out;
 }
 
@@ -304,8 +309,9 @@ bool EventSystem::EditingText() const {
 
 void EventSystem::UpdateKeyboard() {
     _usedKeys.clear();
-    if (Input::GetMouseButtonDown(0) || std::any_of(Input::Touches().begin(), Input::Touches().end(),
-                                                    [](const Touch& t) { return t.phase == TouchPhase::Began; }))
+    if (Input::GetMouseButtonDown(0) ||
+        std::any_of(Input::Touches().begin(), Input::Touches().end(),
+                    [](const Touch& t) { return t.phase == TouchPhase::Began; }))
         _focusVisible = false;
     GameObject* selected = _selected.Get();
     // A selection that went away (its screen closed) or cannot take input any more drops the ring.

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
@@ -57,23 +58,8 @@ std::u32string Decode(const std::string& s) {
 
 std::string Encode(const std::u32string& s) {
     std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : s)
+        AppendUtf8(out, c);
     return out;
 }
 
@@ -268,7 +254,8 @@ void InputField::OnUpdateSelected() {
     }
     if (ctrl && Input::GetKeyDown(KeyCode::V)) {
         std::u32string pasted = Decode(Clipboard::GetText());
-        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.pop_back();
+        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r'))
+            pasted.pop_back();
         for (char32_t& c : pasted)
             if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
         insert(pasted);

@@ -106,7 +106,8 @@ int Run(const std::vector<std::string>& args) {
             start += category.skins.size();
         }
     }
-    for (const GeneratedSkin* skin : order) atlas.Add(skin->name, renderer->Render(skin->skin));
+    for (const GeneratedSkin* skin : order)
+        atlas.Add(skin->name, renderer->Render(skin->skin));
     fs::path folder = out / "thumbnails";
     RemoveOldPages(folder);
     atlas.Write(folder);

@@ -508,7 +508,7 @@ private:
         if (op == "box") {
             NetBox box =
                 Canvas().Box(EnumOf(arg(0), kPartNames, "part"), EnumOf(arg(1), kLayerNames, "layer"));
-            const std::string size = AsText(arg(2));  // a copy: arg() returns a temporary
+            const std::string size = AsText(arg(2)); // a copy: arg() returns a temporary
             if (size == "w") return Value::Number(box.w);
             if (size == "h") return Value::Number(box.h);
             if (size == "d") return Value::Number(box.d);

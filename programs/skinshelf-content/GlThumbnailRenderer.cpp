@@ -6,10 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/GlWindow.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Renderer.h"
+#include "platform/window/GlWindow.h"
 #include "programs/skinshelf-content/ThumbnailRenderer.h"
 #include "scenes/templates/PlayerModel.h"
 
@@ -33,8 +33,8 @@ const Vector3 kLookAt{0, 1.0f, 0};
 class GlThumbnails : public ThumbnailRenderer {
 public:
     GlThumbnails() {
-        _window =
-            std::make_unique<windowing::GlWindow>(windowing::WindowOptions{64, 64, "skinshelf-content", true});
+        _window = std::make_unique<windowing::GlWindow>(
+            windowing::WindowOptions{64, 64, "skinshelf-content", true});
         _renderer = std::make_unique<render::GlRenderer>();
         _engine = std::make_unique<Engine>();
         _engine->SetRenderer(_renderer.get());

@@ -6,8 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/GlWindow.h"
 #include "platform/services/StorageVolumes.h"
+#include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 

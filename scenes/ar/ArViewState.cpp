@@ -9,8 +9,8 @@ namespace scenes {
 bool ArViewState::FrontCamera() const {
     CamerSetUp* cameras = _cameras.Get();
     if (!cameras || cameras->_cameraDevices.empty()) return false;
-    const std::string& name =
-        cameras->_cameraDevices.at(static_cast<size_t>(cameras->_currentDevice) % cameras->_cameraDevices.size());
+    const std::string& name = cameras->_cameraDevices.at(static_cast<size_t>(cameras->_currentDevice) %
+                                                         cameras->_cameraDevices.size());
     for (const services::WebCamDevice& device : services::WebCamTexture::devices())
         if (device.name == name) return device.isFrontFacing;
     return false;

@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class Transform;
 } // namespace engine
+class SkinSaver;
 
 namespace scenes {
 
@@ -15,5 +16,8 @@ engine::GameObject* BuildPermissionDialog(engine::Transform* overlayCanvas,
                                           engine::GameObject* waitWhileShown = nullptr);
 // The in-app share panel showing the newest share request (scenes/common/SharePanel.cpp).
 engine::GameObject* BuildSharePanel(engine::Transform* overlayCanvas);
+// The export's pop-ups for `saver`: storage access needed (with "Allow…"), exported, not exported
+// (scenes/common/ExportPopUps.cpp).
+void BuildExportPopUps(engine::Transform* overlayCanvas, SkinSaver* saver);
 
 } // namespace scenes

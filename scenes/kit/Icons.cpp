@@ -259,7 +259,8 @@ float IconDistance(Icon icon, Vector2 p) {
                       PolygonD(p, {{0.2f, 0.2f}, {0.4f, 0.27f}, {0.27f, 0.4f}})});
     case Icon::Search:
         // A magnifier: a lens and its handle, larger than the zoom glyphs' lens.
-        return Union({RingD(p, {0.43f, 0.57f}, 0.23f, kLine * 0.9f), Capsule(p, {0.6f, 0.4f}, {0.8f, 0.2f}, kLine)});
+        return Union(
+            {RingD(p, {0.43f, 0.57f}, 0.23f, kLine * 0.9f), Capsule(p, {0.6f, 0.4f}, {0.8f, 0.2f}, kLine)});
     case Icon::Eye: {
         float lid = std::max(CircleD(p, {0.5f, 0.2f}, 0.42f), CircleD(p, {0.5f, 0.8f}, 0.42f));
         return Union({Cut(lid, CircleD(p, {0.5f, 0.5f}, 0.17f)), CircleD(p, {0.5f, 0.5f}, 0.09f)});

@@ -28,9 +28,10 @@ std::shared_ptr<Sprite> OutlineSprite(int radius) {
                 float cover = 0;
                 for (int s = 0; s < 4; ++s) {
                     float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
-                    float qx = std::fabs(px - half) - (half - radius), qy = std::fabs(py - half) - (half - radius);
-                    float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
-                              radius;
+                    float qx = std::fabs(px - half) - (half - radius),
+                          qy = std::fabs(py - half) - (half - radius);
+                    float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                              std::min(std::max(qx, qy), 0.0f) - radius;
                     float band = std::fabs(d + thickness * 0.5f) - thickness * 0.5f;
                     cover += std::clamp(0.5f - band, 0.0f, 1.0f);
                 }

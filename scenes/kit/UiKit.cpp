@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-void Place(RectTransform* r, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
+void Place(RectTransform* r, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
+           Vector2 size) {
     r->SetAnchors(anchorMin, anchorMax);
     r->SetPivot(pivot);
     r->SetAnchoredPosition(position);
@@ -48,8 +49,12 @@ void Fill(RectTransform* r, float left, float right, float top, float bottom) {
     r->SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
 }
 
-void Top(RectTransform* r, float height, float offset) { Place(r, {0, 1}, {1, 1}, {0.5f, 1}, {0, -offset}, {0, height}); }
-void Bottom(RectTransform* r, float height, float offset) { Place(r, {0, 0}, {1, 0}, {0.5f, 0}, {0, offset}, {0, height}); }
+void Top(RectTransform* r, float height, float offset) {
+    Place(r, {0, 1}, {1, 1}, {0.5f, 1}, {0, -offset}, {0, height});
+}
+void Bottom(RectTransform* r, float height, float offset) {
+    Place(r, {0, 0}, {1, 0}, {0.5f, 0}, {0, offset}, {0, height});
+}
 
 void At(RectTransform* r, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
     Place(r, anchor, anchor, pivot, position, size);
@@ -64,7 +69,9 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     return g;
 }
 
-GameObject* MakeRect(const std::string& name, Transform* parent) { return GameObject::CreateUI(name, parent); }
+GameObject* MakeRect(const std::string& name, Transform* parent) {
+    return GameObject::CreateUI(name, parent);
+}
 
 Image* MakePanel(const std::string& name, Transform* parent, Color color, float radius) {
     GameObject* g = GameObject::CreateUI(name, parent);
@@ -94,7 +101,8 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
     Image* background = MakePanel(name, parent, color, style::ButtonHeight / 2 - 8);
     auto* button = background->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(background);
-    Text* text = MakeText("Label", background->transform(), label, style::BodySize, labelColor, TextAnchor::MiddleCenter);
+    Text* text = MakeText("Label", background->transform(), label, style::BodySize, labelColor,
+                          TextAnchor::MiddleCenter);
     text->SetBold(true);
     Fill(text->rectTransform(), 24, 24, 0, 0);
     return button;
@@ -129,7 +137,8 @@ InputField* MakeInputField(const std::string& name, Transform* parent, const std
     field->SetTargetGraphic(background);
     Text* text = MakeText("Text", background->transform(), "", style::BodySize, style::Text);
     Fill(text->rectTransform(), 28, 28, 0, 0);
-    Text* hint = MakeText("Placeholder", background->transform(), placeholder, style::BodySize, style::TextMuted);
+    Text* hint =
+        MakeText("Placeholder", background->transform(), placeholder, style::BodySize, style::TextMuted);
     Fill(hint->rectTransform(), 28, 28, 0, 0);
     field->SetTextComponent(text);
     field->SetPlaceholder(hint);
@@ -173,21 +182,26 @@ ScrollRect* MakeScrollList(const std::string& name, Transform* parent, bool vert
 GameObject* MakeHeader(const std::string& name, Transform* parent, const std::string& title) {
     Image* bar = MakePanel(name, parent, style::Surface, 0);
     Top(bar->rectTransform(), style::HeaderHeight);
-    Text* text = MakeText("Title", bar->transform(), title, style::HeadingSize, style::Text, TextAnchor::MiddleCenter);
+    Text* text =
+        MakeText("Title", bar->transform(), title, style::HeadingSize, style::Text, TextAnchor::MiddleCenter);
     text->SetBold(true);
-    Fill(text->rectTransform(), style::HeaderHeight + style::Margin, style::HeaderHeight + style::Margin, 0, 0);
+    Fill(text->rectTransform(), style::HeaderHeight + style::Margin, style::HeaderHeight + style::Margin, 0,
+         0);
     return bar->gameObject();
 }
 
-GameObject* MakePopUp(const std::string& name, Transform* parent, const std::string& title, const std::string& message) {
+GameObject* MakePopUp(const std::string& name, Transform* parent, const std::string& title,
+                      const std::string& message) {
     Image* scrim = MakePanel(name, parent, style::Scrim, 0);
     Fill(scrim->rectTransform());
     Image* card = MakePanel("Card", scrim->transform(), style::Surface, 40);
     At(card->rectTransform(), {0.5f, 0.5f}, {0, 0}, {880, 620});
-    Text* t = MakeText("Title", card->transform(), title, style::HeadingSize, style::Text, TextAnchor::MiddleCenter);
+    Text* t = MakeText("Title", card->transform(), title, style::HeadingSize, style::Text,
+                       TextAnchor::MiddleCenter);
     t->SetBold(true);
     Top(t->rectTransform(), 120, 40);
-    Text* m = MakeText("Message", card->transform(), message, style::BodySize, style::TextMuted, TextAnchor::UpperCenter);
+    Text* m = MakeText("Message", card->transform(), message, style::BodySize, style::TextMuted,
+                       TextAnchor::UpperCenter);
     Fill(m->rectTransform(), 56, 56, 180, 200);
     GameObject* row = MakeRect("Buttons", card->transform());
     Bottom(row->rectTransform(), style::ButtonHeight, 48);

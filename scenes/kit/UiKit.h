@@ -16,8 +16,8 @@ namespace kit {
 
 // Places a rectangle: anchors (fractions of the parent), pivot, position from the anchor point,
 // size. The usual cases have shorthands below.
-void Place(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
-           engine::Vector2 position, engine::Vector2 size);
+void Place(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+           engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size);
 // Fills the parent, inset by `left`, `right`, `top` and `bottom`.
 void Fill(engine::RectTransform* rect, float left = 0, float right = 0, float top = 0, float bottom = 0);
 // A strip along the top of the parent, `height` tall, `offset` down from the top.
@@ -43,12 +43,14 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, c
                            engine::Color color = style::Accent, engine::Color labelColor = style::Text);
 // A round button showing an icon (child "Icon").
 engine::Button* MakeIconButton(const std::string& name, engine::Transform* parent, Icon icon,
-                               engine::Color color = style::SurfaceRaised, engine::Color iconColor = style::Text);
+                               engine::Color color = style::SurfaceRaised,
+                               engine::Color iconColor = style::Text);
 // An icon image.
 engine::Image* MakeIcon(const std::string& name, engine::Transform* parent, Icon icon,
                         engine::Color color = style::Text);
 // A single-line field with a placeholder (children "Text", "Placeholder").
-engine::InputField* MakeInputField(const std::string& name, engine::Transform* parent, const std::string& placeholder);
+engine::InputField* MakeInputField(const std::string& name, engine::Transform* parent,
+                                   const std::string& placeholder);
 // A vertical (or horizontal) scroll view: returns the scroll rect; its content is child
 // "Viewport/Content" with a vertical (horizontal) layout group sized to its entries.
 engine::ScrollRect* MakeScrollList(const std::string& name, engine::Transform* parent, bool vertical = true,

@@ -12,8 +12,8 @@
 #include "platform/records/JsonUtility.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
-#include "scenes/menu/PrivacyPage.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/PrivacyPage.h"
 
 #include <exception>
 #include <filesystem>
@@ -39,8 +39,9 @@ std::shared_ptr<AllSkins> LoadCatalogue() {
         return std::make_shared<AllSkins>(
             JsonUtility::FromJson<AllSkins>(SkinsDecoder::LoadResourceTextfile("data")));
     } catch (const std::exception& e) {
-        Debug::LogWarning(std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
-                   e.what());
+        Debug::LogWarning(
+            std::string("The catalogue \"data\" could not be read, the menu shows no categories: ") +
+            e.what());
         return std::make_shared<AllSkins>();
     }
 }
@@ -58,8 +59,9 @@ std::vector<std::shared_ptr<Sprite>> ThumbnailSprites() {
             sprites = SpriteAtlas::Load(folder).GetSprites();
         } catch (const std::exception& e) {
             sprites.clear();
-            Debug::LogWarning(std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
-                       e.what());
+            Debug::LogWarning(
+                std::string("The skin thumbnails could not be read, the lists show no pictures: ") +
+                e.what());
         }
     }
     return sprites;

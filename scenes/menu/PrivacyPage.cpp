@@ -29,8 +29,10 @@ std::string Localized(const std::string& key, const std::string& fallback) {
 
 // The folders the texts name, as they are on this computer.
 std::string StateFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return std::string(state) + "/skinshelf";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/state/skinshelf";
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::string(state) + "/skinshelf";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/state/skinshelf";
     return "~/.local/state/skinshelf";
 }
 
@@ -82,7 +84,8 @@ PrivacyPage* BuildPrivacyPage(Transform* overlay) {
     GameObject* body = kit::MakeRect("Body", panel->transform());
     kit::Fill(body->rectTransform(), 0, 0, style::HeaderHeight, 0);
     GameObject* header = kit::MakeHeader("Header", panel->transform(), "");
-    header->transform()->Find("Title")->gameObject()->AddComponent<LocalizationUnit>()->_key = "PrivacyPageTitle";
+    header->transform()->Find("Title")->gameObject()->AddComponent<LocalizationUnit>()->_key =
+        "PrivacyPageTitle";
     Button* back = kit::MakeIconButton("Back", header->transform(), kit::Icon::Back);
     kit::At(back->rectTransform(), {0, 0.5f}, {style::Margin, 0}, {style::IconButton, style::IconButton},
             {0, 0.5f});
@@ -100,7 +103,8 @@ PrivacyPage* BuildPrivacyPage(Transform* overlay) {
 
     Button* online = kit::MakeButton("OnlineCopy", column, "", style::SurfaceRaised);
     online->rectTransform()->SetSizeDelta({0, style::ButtonHeight});
-    online->transform()->Find("Label")->gameObject()->AddComponent<LocalizationUnit>()->_key = "PrivacyOnlineCopy";
+    online->transform()->Find("Label")->gameObject()->AddComponent<LocalizationUnit>()->_key =
+        "PrivacyOnlineCopy";
     online->onClick.AddListener("PrivacyPolicy.OpenPrivacyPolicyUrl", [] {
         if (PrivacyPolicy* policy = FindObjectOfType<PrivacyPolicy>()) policy->OpenPrivacyPolicyUrl();
     });

@@ -12,7 +12,6 @@
 #include "app/GoToScene.h"
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
-#include "app/StorageAccess.h"
 #include "catalogue/SkinSelector.h"
 #include "export/SkinSaver.h"
 #include "painting/ColourPicker.h"
@@ -87,13 +86,6 @@ private:
     }
 };
 
-// Hides a pop-up; its close button calls it.
-class EditorPopUpCloser : public Component {
-    SKINSHELF_COMPONENT(EditorPopUpCloser)
-public:
-    void Close() { gameObject()->SetActive(false); }
-};
-
 Text* Localized(Text* text, const char* key) {
     text->gameObject()->AddComponent<LocalizationUnit>()->_key = key;
     return text;
@@ -111,45 +103,13 @@ GameObject* InfoPopUp(Transform* overlay, const char* name, const char* titleKey
     return popUp;
 }
 
-void AddCloseButton(GameObject* popUp) {
-    auto* closer = popUp->AddComponent<EditorPopUpCloser>();
-    Button* ok = kit::AddPopUpButton(popUp, "Close", "OK");
-    Localized(Label(ok), "PopUpOk");
-    ok->onClick.AddListener(SKINSHELF_CALL(EditorPopUpCloser, Close, closer));
-}
-
 // The export of the skin being painted, with the export's pop-ups and permission handling.
 SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
     auto* saver = GameObject::Create("SkinSaver")->AddComponent<SkinSaver>();
     saver->_skin = [ref = Ref<SkinEditor>(editor)]() -> std::shared_ptr<Texture2D> {
         return ref && ref->document() ? ref->document()->ToSkin() : nullptr;
     };
-    GameObject* permission = InfoPopUp(
-        overlay, "PermissionPopUp", "ExportPermissionTitle", "Storage access needed", "ExportPermissionText",
-        "Skinshelf may not write to the storage. Allow it, then export again.");
-    Button* close = kit::AddPopUpButton(permission, "Close", "OK");
-    Localized(Label(close), "PopUpOk");
-    close->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
-    // "Allow it, then export again": the question is asked again from here.
-    auto* access = permission->AddComponent<StorageAccess>();
-    Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", kit::style::SurfaceRaised);
-    Localized(Label(ask), "StorageAccessAsk");
-    ask->onClick.AddListener("StorageAccess.Ask",
-                             [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
-                                 if (saver) saver->ClosePopUp();
-                                 if (access) access->Ask();
-                             });
-    GameObject* done =
-        InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
-                  "Start Minecraft and choose the custom skin in the dressing room.");
-    AddCloseButton(done);
-    GameObject* failed =
-        InfoPopUp(overlay, "MinecraftPopUp", "ExportFailedTitle", "Minecraft not found", "ExportFailedText",
-                  "Install Minecraft (mcpelauncher) and start it once, then export again.");
-    AddCloseButton(failed);
-    saver->_permissionPopUp = permission;
-    saver->_installCompleted = done;
-    saver->_minecraftPopUp = failed;
+    BuildExportPopUps(overlay, saver);
     return saver;
 }
 

@@ -2,12 +2,10 @@
 // panel that shows what was shared (scenes/common).
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
-#include "app/StorageAccess.h"
 #include "collections/FavoritesSystem.h"
 #include "export/SkinSaver.h"
 #include "export/SkinShare.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/KeyShortcut.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PreviewParts.h"
@@ -26,29 +24,6 @@ Text* Localized(Text* text, const char* key) {
 
 Text* Child(GameObject* object, const char* path) {
     return object->transform()->Find(path)->gameObject()->GetComponent<Text>();
-}
-
-// Hides a pop-up; the pop-ups' own close buttons call it.
-class PopUpCloser : public Component {
-    SKINSHELF_COMPONENT(PopUpCloser)
-public:
-    void Close() { gameObject()->SetActive(false); }
-};
-
-GameObject* InfoPopUp(Transform* overlay, const char* name, const char* titleKey, const char* title,
-                      const char* textKey, const char* text) {
-    GameObject* popUp = kit::MakePopUp(name, overlay, title, text);
-    Localized(Child(popUp, "Card/Title"), titleKey);
-    Localized(Child(popUp, "Card/Message"), textKey);
-    return popUp;
-}
-
-void AddCloseButton(GameObject* popUp) {
-    auto* closer = popUp->AddComponent<PopUpCloser>();
-    Button* ok = kit::AddPopUpButton(popUp, "Close", "OK");
-    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
-    Localized(Child(ok->gameObject(), "Label"), "PopUpOk");
-    ok->onClick.AddListener(SKINSHELF_CALL(PopUpCloser, Close, closer));
 }
 
 void BuildStar(PreviewParts& parts) {
@@ -70,35 +45,7 @@ void BuildExport(PreviewParts& parts, Transform* overlay) {
     Localized(Child(button->gameObject(), "Label"), "ExportButton");
     button->onClick.AddListener(SKINSHELF_CALL(SkinSaver, SaveSkinToGallery, saver));
 
-    GameObject* permission = InfoPopUp(
-        overlay, "PermissionPopUp", "ExportPermissionTitle", "Storage access needed", "ExportPermissionText",
-        "Skinshelf may not write to the storage. Allow it, then export again.");
-    Button* close = kit::AddPopUpButton(permission, "Close", "OK");
-    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Return});
-    Localized(Child(close->gameObject(), "Label"), "PopUpOk");
-    close->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
-    // "Allow it, then export again": the question is asked again from here.
-    auto* access = permission->AddComponent<StorageAccess>();
-    Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", style::SurfaceRaised);
-    Localized(Child(ask->gameObject(), "Label"), "StorageAccessAsk");
-    ask->onClick.AddListener("StorageAccess.Ask",
-                             [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
-                                 if (saver) saver->ClosePopUp();
-                                 if (access) access->Ask();
-                             });
-
-    GameObject* done =
-        InfoPopUp(overlay, "InstallCompleted", "ExportDoneTitle", "Skin exported", "ExportDoneText",
-                  "Start Minecraft and choose the custom skin in the dressing room.");
-    AddCloseButton(done);
-    GameObject* failed =
-        InfoPopUp(overlay, "MinecraftPopUp", "ExportFailedTitle", "Minecraft not found", "ExportFailedText",
-                  "Install Minecraft (mcpelauncher) and start it once, then export again.");
-    AddCloseButton(failed);
-
-    saver->_permissionPopUp = permission;
-    saver->_installCompleted = done;
-    saver->_minecraftPopUp = failed;
+    BuildExportPopUps(overlay, saver);
 }
 
 void BuildShare(PreviewParts& parts, Transform* overlay) {

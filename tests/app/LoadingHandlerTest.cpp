@@ -1,9 +1,9 @@
 #include "app/LoadingHandler.h"
 #include "app/GoToScene.h"
-#include "platform/ui/Image.h"
-#include "scenes/Scenes.h"
 #include "platform/engine/FrameScheduler.h"
 #include "platform/render/gl/FrameSignature.h"
+#include "platform/ui/Image.h"
+#include "scenes/Scenes.h"
 #include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +97,8 @@ TEST(LoadingHandlerTest, UnderTheWindowLoopsScheduleTheBarFillsInItsSecondAndThe
     while (clock < 3 && handedOver < 0) {
         t.engine.Step(scheduler.BeginFrame());
         if (t.engine.ActiveScene().name == "Menu") handedOver = clock;
-        if (auto* handler = FindObjectOfType<LoadingHandler>(); handler && fullAt < 0 &&
-                                                                handler->_progressBar->fillAmount() >= 1)
+        if (auto* handler = FindObjectOfType<LoadingHandler>();
+            handler && fullAt < 0 && handler->_progressBar->fillAmount() >= 1)
             fullAt = clock;
         next.Build(540, 960);
         bool drew = !(next == last);

@@ -103,13 +103,15 @@ TEST(Texture2DTest, BadFilesGiveAClearErrorAndLeaveTheTextureAsItWas) {
     using K = ImageError::Kind;
     const Case cases[] = {
         {"empty", {}, "empty", K::Damaged},
-        {"unknown kind", fixtures::ToBytes("GIF89a not really a picture"), "not a PNG or JPEG", K::NotAPicture},
+        {"unknown kind", fixtures::ToBytes("GIF89a not really a picture"), "not a PNG or JPEG",
+         K::NotAPicture},
         {"PNG cut in the header", Bytes(png.begin(), png.begin() + 20), "PNG", K::Damaged},
         {"PNG cut in the data", Bytes(png.begin(), png.begin() + png.size() / 2), "PNG", K::Damaged},
         {"PNG with a damaged byte", corruptPng, "PNG", K::Damaged},
         {"JPEG cut in the header", Bytes(jpeg.begin(), jpeg.begin() + 40), "JPEG", K::Damaged},
         {"JPEG cut in the data", Bytes(jpeg.begin(), jpeg.end() - jpeg.size() / 3), "JPEG", K::Damaged},
-        {"PNG over the pixel limit", fixtures::WithPngSize(png, 100000, 100000), "over the limit", K::TooLarge},
+        {"PNG over the pixel limit", fixtures::WithPngSize(png, 100000, 100000), "over the limit",
+         K::TooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,7 +98,8 @@ TEST(BatchImport, CutOffAndHugePicturesAreListedForWhatTheyAre) {
     w.OpenMenu();
     auto png = SkinPicture(5)->EncodeToPNG();
     std::vector<std::string> paths = {w.WritePicture("good.png", *SkinPicture(6)).string(),
-                                      (w.temp.Path() / "half.png").string(), (w.temp.Path() / "huge.png").string()};
+                                      (w.temp.Path() / "half.png").string(),
+                                      (w.temp.Path() / "huge.png").string()};
     engine::File::WriteAllBytes(paths[1], std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
     engine::File::WriteAllBytes(paths[2], fixtures::WithPngSize(png, 100000, 100000));
     auto* batch = w.Find<SkinBatchImport>();

@@ -16,7 +16,8 @@ struct TestEngine {
         engine::Debug::ClearLines();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(frameTime);
+        for (int i = 0; i < n; ++i)
+            engine.Step(frameTime);
     }
     // Registers a scene and loads it in the first frame.
     void Boot(const std::string& name, engine::SceneBuilder builder) {

@@ -68,11 +68,13 @@ TEST(FrameScheduler, ARoutineWaitingOneSecondWakesAfterOneSecondOfRealTimeWithFe
         EXPECT_EQ(loop.RunUntil(5), kInfinity) << "once it has woken, nothing is due";
         EXPECT_NEAR(sleeper->wokeAt, 1.0, 1e-6);
         // A few frames to settle, then a wake-up every kMaxWait: not 60 frames a second.
-        EXPECT_LE(loop.frames, FrameScheduler::kSettleFrames + 2 + static_cast<int>(1 / FrameScheduler::kMaxWait) + 2);
+        EXPECT_LE(loop.frames,
+                  FrameScheduler::kSettleFrames + 2 + static_cast<int>(1 / FrameScheduler::kMaxWait) + 2);
         ASSERT_FALSE(loop.waits.empty());
         // The frame after each sleep lasted the time slept.
         for (size_t i = 0; i < loop.waits.size(); ++i)
-            EXPECT_NEAR(sleeper->deltas[FrameScheduler::kSettleFrames + 1 + i], loop.waits[i], 1e-6); // delta time is a float
+            EXPECT_NEAR(sleeper->deltas[FrameScheduler::kSettleFrames + 1 + i], loop.waits[i],
+                        1e-6); // delta time is a float
     }
 }
 
@@ -90,23 +92,31 @@ TEST(FrameScheduler, WhatRunsKeepsFramesComing) {
         }
     };
     const Case cases[] = {
-        {"next frame", [](Engine&) {
+        {"next frame",
+         [](Engine&) {
              GameObject::Create("W")->AddComponent<Waiter>()->routine = []() -> Routine {
-                 for (;;) co_await NextFrame{};
+                 for (;;)
+                     co_await NextFrame{};
              };
          }},
-        {"condition", [](Engine&) {
+        {"condition",
+         [](Engine&) {
              GameObject::Create("W")->AddComponent<Waiter>()->routine = []() -> Routine {
                  co_await WaitUntil{[] { return false; }};
              };
          }},
-        {"a component asks", [](Engine&) {
+        {"a component asks",
+         [](Engine&) {
              GameObject::Create("P")->AddComponent<Probe>()->onStep = [](const char* step) {
                  if (std::string(step) == "Update") RequestFrame();
              };
          }},
-        {"a finger down", [](Engine& e) { e.input().FingerDown(0, {10, 10}); }},
-        {"a scene load", [](Engine& e) {
+        {"a finger down",
+         [](Engine& e) {
+             e.input().FingerDown(0, {10, 10});
+         }},
+        {"a scene load",
+         [](Engine& e) {
              e.RegisterScene("Next", [] {});
              GameObject::Create("P")->AddComponent<Probe>()->onStep = [](const char* step) {
                  if (std::string(step) == "Update") SceneManager::LoadSceneAsync("Next");

@@ -69,9 +69,9 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
     // Frame 1 builds the scene and runs it; the end-of-frame routine destroys the object, which
     // is freed at the end of that same frame. The next-frame routine never resumes, being the
     // routine of a destroyed object.
-    std::vector<std::string> expected = {"Awake",      "OnEnable", "Start", "Dispatch",   "Update",
-                                         "Invoke",     "LateUpdate", "Draw", "EndOfFrame", "OnDisable",
-                                         "OnDestroy",  "Dispatch", "Draw"};
+    std::vector<std::string> expected = {"Awake",     "OnEnable",   "Start", "Dispatch",   "Update",
+                                         "Invoke",    "LateUpdate", "Draw",  "EndOfFrame", "OnDisable",
+                                         "OnDestroy", "Dispatch",   "Draw"};
     EXPECT_EQ(log, expected);
 }
 
@@ -149,7 +149,9 @@ TEST(Frame, DeactivationDisablesAndStopsRoutines) {
     std::vector<std::string> steps; // outlives the engine, whose teardown still calls OnDestroy
     TestEngine t;
     Probe* p = nullptr;
-    t.Boot("Scene", [&] { p = GameObject::Create("P")->AddComponent<Probe>([&](const char* s) { steps.push_back(s); }); });
+    t.Boot("Scene", [&] {
+        p = GameObject::Create("P")->AddComponent<Probe>([&](const char* s) { steps.push_back(s); });
+    });
     struct Counter {
         static Routine Tick(int* n) {
             for (;;) {

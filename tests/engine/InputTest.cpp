@@ -61,8 +61,11 @@ TEST(Input, ResetInputAxesClearsTheRestOfTheFrame) {
 }
 
 TEST(Input, KeyNamesReadBothWays) {
-    for (auto [name, key] : {std::pair{"space", KeyCode::Space}, {"Escape", KeyCode::Escape},
-                             {"esc", KeyCode::Escape}, {"a", KeyCode::A}, {"7", KeyCode::Alpha7},
+    for (auto [name, key] : {std::pair{"space", KeyCode::Space},
+                             {"Escape", KeyCode::Escape},
+                             {"esc", KeyCode::Escape},
+                             {"a", KeyCode::A},
+                             {"7", KeyCode::Alpha7},
                              {"nonsense", KeyCode::None}})
         EXPECT_EQ(KeyFromName(name), key) << name;
     EXPECT_STREQ(KeyName(KeyCode::Return), "return");
@@ -91,9 +94,13 @@ TEST(Transform, PositiveAngleAboutYTurnsClockwiseSeenFromAbove) {
 }
 
 TEST(Application, LanguageFromLocale) {
-    for (auto [locale, lang] : {std::pair{"ru_RU.UTF-8", SystemLanguage::Russian}, {"ru", SystemLanguage::Russian},
-                                {"uk_UA.UTF-8", SystemLanguage::Ukrainian}, {"be_BY", SystemLanguage::Belarusian},
-                                {"en_GB.UTF-8", SystemLanguage::English}, {"C", SystemLanguage::English},
-                                {"", SystemLanguage::Unknown}, {"xx", SystemLanguage::Other}})
+    for (auto [locale, lang] : {std::pair{"ru_RU.UTF-8", SystemLanguage::Russian},
+                                {"ru", SystemLanguage::Russian},
+                                {"uk_UA.UTF-8", SystemLanguage::Ukrainian},
+                                {"be_BY", SystemLanguage::Belarusian},
+                                {"en_GB.UTF-8", SystemLanguage::English},
+                                {"C", SystemLanguage::English},
+                                {"", SystemLanguage::Unknown},
+                                {"xx", SystemLanguage::Other}})
         EXPECT_EQ(LanguageFromLocale(locale), lang) << locale;
 }

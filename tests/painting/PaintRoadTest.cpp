@@ -164,4 +164,14 @@ TEST(PaintRoad, TheEditorExportsThePaintedSkin) {
     written.LoadImage(File::ReadAllBytes(file.string()));
     EXPECT_EQ(written.GetPixels32(), editor->document()->ToSkin()->GetPixels32()) << "the painted skin";
     EXPECT_NE(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
+
+    // Escape closes the "exported" pop-up first; the editor stays.
+    player::ScriptRunner wait("wait 1.5\n", "wait.script");
+    ASSERT_TRUE(world.player.Run(wait, 200)) << wait.Error();
+    GameObject* done = FindObjectByPath("PaintOverlay/InstallCompleted");
+    ASSERT_TRUE(done && done->activeSelf());
+    player::ScriptRunner escape("key escape\nframes 2\nexpect-scene Paint\n", "escape.script");
+    ASSERT_TRUE(world.player.Run(escape, 60)) << escape.Error();
+    EXPECT_FALSE(done->activeSelf());
+    EXPECT_FALSE(FindObjectByPath("PaintOverlay/LeaveQuestion")->activeSelf());
 }

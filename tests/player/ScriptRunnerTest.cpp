@@ -1,7 +1,7 @@
+#include "platform/player/ScriptRunner.h"
 #include "platform/engine/Clickable.h"
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
-#include "platform/player/ScriptRunner.h"
 #include "platform/services/AnalyticsClient.h"
 
 #include "tests/support/TestServices.h"
@@ -23,7 +23,8 @@ public:
     const Action& ClickEvent() const override { return onClick; }
     void Update() override {
         for (auto& t : Input::Touches())
-            if (t.phase == TouchPhase::Ended && rectTransform()->WorldRect().Contains(t.position)) onClick.Invoke();
+            if (t.phase == TouchPhase::Ended && rectTransform()->WorldRect().Contains(t.position))
+                onClick.Invoke();
     }
 };
 
@@ -106,37 +107,43 @@ TEST(ScriptRunner, FailuresNameTheLine) {
         const char* script;
         const char* message;
     };
-    for (auto c : {Case{"frames 1\nexpect-scene Menu\n", "test.script:2: expect-scene Menu: the active scene is 'Test'"},
-                   Case{"jump 3\n", "test.script:1: jump 3: unknown command 'jump'"},
-                   Case{"press Canvas/Hidden\n", "test.script:1: press Canvas/Hidden: no active object at 'Canvas/Hidden'"},
-                   Case{"press-action Counter.Hide\n",
-                        "test.script:1: press-action Counter.Hide: no visible, interactable button calls Counter.Hide"},
-                   Case{"expect-event Open skin screen\n",
-                        "test.script:1: expect-event Open skin screen: the event 'Open skin screen' was not reported"},
-                   Case{"tap 10\n", "test.script:1: tap 10: missing y"},
-                   Case{"frames many\n", "test.script:1: frames many: 'many' is not a number (frame count)"},
-                   Case{"key hyperdrive\n", "test.script:1: key hyperdrive: unknown key 'hyperdrive'"},
-                   Case{"expect-tag Player\n", "test.script:1: expect-tag Player: no active object tagged Player"},
-                   // Numbers a script cannot mean are refused before they reach a cast or an allocation.
-                   Case{"frames 5.6e31\n",
-                        "test.script:1: frames 5.6e31: frame count must be a whole number from 0 to 10000000, not 5.6e31"},
-                   Case{"frames -3\n",
-                        "test.script:1: frames -3: frame count must be a whole number from 0 to 10000000, not -3"},
-                   Case{"frames 2.5\n",
-                        "test.script:1: frames 2.5: frame count must be a whole number from 0 to 10000000, not 2.5"},
-                   Case{"frames 1e999\n", "test.script:1: frames 1e999: '1e999' is out of range (frame count)"},
-                   Case{"wait nan\n", "test.script:1: wait nan: 'nan' is not a number (seconds)"},
-                   Case{"wait -1\n", "test.script:1: wait -1: seconds must be from 0 to 86400, not -1"},
-                   Case{"tap inf 10\n", "test.script:1: tap inf 10: 'inf' is out of range (x)"},
-                   Case{"tap 10 1e300\n", "test.script:1: tap 10 1e300: y must be from -1e+06 to 1e+06, not 1e300"},
-                   Case{"drag 0 0 10 10 1e9\n",
-                        "test.script:1: drag 0 0 10 10 1e9: frames must be a whole number from 0 to 100000, not 1e9"},
-                   Case{"pinch 0 0 -5 10 3\n", "test.script:1: pinch 0 0 -5 10 3: from must be from 0 to 1e+06, not -5"},
-                   Case{"press-first TapTarget 0\n",
-                        "test.script:1: press-first TapTarget 0: N must be a whole number from 1 to 10000000, not 0"},
-                   Case{"wait-scene Next -2\n", "test.script:1: wait-scene Next -2: seconds must be from 0 to 3600, not -2"},
-                   // Lines of only white space are blank, whatever the white space.
-                   Case{"\f\n\v\n\r\r\n \t\f\v\r\njump\n", "test.script:5: jump: unknown command 'jump'"}}) {
+    for (auto c :
+         {Case{"frames 1\nexpect-scene Menu\n",
+               "test.script:2: expect-scene Menu: the active scene is 'Test'"},
+          Case{"jump 3\n", "test.script:1: jump 3: unknown command 'jump'"},
+          Case{"press Canvas/Hidden\n",
+               "test.script:1: press Canvas/Hidden: no active object at 'Canvas/Hidden'"},
+          Case{
+              "press-action Counter.Hide\n",
+              "test.script:1: press-action Counter.Hide: no visible, interactable button calls Counter.Hide"},
+          Case{"expect-event Open skin screen\n",
+               "test.script:1: expect-event Open skin screen: the event 'Open skin screen' was not reported"},
+          Case{"tap 10\n", "test.script:1: tap 10: missing y"},
+          Case{"frames many\n", "test.script:1: frames many: 'many' is not a number (frame count)"},
+          Case{"key hyperdrive\n", "test.script:1: key hyperdrive: unknown key 'hyperdrive'"},
+          Case{"expect-tag Player\n", "test.script:1: expect-tag Player: no active object tagged Player"},
+          // Numbers a script cannot mean are refused before they reach a cast or an allocation.
+          Case{"frames 5.6e31\n", "test.script:1: frames 5.6e31: frame count must be a whole number from 0 "
+                                  "to 10000000, not 5.6e31"},
+          Case{"frames -3\n",
+               "test.script:1: frames -3: frame count must be a whole number from 0 to 10000000, not -3"},
+          Case{"frames 2.5\n",
+               "test.script:1: frames 2.5: frame count must be a whole number from 0 to 10000000, not 2.5"},
+          Case{"frames 1e999\n", "test.script:1: frames 1e999: '1e999' is out of range (frame count)"},
+          Case{"wait nan\n", "test.script:1: wait nan: 'nan' is not a number (seconds)"},
+          Case{"wait -1\n", "test.script:1: wait -1: seconds must be from 0 to 86400, not -1"},
+          Case{"tap inf 10\n", "test.script:1: tap inf 10: 'inf' is out of range (x)"},
+          Case{"tap 10 1e300\n", "test.script:1: tap 10 1e300: y must be from -1e+06 to 1e+06, not 1e300"},
+          Case{"drag 0 0 10 10 1e9\n",
+               "test.script:1: drag 0 0 10 10 1e9: frames must be a whole number from 0 to 100000, not 1e9"},
+          Case{"pinch 0 0 -5 10 3\n",
+               "test.script:1: pinch 0 0 -5 10 3: from must be from 0 to 1e+06, not -5"},
+          Case{"press-first TapTarget 0\n",
+               "test.script:1: press-first TapTarget 0: N must be a whole number from 1 to 10000000, not 0"},
+          Case{"wait-scene Next -2\n",
+               "test.script:1: wait-scene Next -2: seconds must be from 0 to 3600, not -2"},
+          // Lines of only white space are blank, whatever the white space.
+          Case{"\f\n\v\n\r\r\n \t\f\v\r\njump\n", "test.script:5: jump: unknown command 'jump'"}}) {
         World w;
         auto r = w.Run(c.script);
         EXPECT_TRUE(r.Failed()) << c.script;
@@ -172,9 +179,10 @@ TEST(ScriptRunner, AFailedStageIsSkippedWhenTheRunAsksForIt) {
         w.player.Run(r, 600);
         if (skip) {
             EXPECT_FALSE(r.Failed()) << r.Error();
-            EXPECT_EQ(ended, (std::vector<std::string>{
-                                 "one: done", "two: stages:4: expect-scene Elsewhere: the active scene is 'Test'",
-                                 "three: stages:8: press-named Missing: no active interface object named Missing"}));
+            EXPECT_EQ(ended,
+                      (std::vector<std::string>{
+                          "one: done", "two: stages:4: expect-scene Elsewhere: the active scene is 'Test'",
+                          "three: stages:8: press-named Missing: no active interface object named Missing"}));
             EXPECT_EQ(w.counter->presses, 2); // "two" stopped before its press
         } else {
             EXPECT_EQ(r.Error(), "stages:4: expect-scene Elsewhere: the active scene is 'Test'");

@@ -197,9 +197,18 @@ TEST(CameraInfoControls, ZoomStopsOnceItHasPassedALimit) {
         bool in;
         float nowZoom;
     } steps[] = {
-        {true, 0.25f},   {true, 0.5f},   {true, 0.75f}, {true, 0.75f},   {true, 0.75f}, // refused once past
-                                                                                        // 0.6
-        {false, 0.5f},   {false, 0.25f}, {false, 0},    {false, -0.25f}, {false, -0.5f}, {false, -0.75f},
+        {true, 0.25f},
+        {true, 0.5f},
+        {true, 0.75f},
+        {true, 0.75f},
+        {true, 0.75f}, // refused once past
+                       // 0.6
+        {false, 0.5f},
+        {false, 0.25f},
+        {false, 0},
+        {false, -0.25f},
+        {false, -0.5f},
+        {false, -0.75f},
         {false, -0.75f}, // refused once below -0.6
         {true, -0.5f},
     };

@@ -189,7 +189,8 @@ TEST_F(CanvasRender, ABlockApplyUploadsJustTheChangedBlock) {
     raw->SetTexture(texture);
     Frame();
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, {0, 1, 0, 1});
+        for (int x = 0; x < 2; ++x)
+            texture->SetPixel(x, y, {0, 1, 0, 1});
     texture->SetPixel(3, 3, {0, 0, 1, 1});
     texture->Apply(Texture2D::Region{0, 0, 2, 2});
     Frame();

@@ -36,24 +36,37 @@ TEST_F(FrameSkip, AStillScreenIsDrawnOnceAndThenNotAgain) {
     Frame();
     long long first = Drawn();
     EXPECT_EQ(first, 1);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     EXPECT_EQ(Drawn(), first);
     EXPECT_EQ(renderer->Stats().framesSkipped, 30);
-    EXPECT_TRUE(Near(ScreenPixel(60, 60), Color32{255, 0, 0, 255})) << "the last frame is still there to read";
+    EXPECT_TRUE(Near(ScreenPixel(60, 60), Color32{255, 0, 0, 255}))
+        << "the last frame is still there to read";
 }
 
 TEST_F(FrameSkip, EveryKindOfChangeDrawsTheNextFrame) {
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"colour", [this] { front->SetColor({0, 1, 0, 1}); }},
-        {"position", [this] { front->rectTransform()->SetAnchoredPosition({51, 50}); }},
-        {"size", [this] { front->rectTransform()->SetSizeDelta({41, 40}); }},
+        {"colour",
+         [this] {
+             front->SetColor({0, 1, 0, 1});
+         }},
+        {"position",
+         [this] {
+             front->rectTransform()->SetAnchoredPosition({51, 50});
+         }},
+        {"size",
+         [this] {
+             front->rectTransform()->SetSizeDelta({41, 40});
+         }},
         {"sibling order", [this] { front->transform()->SetAsFirstSibling(); }},
         {"text", [this] { label->SetText("Moved"); }},
-        {"fill", [this] {
+        {"fill",
+         [this] {
              front->SetType(Image::Type::Filled);
              front->SetFillAmount(0.5f);
          }},
-        {"texture pixels", [this] {
+        {"texture pixels",
+         [this] {
              auto texture = std::make_shared<Texture2D>(2, 2);
              back->SetSprite(Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}));
              Frame();
@@ -91,7 +104,8 @@ TEST_F(FrameSkip, AnAnimatingScreenIsDrawnEveryFrame) {
     front->gameObject()->AddComponent<Slide>();
     Frame();
     long long first = Drawn();
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_EQ(Drawn(), first + 20);
     EXPECT_EQ(renderer->Stats().framesSkipped, 0);
 }
@@ -103,7 +117,8 @@ TEST_F(FrameSkip, AFocusedFieldsCaretBlinksTwiceASecond) {
     field->ActivateInputField();
     // Half a second of frames: the caret shows in the first half and hides in the second.
     long long before = Drawn();
-    for (int i = 0; i < 60; ++i) Frame();
+    for (int i = 0; i < 60; ++i)
+        Frame();
     EXPECT_GE(Drawn() - before, 2);
     EXPECT_LE(Drawn() - before, 4);
 }

@@ -293,7 +293,8 @@ TEST_F(ShortcutFixture, SelectCopyCutAndPasteThroughTheClipboard) {
 
     Key(KeyCode::End); // drops the selection
     EXPECT_EQ(field->selectionStart(), field->selectionEnd());
-    for (int i = 0; i < 5; ++i) Chord(KeyCode::LeftShift, KeyCode::LeftArrow);
+    for (int i = 0; i < 5; ++i)
+        Chord(KeyCode::LeftShift, KeyCode::LeftArrow);
     Chord(KeyCode::LeftControl, KeyCode::X);
     EXPECT_EQ(field->text(), "hello ");
     EXPECT_EQ(Clipboard::GetText(), "world");
@@ -342,7 +343,8 @@ TEST_F(ControlsFixture, TabWalksReachableControlsInReadingOrderAndReturnPresses)
     std::vector<std::string> pressed;
     auto button = [&](const std::string& name, float x, float y) {
         auto* g = UiTest::Box(name, canvas->transform(), x, y, 100, 60);
-        g->AddComponent<Button>()->onClick.AddListener("Test." + name, [&pressed, name] { pressed.push_back(name); });
+        g->AddComponent<Button>()->onClick.AddListener("Test." + name,
+                                                       [&pressed, name] { pressed.push_back(name); });
         return g;
     };
     auto* topLeft = button("TopLeft", 20, 800);
@@ -377,7 +379,8 @@ TEST_F(ControlsFixture, TabWalksReachableControlsInReadingOrderAndReturnPresses)
     auto* ok = button("Ok", 200, 700);
     (void)dialog;
     std::vector<GameObject*> reached;
-    for (Selectable* s : t.events->NavigableControls()) reached.push_back(s->gameObject());
+    for (Selectable* s : t.events->NavigableControls())
+        reached.push_back(s->gameObject());
     EXPECT_EQ(reached, (std::vector<GameObject*>{ok, bottom}));
 
     t.Tap({70, 130});

@@ -35,7 +35,9 @@ template <class T> void FrameSignature::Add(const T& value) {
 
 namespace {
 
-template <class T> uintptr_t Id(const T* p) { return reinterpret_cast<uintptr_t>(p); }
+template <class T> uintptr_t Id(const T* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 } // namespace
 

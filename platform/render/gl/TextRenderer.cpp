@@ -233,8 +233,8 @@ const TextBlock* TextRenderer::Get(const std::string& text, const TextStyle& sty
     std::string key = text;
     key += '\0';
     key += std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(style.wrapWidth) +
-           (style.breakWords ? "w" : "") +
-           "/" + std::to_string(style.lineSpacing) + "/" + std::to_string(style.alignX);
+           (style.breakWords ? "w" : "") + "/" + std::to_string(style.lineSpacing) + "/" +
+           std::to_string(style.alignX);
     auto [it, added] = _blocks.try_emplace(std::move(key));
     if (added) Build(it->second.block, font, text, style);
     it->second.lastUsed = _frame;

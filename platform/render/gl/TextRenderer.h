@@ -14,9 +14,9 @@ namespace render::gl {
 struct TextStyle {
     int pixelSize = 14;
     bool bold = false;
-    int wrapWidth = 0;     // lines break at spaces to fit this width; 0: only at line breaks
-    float lineSpacing = 1; // times the font's line height
-    float alignX = 0;      // 0 left, 0.5 centre, 1 right: where shorter lines sit in the block
+    int wrapWidth = 0;       // lines break at spaces to fit this width; 0: only at line breaks
+    float lineSpacing = 1;   // times the font's line height
+    float alignX = 0;        // 0 left, 0.5 centre, 1 right: where shorter lines sit in the block
     bool breakWords = false; // a word wider than the line breaks between characters, else ends in "…"
 };
 

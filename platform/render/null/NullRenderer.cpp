@@ -9,7 +9,9 @@
 
 namespace render {
 
-NullRenderer::NullRenderer() { engine::Texture2D::SetPixelSource(this); }
+NullRenderer::NullRenderer() {
+    engine::Texture2D::SetPixelSource(this);
+}
 
 NullRenderer::~NullRenderer() {
     if (engine::Texture2D::GetPixelSource() == this) engine::Texture2D::SetPixelSource(nullptr);
@@ -49,7 +51,11 @@ void NullRenderer::ReadPixels(const engine::Rect& source, engine::Texture2D& des
         }
 }
 
-int NullRenderer::FrameWidth() const { return engine::Screen::Width(); }
-int NullRenderer::FrameHeight() const { return engine::Screen::Height(); }
+int NullRenderer::FrameWidth() const {
+    return engine::Screen::Width();
+}
+int NullRenderer::FrameHeight() const {
+    return engine::Screen::Height();
+}
 
 } // namespace render

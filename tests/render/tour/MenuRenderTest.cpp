@@ -4,9 +4,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/window/GlWindow.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
 #include "tests/support/TestSupport.h"
 
