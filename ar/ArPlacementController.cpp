@@ -23,6 +23,8 @@ void ArPlacementController::Update() {
 }
 
 void ArPlacementController::WatchSession() {
+    if (engine::Input::GetKey(engine::KeyCode::Escape)) Quit();
+
     int status = services::ArSession::Instance().Status();
     engine::Screen::SetSleepTimeout(status == kTrackingStatus ? engine::SleepTimeout::NeverSleep
                                                               : engine::SleepTimeout::SystemSetting);

@@ -16,7 +16,6 @@
 #include "platform/services/ArPlaneGenerator.h"
 #include "platform/services/ArPointCloud.h"
 #include "platform/services/ArSessionDriver.h"
-#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/Scenes.h"
 #include "scenes/ar/ArViewState.h"
@@ -113,8 +112,6 @@ GameObject* BuildArControls(Transform* canvas, ArPlacementController* placement,
     Button* close =
         IconButton("Back", controls->transform(), kit::Icon::Back, {0, 1}, {style::Margin, -32}, {0, 1});
     close->onClick.AddListener(SKINSHELF_CALL(GoToScene, Load, back));
-    // Escape is the back arrow, as everywhere else; it never quits the whole app.
-    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Backspace});
 
     Image* hint = kit::MakePanel("Hint", controls->transform(), style::Rgb(0x1B1830, 0.6f), 44);
     hint->SetRaycastTarget(false);
@@ -152,7 +149,6 @@ GameObject* BuildResultPanel(Transform* canvas, PhotoTaker* photos, SharingModul
     Button* close =
         IconButton("Close", panel->transform(), kit::Icon::Close, {1, 1}, {-style::Margin, -32}, {1, 1});
     close->onClick.AddListener(SKINSHELF_CALL(PhotoTaker, CloseTakePhotoUI, photos));
-    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Backspace});
 
     Image* frame = kit::MakePanel("Frame", panel->transform(), style::Surface, style::Radius);
     kit::Fill(frame->rectTransform(), 72, 72, 32 + style::IconButton + 32,

@@ -273,13 +273,12 @@ TEST(ArPlacementController, TheScreenStaysAwakeOnlyWhileTheSessionTracks) {
     EXPECT_EQ(Screen::SleepTimeoutValue(), SleepTimeout::NeverSleep);
 }
 
-// On the desktop Escape is the scene's back arrow (a shortcut of the scene), never a quit.
-TEST(ArPlacementController, EscapeDoesNotQuitTheApp) {
+TEST(ArPlacementController, TheBackKeyQuitsAtOnce) {
     PlacementTest t;
     t.Build();
     t.Frames(1);
     t.engine().input().Key(KeyCode::Escape, true);
     t.Frames(1);
-    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_TRUE(t.toast.Shown().empty());
 }

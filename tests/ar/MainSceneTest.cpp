@@ -5,7 +5,6 @@
 #include "ar/PhotoTaker.h"
 #include "ar/SharingModule.h"
 #include "catalogue/SkinSelector.h"
-#include "platform/engine/Application.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/scene3d/MeshFilter.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -207,26 +206,4 @@ TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
     ASSERT_FALSE(renderers.empty());
     for (MeshRenderer* r : renderers)
         EXPECT_EQ(r->material()->mainTexture(), SkinSelector::_instance->SelectedSkinImage());
-}
-
-// Escape closes the photo first, then leads back to the preview; the app never quits.
-TEST(MainScene, EscapeClosesThePhotoThenGoesBackToThePreview) {
-    SceneTest t;
-    ASSERT_TRUE(t.Run("tap 270 200\nframes 3\npress-action PhotoTaker.StartTakePhoto\nframes 3\n"));
-    GameObject* result = FindObjectByPath("Canvas/TakedPhotoUI");
-    ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(result->activeSelf());
-    auto Key = [&] {
-        t.engine().input().Key(KeyCode::Escape, true);
-        t.Frames(1);
-        t.engine().input().Key(KeyCode::Escape, false);
-        t.Frames(3);
-    };
-    Key();
-    EXPECT_FALSE(Application::IsQuitRequested());
-    EXPECT_EQ(t.engine().ActiveScene().name, "MainScene");
-    EXPECT_FALSE(result->activeSelf());
-    Key();
-    ASSERT_TRUE(t.Run("wait-scene SkinPreview 5\n"));
-    EXPECT_FALSE(Application::IsQuitRequested());
 }
