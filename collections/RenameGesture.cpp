@@ -36,7 +36,7 @@ void RenameGesture::Update() {
     }
     if (Input::GetMouseButtonDown(1)) {
         // Over this entry (or its delete-mode overlay) is a right click on it.
-        GameObject* hit = events->Raycast(Input::MousePosition());
+        GameObject* hit = events->Raycast(Input::CursorPosition());
         for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
             if (t == transform()) {
                 Rename();

@@ -43,3 +43,9 @@ void SecondScrollRect::OnEndDrag(PointerEventData& data) {
     _myScrollRect->SetEnabled(true);
     OtherScrollRect->OnEndDrag(data);
 }
+
+void SecondScrollRect::OnScroll(Vector2 delta) {
+    bool across = scrollOtherHorizontally ? std::fabs(delta.x) > std::fabs(delta.y)
+                                          : std::fabs(delta.y) > std::fabs(delta.x);
+    if (across && OtherScrollRect) OtherScrollRect->OnScroll(delta);
+}

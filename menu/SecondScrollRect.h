@@ -8,10 +8,13 @@
 // Sits on a scroll rect nested in the carousel (a category strip). A drag that begins mostly
 // across the scroll rect's own direction is handed, for its whole duration, to the carousel's
 // scroller (the object tagged "Vertical"), so the carousel scrolls while the finger is on a row.
+// The wheel's axis across the strip goes to the carousel the same way (the strip's scroll rect
+// leaves that axis alone).
 class SecondScrollRect : public engine::Component,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public engine::IScrollHandler {
     SKINSHELF_COMPONENT(SecondScrollRect)
 public:
     static constexpr const char* kOuterTag = "Vertical";
@@ -23,6 +26,7 @@ public:
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
+    void OnScroll(engine::Vector2 delta) override;
 
     bool ScrollOther() const { return scrollOther; }
     bool ScrollOtherHorizontally() const { return scrollOtherHorizontally; }

@@ -14,6 +14,7 @@
 #include "platform/scene3d/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -43,13 +44,14 @@ int FreeSkinNumber(const fs::path& folder) {
 
 } // namespace
 
-std::shared_ptr<engine::Texture2D> PaintedSkinSaver::RenderPreview(engine::Camera& camera, int size) {
+std::shared_ptr<engine::Texture2D> PaintedSkinSaver::RenderPreview(engine::Camera& camera, int size,
+                                                                   float pictureFieldOfView) {
     auto target = std::make_shared<engine::RenderTexture>(size, size, "PaintedSkinPreview");
     std::shared_ptr<engine::RenderTexture> shown = camera.targetTexture();
     float fieldOfView = camera.fieldOfView();
     // A narrower view than the scene's, so the character fills the square.
     camera.SetTargetTexture(target);
-    camera.SetFieldOfView(kPreviewFieldOfView);
+    camera.SetFieldOfView(pictureFieldOfView);
     auto restore = [&] {
         camera.SetTargetTexture(shown);
         camera.SetFieldOfView(fieldOfView);
@@ -76,12 +78,61 @@ std::shared_ptr<engine::Texture2D> PaintedSkinSaver::RenderPreview(engine::Camer
     return preview;
 }
 
+PaintedSkinSaver::Aim PaintedSkinSaver::AimAt(const engine::Bounds& box, const engine::Vector3& from,
+                                              const engine::Quaternion& looking) {
+    float distance = glm::length(box.center - from);
+    float radius = glm::length(box.extents) * 1.05f;
+    // From inside the box's sphere nothing frames it: the camera stays as it is.
+    if (distance <= radius) return {looking, kPreviewFieldOfView};
+    engine::Quaternion rotation =
+        engine::Quaternion::LookRotation(box.center - from, looking * engine::Vector3(0, 1, 0));
+    return {rotation, std::clamp(glm::degrees(2 * std::asin(radius / distance)), 10.0f, 90.0f)};
+}
+
+std::shared_ptr<engine::Texture2D> PaintedSkinSaver::PictureOfTheWholeCharacter() {
+    // The editor's camera looks past the character's middle (the palette covers the lower part
+    // of the screen) and may be zoomed in: the picture aims at the middle of the character and
+    // takes it in whole, from the side the user looks at it, without the pointer's outline.
+    engine::Bounds box;
+    bool any = false;
+    for (engine::Renderer* r : _model->GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        engine::Bounds b = r->bounds();
+        box =
+            any ? engine::Bounds::FromMinMax(glm::min(box.min(), b.min()), glm::max(box.max(), b.max())) : b;
+        any = true;
+    }
+    engine::Transform* eye = _camera->transform();
+    const engine::Quaternion looking = eye->rotation();
+    float fieldOfView = kPreviewFieldOfView;
+    if (any) {
+        Aim aim = AimAt(box, eye->position(), looking);
+        eye->SetRotation(aim.rotation);
+        fieldOfView = aim.fieldOfView;
+    }
+    engine::GameObject* hidden = _hideWhilePicturing.Get();
+    bool hide = hidden && hidden->activeSelf();
+    if (hide) hidden->SetActive(false);
+    auto restore = [&] {
+        eye->SetRotation(looking);
+        if (hide) hidden->SetActive(true);
+    };
+    try {
+        auto picture = RenderPreview(*_camera, kPreviewSize, fieldOfView);
+        restore();
+        return picture;
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
 void PaintedSkinSaver::SaveAsMySkin() {
     auto* renderer = _model->GetComponentInChildren<engine::Renderer>();
     if (!renderer || !renderer->material()->mainTexture())
         throw std::logic_error("PaintedSkinSaver: the model shows no painted texture");
     auto skin = ScaleSkinDown(*renderer->material()->mainTexture(), Painting::kCellSize);
-    auto preview = RenderPreview(*_camera, kPreviewSize);
+    auto preview = PictureOfTheWholeCharacter();
 
     fs::path folder = engine::Application::PersistentDataPath();
     LocalSkinModel model;

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/scene3d/Bounds.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/ui/Text.h"
 
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> _model;
     // Renders the preview picture.
     engine::Ref<engine::Camera> _camera;
+    // Hidden while the picture is taken (the outline of the texel under the pointer); may be absent.
+    engine::Ref<engine::GameObject> _hideWhilePicturing;
     // Shows where the skin went; may be absent.
     engine::Ref<engine::Text> _status;
     // The text shown before the file name.
@@ -41,9 +44,20 @@ public:
     const LocalSkinModel& LastSaved() const { return _lastSaved; }
 
     // The camera's picture of the character on a square target, transparent where it is not.
-    static std::shared_ptr<engine::Texture2D> RenderPreview(engine::Camera& camera, int size);
+    static std::shared_ptr<engine::Texture2D> RenderPreview(engine::Camera& camera, int size,
+                                                            float fieldOfView = kPreviewFieldOfView);
+
+    // Where a camera at `from`, looking along `looking`, turns and how wide it looks (degrees,
+    // vertically and across the square) to take in the whole box, centred.
+    struct Aim {
+        engine::Quaternion rotation;
+        float fieldOfView;
+    };
+    static Aim AimAt(const engine::Bounds& box, const engine::Vector3& from,
+                     const engine::Quaternion& looking);
 
 private:
+    std::shared_ptr<engine::Texture2D> PictureOfTheWholeCharacter();
     LocalSkinModel _lastSaved;
 };
 

@@ -245,6 +245,10 @@ Vector2 Input::MousePosition() {
     return s.mousePosition;
 }
 
+Vector2 Input::CursorPosition() {
+    return State().mousePosition;
+}
+
 Vector2 Input::MouseScrollDelta() {
     auto& s = State();
     return s.reset ? Vector2(0, 0) : s.scrollDelta;

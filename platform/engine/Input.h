@@ -111,6 +111,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // Where the mouse cursor is, even while fingers are down (the window's right-button twist
+    // puts two on either side of it, and MousePosition follows the first finger).
+    static Vector2 CursorPosition();
     static Vector2 MouseScrollDelta();
 
     // "Mouse X" / "Mouse Y": pointer movement this frame in pixels x 0.1.

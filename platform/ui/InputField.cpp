@@ -133,6 +133,11 @@ void InputField::SetSelectionGraphic(Graphic* graphic) {
 }
 
 void InputField::UpdateSelectionGraphic() {
+    // The hint gives way to the caret while the empty field is focused ("Da|y" otherwise).
+    if (Graphic* p = _placeholder.Get()) {
+        bool on = _text.empty() && !_focused;
+        if (p->enabled() != on) p->SetEnabled(on);
+    }
     if (Graphic* g = _selection.Get()) {
         bool on = allSelected();
         if (g->enabled() != on) g->SetEnabled(on);
@@ -141,7 +146,6 @@ void InputField::UpdateSelectionGraphic() {
 
 void InputField::UpdateLabel() {
     if (Text* label = _textComponent.Get()) label->SetText(_text);
-    if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
     UpdateSelectionGraphic();
 }
 

@@ -189,17 +189,19 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
 
 void ScrollRect::OnScroll(Vector2 delta) {
     if (!isActiveAndEnabled() || !content()) return;
-    // Wheel up shows what lies above; a one-axis view takes either wheel axis.
-    delta.y = -delta.y;
+    // The content moves against the wheel: down or right shows what lies below or to the right.
+    // A one-axis view may take either wheel axis.
+    Vector2 move(-delta.x, -delta.y);
     if (_vertical && !_horizontal) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
-        delta.x = 0;
+        if (_wheelTakesEitherAxis && std::fabs(delta.x) > std::fabs(delta.y)) move.y = delta.x;
+        move.x = 0;
     }
     if (_horizontal && !_vertical) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
-        delta.y = 0;
+        if (_wheelTakesEitherAxis && std::fabs(delta.y) > std::fabs(delta.x)) move.x = delta.y;
+        move.y = 0;
     }
-    Vector2 position = content()->anchoredPosition() + delta * _scrollSensitivity;
+    if (move == Vector2(0, 0)) return;
+    Vector2 position = content()->anchoredPosition() + move * _scrollSensitivity;
     if (_movementType == MovementType::Clamped)
         position += CalculateOffset(position - content()->anchoredPosition());
     SetContentAnchoredPosition(position);

@@ -46,6 +46,10 @@ public:
     // Canvas units per wheel step.
     float scrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float value) { _scrollSensitivity = value; }
+    // Whether a one-axis view also scrolls with the wheel's other axis (on by default); a strip
+    // nested in a list across it turns this off and leaves that axis to the outer list.
+    bool wheelTakesEitherAxis() const { return _wheelTakesEitherAxis; }
+    void SetWheelTakesEitherAxis(bool value) { _wheelTakesEitherAxis = value; }
 
     // Canvas units per second.
     Vector2 velocity() const { return _velocity; }
@@ -100,6 +104,7 @@ private:
     bool _inertia = true;
     float _decelerationRate = 0.135f;
     float _scrollSensitivity = 1;
+    bool _wheelTakesEitherAxis = true;
 
     Vector2 _velocity{0, 0};
     bool _dragging = false;

@@ -86,6 +86,8 @@ GameObject* BuildPermissionDialog(Transform* overlayCanvas, GameObject* waitWhil
     kit::Fill(holder->rectTransform());
     GameObject* window =
         kit::MakePopUp("Window", holder->transform(), LocalizedOr("PermissionTitle", "Storage access"), "");
+    // Taller than a plain pop-up: the sentence, a blank line and the game's folder.
+    window->transform()->Find("Card")->gameObject()->rectTransform()->SetSizeDelta({880, 720});
     auto* dialog = holder->AddComponent<PermissionDialog>();
     dialog->_window = window;
     dialog->_waitWhileShown = waitWhileShown;

@@ -27,6 +27,8 @@ constexpr float Margin = 32;
 constexpr float Gap = 24;
 constexpr float Radius = 28;
 constexpr float HeaderHeight = 160;
+// How far one wheel step moves a scroll view, in canvas units.
+constexpr float WheelStep = 120;
 constexpr float ButtonHeight = 132;
 constexpr float IconButton = 128;
 

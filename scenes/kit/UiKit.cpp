@@ -148,6 +148,7 @@ InputField* MakeInputField(const std::string& name, Transform* parent, const std
 ScrollRect* MakeScrollList(const std::string& name, Transform* parent, bool vertical, float spacing) {
     GameObject* g = GameObject::CreateUI(name, parent);
     auto* scroll = g->AddComponent<ScrollRect>();
+    scroll->SetScrollSensitivity(style::WheelStep);
     // A transparent graphic so drags anywhere on the list reach it.
     auto* hit = g->AddComponent<Image>();
     hit->SetColor(style::Clear);

@@ -141,6 +141,7 @@ Transform* MakeGrid(const std::string& name, Transform* parent, float top, Vecto
     GameObject* g = kit::MakeRect(name, parent);
     kit::Fill(g->rectTransform(), 0, 0, top, 0);
     auto* scroll = g->AddComponent<ScrollRect>();
+    scroll->SetScrollSensitivity(style::WheelStep);
     g->AddComponent<Image>()->SetColor(style::Clear);
     GameObject* viewport = kit::MakeRect("Viewport", g->transform());
     kit::Fill(viewport->rectTransform());
@@ -277,7 +278,7 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     mode->SetActive(false);
 
     Transform* content = MakeGrid("MySkins", body, kToolbar, kCell);
-    AddEmptyHint(body, content, "MySkinsEmpty", "No own skins yet. Add a 64 × 64 skin picture.", kToolbar);
+    AddEmptyHint(body, content, "MySkinsEmpty", "No own skins yet. Add a skin picture of 64 × 64 or 128 × 128.", kToolbar);
     parts.mySkins->AddComponent<EndDeleteModeWhenHidden>();
 
     GameObject* confirm = kit::MakePopUp("DeleteConfirm", overlay, "Delete skins", "");

@@ -148,6 +148,8 @@ GameObject* BuildCarouselRow(Transform* parent) {
     scroll->SetContent(content->rectTransform());
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
+    scroll->SetScrollSensitivity(style::WheelStep);
+    scroll->SetWheelTakesEitherAxis(false);
     auto* list = strip->AddComponent<RecyclingList>();
     list->SetItemTemplate(BuildStripItem);
     list->SetSpacing(14);

@@ -42,15 +42,24 @@ GameObject* MakeMenuPanel(const std::string& name, Transform* canvas, const std:
         Button* button = kit::MakeIconButton("Back", header->transform(), kit::Icon::Back);
         kit::At(button->rectTransform(), {0, 0.5f}, {style::Margin, 0},
                 {style::IconButton, style::IconButton}, {0, 0.5f});
-        // Back returns to the remembered panel; right after a visit to the preview that is the
-        // panel shown, so the arrow would only reopen it: then it leads to the catalogue instead.
+        // Back returns to the remembered panel, one step only: the panel reached leads to the
+        // catalogue next, so pressing Back again never bounces between two panels. Right after a
+        // visit to the preview the remembered panel is the one shown, and a named skin is already
+        // kept, so in those cases the arrow leads to the catalogue at once.
         button->onClick.AddListener("ScreenManager.Back", [] {
             ScreenManager& manager = *ScreenManager::_instnce;
             PreviewScreenManager* remembered = PreviewScreenManager::_instance.Get();
-            if (remembered && remembered->ScreenType() == manager.CurrentScreen())
-                manager.OpenMainScreen();
-            else
+            if (!remembered) {
                 manager.Back();
+                return;
+            }
+            ::ScreenType target = remembered->ScreenType();
+            if (target == manager.CurrentScreen() || target == ::ScreenType::SkingName) {
+                manager.OpenMainScreen();
+                return;
+            }
+            manager.Back();
+            if (target != ::ScreenType::AllSkins) remembered->SetScreen(::ScreenType::AllSkins);
         });
         KeyShortcut::On(button, {KeyCode::Escape, KeyCode::Backspace});
     }

@@ -202,6 +202,7 @@ void BuildPaintScene() {
     editor->_character = stage.character;
     editor->_painting = painting;
     editor->_outline = BuildTexelOutline();
+    saver->_hideWhilePicturing = editor->_outline;
     auto* exit = logic->AddComponent<PaintExit>();
     exit->_editor = editor;
     exit->_saver = saver;

@@ -25,6 +25,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
+#include "scenes/kit/EscapeWhileShown.h"
 #include "scenes/kit/HeldKey.h"
 #include "scenes/kit/Outline.h"
 #include "scenes/kit/PointerHint.h"
@@ -235,6 +236,7 @@ Transform* BuildToolRow(Transform* canvas, AnimationsScrollView* view, SkinPrevi
     Button* animations = IconButton("Animations", row->transform(), kit::Icon::Animation, {0, 0.5f},
                                     {style::Margin, 0}, {0, 0.5f});
     animations->onClick.AddListener(SKINSHELF_CALL(AnimationsScrollView, Interact, view));
+    animations->gameObject()->AddComponent<kit::EscapeWhileShown>()->_shown = view->_animationsScroll;
     auto* pulse = animations->gameObject()->AddComponent<Animator>(FtueAnimatorController());
     auto* hint = animations->gameObject()->AddComponent<AnimatiionSelectFTUE>();
     hint->_animator = pulse;

@@ -10,6 +10,7 @@
 #include "preview/NameTag.h"
 #include "preview/PictureSaver.h"
 #include "preview/ViewControls.h"
+#include "scenes/kit/EscapeWhileShown.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/templates/PlayerModel.h"
 
@@ -225,6 +226,7 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     panel->_animations = setup.animations;
     panel->_glyph = open->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     open->onClick.AddListener(SKINSHELF_CALL(ViewPanel, Interact, panel));
+    open->gameObject()->AddComponent<kit::EscapeWhileShown>()->_shown = sheet->gameObject();
 }
 
 } // namespace scenes

@@ -225,9 +225,16 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
             input.FingerUp(0, at);
             w.Frames(2);
         } else if (how == How::RightClick) {
+            // As the window sends it: the right button also puts two twist fingers on either
+            // side of the cursor, the first over the neighbouring card.
+            engine::Vector2 d = Entries(w)[0]->gameObject()->rectTransform()->WorldRect().center() - at;
             input.MouseMove(at);
+            input.FingerDown(1000, at + d);
+            input.FingerDown(1001, at - d);
             input.MouseButton(1, true);
             w.Frames(1);
+            input.FingerUp(1000, at + d);
+            input.FingerUp(1001, at - d);
             input.MouseButton(1, false);
             w.Frames(1);
         } else {

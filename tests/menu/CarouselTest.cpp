@@ -4,6 +4,7 @@
 #include "catalogue/SkinsDecoder.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scroller.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +221,29 @@ TEST(Carousel, BuildingAndScrollingDecodesNoPicture) {
     EXPECT_GT(world.Carousel().PoolSize(), 2);
     EXPECT_EQ(decoded, 0);
     EXPECT_FALSE(page->IsLoaded());
+}
+
+TEST(Carousel, OverAStripTheVerticalWheelScrollsTheCarouselAndTheSidewaysWheelTheStrip) {
+    CarouselWorld world({30, 30, 30, 30});
+    CategoryCell& row = *world.Row(1);
+    auto* scroller = world.Carousel().GetComponent<Scroller>();
+    ASSERT_NE(scroller, nullptr);
+    Rect r = dynamic_cast<RectTransform*>(world.Strip(row).transform())->WorldRect();
+    world.engine().input().MouseMove({r.x + r.width / 2, r.y + r.height / 2});
+    float carousel = scroller->position();
+
+    world.engine().input().Wheel({0, -1});
+    world.Frames(1);
+    EXPECT_GT(scroller->position(), carousel);
+    EXPECT_FLOAT_EQ(world.StripOffset(row), 0);
+
+    // Once the carousel has settled, the strip is under the mouse again.
+    world.Frames(60);
+    r = dynamic_cast<RectTransform*>(world.Strip(row).transform())->WorldRect();
+    world.engine().input().MouseMove({r.x + r.width / 2, r.y + r.height / 2});
+    carousel = scroller->position();
+    world.engine().input().Wheel({1, 0});
+    world.Frames(1);
+    EXPECT_LT(world.StripOffset(row), -50);
+    EXPECT_FLOAT_EQ(scroller->position(), carousel);
 }

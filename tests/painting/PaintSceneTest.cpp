@@ -1,3 +1,4 @@
+#include "painting/PaintedSkinSaver.h"
 #include "painting/Painting.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
@@ -81,4 +82,40 @@ TEST(PaintScene, TurnButtonsAndBackReturnToThePreview) {
     p.Tap("PaintCanvas/TopBar/Back");
     p.Frames(1);
     EXPECT_EQ(p.Scene(), "SkinPreview");
+}
+
+// The saved skin's picture takes in the whole character, centred, whatever the editor's camera
+// shows; the camera and the pointer's outline are as they were once it is taken.
+TEST(PaintScene, TheSavedPictureFramesTheWholeCharacterAndLeavesTheViewAlone) {
+    PaintScene p;
+    ASSERT_EQ(p.Scene(), "Paint");
+    auto* saver = engine::FindObjectOfType<PaintedSkinSaver>();
+    ASSERT_NE(saver, nullptr);
+    engine::Transform* eye = engine::Camera::main()->transform();
+
+    engine::Bounds box;
+    bool any = false;
+    for (auto* r : engine::FindWithTag("Player")->GetComponentsInChildren<engine::Renderer>()) {
+        engine::Bounds b = r->bounds();
+        box =
+            any ? engine::Bounds::FromMinMax(glm::min(box.min(), b.min()), glm::max(box.max(), b.max())) : b;
+        any = true;
+    }
+    ASSERT_TRUE(any);
+    auto aim = PaintedSkinSaver::AimAt(box, eye->position(), eye->rotation());
+    engine::Vector3 forward = aim.rotation * engine::Vector3(0, 0, 1);
+    EXPECT_GT(glm::dot(glm::normalize(box.center - eye->position()), forward), 0.9999f) << "centred";
+    for (int corner = 0; corner < 8; ++corner) {
+        engine::Vector3 c(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                          corner & 4 ? box.max().z : box.min().z);
+        float degrees = glm::degrees(std::acos(glm::dot(glm::normalize(c - eye->position()), forward)));
+        EXPECT_LT(degrees, aim.fieldOfView / 2) << "corner " << corner;
+    }
+    GameObject* outline = saver->_hideWhilePicturing.Get();
+    ASSERT_NE(outline, nullptr);
+    outline->SetActive(true);
+    engine::Quaternion before = eye->rotation();
+    saver->SaveAsMySkin();
+    EXPECT_EQ(eye->rotation(), before);
+    EXPECT_TRUE(outline->activeSelf());
 }

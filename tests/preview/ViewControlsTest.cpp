@@ -279,3 +279,22 @@ TEST(ViewControls, SavePictureWritesTwiceTheScreenIntoTheAlbumAndNamesTheFile) {
 }
 
 } // namespace
+
+// Escape closes an open sheet (the view sheet, the animation list) first; the next one leaves.
+TEST(ViewControls, EscapeClosesAnOpenSheetBeforeItLeavesThePreview) {
+    for (const char* sheet : {"PreviewCanvas/ViewPanel", "PreviewCanvas/AnimationsPanel"}) {
+        SCOPED_TRACE(sheet);
+        View v;
+        v.Tap(std::string(sheet) == "PreviewCanvas/ViewPanel" ? "PreviewCanvas/ToolRow/View"
+                                                              : "PreviewCanvas/ToolRow/Animations");
+        v.Frames(2);
+        ASSERT_TRUE(v.Find(sheet)->activeSelf());
+        v.Key(KeyCode::Escape);
+        v.Frames(2);
+        ASSERT_EQ(v.Scene(), "SkinPreview");
+        EXPECT_FALSE(v.Find(sheet)->activeSelf());
+        v.Key(KeyCode::Escape);
+        v.Frames(30);
+        EXPECT_NE(v.Scene(), "SkinPreview");
+    }
+}

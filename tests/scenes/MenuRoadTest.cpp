@@ -147,3 +147,38 @@ TEST(MenuRoad, BackFromThePreviewReopensTheGridOfTheCategory) {
     EXPECT_EQ(SkinSelector::_instance->SelectedSkin().id, world.Catalogue().skins[0].skins[1].id);
     EXPECT_EQ(SkinSelector::_instance->nowSkin, 1);
 }
+
+// Escape (the header's back arrow) pressed again and again must reach the catalogue, never
+// bounce between two panels, and never reopen the naming of a skin already kept.
+TEST(MenuRoad, BackPressedAgainAndAgainEndsInTheCatalogue) {
+    struct Case {
+        const char* name;
+        std::vector<void (ScreenManager::*)()> opens;
+        std::vector<ScreenType> afterEachBack;
+    };
+    const Case cases[] = {
+        {"two panels",
+         {&ScreenManager::OpenFAQ, &ScreenManager::OpenMySkins},
+         {ScreenType::FAQ, ScreenType::AllSkins}},
+        {"named skin",
+         {&ScreenManager::OpenMySkins, &ScreenManager::OpenSkinNamer, &ScreenManager::OpenMySkins},
+         {ScreenType::AllSkins}},
+        {"one panel", {&ScreenManager::OpenFavorites}, {ScreenType::AllSkins}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppWorld world(2, 4);
+        ASSERT_TRUE(world.RunUntilScene("Menu"));
+        world.Frames(2);
+        ScreenManager& manager = *ScreenManager::_instnce;
+        for (auto open : c.opens) {
+            (manager.*open)();
+            world.Frames(2);
+        }
+        for (ScreenType expected : c.afterEachBack) {
+            player::ScriptRunner script("press-action ScreenManager.Back\nframes 2\n", "back");
+            ASSERT_TRUE(world.player.Run(script, 100)) << script.Error();
+            EXPECT_EQ(manager.CurrentScreen(), expected);
+        }
+    }
+}

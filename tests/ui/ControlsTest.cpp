@@ -117,6 +117,7 @@ TEST_F(FieldFixture, TapFocusesTypingEditsReturnEndsTheEdit) {
 
     t.Tap({200, 530});
     EXPECT_TRUE(field->isFocused());
+    EXPECT_FALSE(placeholder->enabled()) << "the focused empty field shows its caret, not the hint";
     Type("12");
     Key(KeyCode::Backspace);
     Type("3");
@@ -145,6 +146,13 @@ TEST_F(FieldFixture, TappingElsewhereEndsTheEditOnce) {
     EXPECT_EQ(ended, (std::vector<std::string>{"7"}));
     t.Tap({200, 130});
     EXPECT_EQ(ended.size(), 1u);
+
+    // Emptied and left, the field shows its hint again.
+    t.Tap({200, 530});
+    Key(KeyCode::Backspace);
+    t.Tap({200, 130});
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(placeholder->enabled());
 }
 
 TEST_F(FieldFixture, CaretKeysEditInsideTheText) {

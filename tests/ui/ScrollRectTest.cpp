@@ -142,6 +142,33 @@ TEST_F(ScrollFixture, MouseWheelOverTheViewScrolls) {
     EXPECT_FLOAT_EQ(Y(), -550);
 }
 
+// A strip across the screen: wheel down or right shows what lies to the right; a strip that
+// leaves the wheel's other axis to an outer list ignores the vertical wheel.
+TEST_F(ScrollFixture, TheWheelOverAStrip) {
+    struct Case {
+        Vector2 wheel;
+        bool eitherAxis;
+        float x;
+    };
+    const Case cases[] = {
+        {{0, -1}, true, -550},  {{1, 0}, true, -550},  {{-1, 0}, true, -450},
+        {{0, -1}, false, -500}, {{1, 0}, false, -550},
+    };
+    content->SetSizeDelta({1600, 400});
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetScrollSensitivity(50);
+    t.engine.input().MouseMove({270, 200});
+    for (const Case& c : cases) {
+        content->SetAnchoredPosition({-500, -600});
+        scroll->SetWheelTakesEitherAxis(c.eitherAxis);
+        t.engine.input().Wheel(c.wheel);
+        t.Frames(1);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.x)
+            << c.wheel.x << "," << c.wheel.y << " " << c.eitherAxis;
+    }
+}
+
 TEST_F(ScrollFixture, NormalizedPositionRunsFromBottomToTop) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
     scroll->SetVerticalNormalizedPosition(0);
