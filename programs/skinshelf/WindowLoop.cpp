@@ -55,8 +55,9 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
 
     app.ShareSheet().SetClipboard(
         [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
-    engine::Clipboard::SetBackend([] { return windowing::GlWindow::ClipboardText(); },
-                                  [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    engine::Clipboard::SetBackend(
+        [] { return windowing::GlWindow::ClipboardText(); },
+        [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {

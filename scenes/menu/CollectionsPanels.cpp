@@ -278,7 +278,8 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     mode->SetActive(false);
 
     Transform* content = MakeGrid("MySkins", body, kToolbar, kCell);
-    AddEmptyHint(body, content, "MySkinsEmpty", "No own skins yet. Add a skin picture of 64 × 64 or 128 × 128.", kToolbar);
+    AddEmptyHint(body, content, "MySkinsEmpty",
+                 "No own skins yet. Add a skin picture of 64 × 64 or 128 × 128.", kToolbar);
     parts.mySkins->AddComponent<EndDeleteModeWhenHidden>();
 
     GameObject* confirm = kit::MakePopUp("DeleteConfirm", overlay, "Delete skins", "");
