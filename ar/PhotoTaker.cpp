@@ -10,7 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/HomeDir.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/Toast.h"
 
 #include <filesystem>
 #include <random>
@@ -84,8 +86,19 @@ void PhotoTaker::SavetoGallery() {
     WaitPopUpHandler::_instance->ActivateWithTimer(Localized("YouPictureSaveWait"), 1.5f);
     // Before the first photo there is nothing to save.
     if (!_photo) return;
-    services::Gallery::Instance().SaveImageToGallery(*_photo, kAlbum,
-                                                     "photo" + std::to_string(PhotoNumber()) + ".png");
+    std::filesystem::path saved = services::Gallery::Instance().SaveImageToGallery(
+        *_photo, kAlbum, "photo" + std::to_string(PhotoNumber()) + ".png");
+    if (saved.empty()) return;
+    // The home folder written as "~", as a file manager's path bar would show it.
+    std::string where = saved.string(), home = services::HomeDir();
+    if (home.size() > 1 && where.rfind(home + "/", 0) == 0) where = "~" + where.substr(home.size());
+    StartCoroutine(ToastSaved(where), "ToastSaved");
+}
+
+engine::Routine PhotoTaker::ToastSaved(std::string where) {
+    co_await engine::WaitForSeconds{1.5};
+    std::string saved = Localized("PhotoSavedTo");
+    services::Toast::Instance().Show((saved.empty() ? std::string("Photo saved:") : saved) + " " + where);
 }
 
 void PhotoTaker::Share(const std::string& path) {

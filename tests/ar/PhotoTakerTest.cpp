@@ -7,6 +7,8 @@
 #include "platform/services/ArPlaneGenerator.h"
 #include "tests/ar/ArTestSupport.h"
 
+#include "platform/services/Toast.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -225,6 +227,10 @@ TEST(PhotoTaker, SavingPutsThePhotoInTheAlbumAndThePopUpClosesAfterOneAndAHalfSe
     EXPECT_TRUE(t.popUp->_window->activeSelf());
     t.Wait(0.2);
     EXPECT_FALSE(t.popUp->_window->activeSelf());
+    // Then a toast says where the photo went.
+    const auto& shown = services::Toast::Instance().Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Photo saved: " + saved[0].string());
 }
 
 TEST(PhotoTaker, SharingOpensTheSheetAboutASecondLaterOnceTheFileExists) {
