@@ -89,16 +89,22 @@ void PhotoTaker::SavetoGallery() {
     std::filesystem::path saved = services::Gallery::Instance().SaveImageToGallery(
         *_photo, kAlbum, "photo" + std::to_string(PhotoNumber()) + ".png");
     if (saved.empty()) return;
-    // The home folder written as "~", as a file manager's path bar would show it.
-    std::string where = saved.string(), home = services::HomeDir();
-    if (home.size() > 1 && where.rfind(home + "/", 0) == 0) where = "~" + where.substr(home.size());
-    StartCoroutine(ToastSaved(where), "ToastSaved");
+    // The file name, then its folder with the home folder written as "~", as a file manager
+    // shows it; a space between them lets the toast wrap there.
+    std::string folder = saved.parent_path().string(), home = services::HomeDir();
+    if (home.size() > 1 && (folder == home || folder.rfind(home + "/", 0) == 0))
+        folder = "~" + folder.substr(home.size());
+    std::string text = Localized("PhotoSavedTo");
+    if (text.empty()) text = "Photo saved: {0} in {1}";
+    for (auto [mark, value] :
+         {std::pair<std::string, std::string>{"{0}", saved.filename().string()}, {"{1}", folder}})
+        if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    StartCoroutine(ToastSaved(text), "ToastSaved");
 }
 
-engine::Routine PhotoTaker::ToastSaved(std::string where) {
+engine::Routine PhotoTaker::ToastSaved(std::string text) {
     co_await engine::WaitForSeconds{1.5};
-    std::string saved = Localized("PhotoSavedTo");
-    services::Toast::Instance().Show((saved.empty() ? std::string("Photo saved:") : saved) + " " + where);
+    services::Toast::Instance().Show(text);
 }
 
 void PhotoTaker::Share(const std::string& path) {

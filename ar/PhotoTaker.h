@@ -43,5 +43,5 @@ public:
 private:
     engine::Routine ShareScreenshot(std::string destination);
     // After the waiting pop-up, a toast says where the photo went.
-    engine::Routine ToastSaved(std::string where);
+    engine::Routine ToastSaved(std::string text);
 };

@@ -230,7 +230,8 @@ TEST(PhotoTaker, SavingPutsThePhotoInTheAlbumAndThePopUpClosesAfterOneAndAHalfSe
     // Then a toast says where the photo went.
     const auto& shown = services::Toast::Instance().Shown();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "Photo saved: " + saved[0].string());
+    EXPECT_EQ(shown.back(),
+              "Photo saved: " + saved[0].filename().string() + " in " + saved[0].parent_path().string());
 }
 
 TEST(PhotoTaker, SharingOpensTheSheetAboutASecondLaterOnceTheFileExists) {
