@@ -14,6 +14,12 @@ std::optional<std::string> LocalizationManager::GetLocalizedValue(const std::str
     return _langauge == En ? unit->valueEn : unit->valueRU;
 }
 
+std::string LocalizationManager::TextOr(const std::string& key, const std::string& fallback) {
+    if (LocalizationManager* manager = _instance.Get())
+        if (auto text = manager->GetLocalizedValue(key)) return *text;
+    return fallback;
+}
+
 std::string LocalizationManager::LoadResourceTextfile(const std::string& path) {
     return engine::Resources::LoadText(path);
 }

@@ -17,6 +17,8 @@ public:
     // The text for `key` in the display language; none when the table has no such key. There is
     // no fallback between the languages: an empty value is an empty text.
     std::optional<std::string> GetLocalizedValue(const std::string& key) const;
+    // The running manager's text for `key`, or `fallback` when there is no manager or no such key.
+    static std::string TextOr(const std::string& key, const std::string& fallback);
     Langauges Langauge() const { return _langauge; }
 
     // The whole text of the packaged text resource `path`.

@@ -26,11 +26,7 @@ namespace {
 // The listed problems stop here; the rest are counted.
 constexpr size_t kListedProblems = 6;
 
-std::string Localized(const char* key, const char* fallback) {
-    if (LocalizationManager* localization = LocalizationManager::_instance.Get())
-        if (auto v = localization->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto Localized = &LocalizationManager::TextOr;
 
 // `text` with "{0}", "{1}", ... replaced by `values`.
 std::string Format(std::string text, const std::vector<std::string>& values) {

@@ -53,11 +53,7 @@ std::string PreviewFile(int number) {
     return Absolute(engine::Application::PersistentDataPath() + "/" + std::to_string(number) + ".png");
 }
 
-std::string Localized(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto Localized = &LocalizationManager::TextOr;
 
 // Why a failure keeps a picture from being a skin, in the user's words.
 std::string ReasonFor(const std::exception& failure) {

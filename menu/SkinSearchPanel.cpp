@@ -14,9 +14,7 @@ namespace {
 
 // The text of `key` with "{0}" replaced by `value`; `fallback` when the table has no such key.
 std::string Format(const char* key, const char* fallback, const std::string& value) {
-    std::string text = fallback;
-    if (LocalizationManager* localization = LocalizationManager::_instance.Get())
-        if (auto v = localization->GetLocalizedValue(key)) text = *v;
+    std::string text = LocalizationManager::TextOr(key, fallback);
     if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
     return text;
 }

@@ -6,11 +6,7 @@
 
 namespace {
 
-std::string Localized(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto Localized = &LocalizationManager::TextOr;
 
 } // namespace
 

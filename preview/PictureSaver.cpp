@@ -20,11 +20,7 @@ namespace {
 
 constexpr const char* kBackdropKey = "ViewPictureBackdrop";
 
-std::string Localized(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto Localized = &LocalizationManager::TextOr;
 
 std::string Stamp() {
     auto now = std::chrono::system_clock::now();

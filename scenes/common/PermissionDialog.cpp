@@ -20,11 +20,7 @@ namespace style = kit::style;
 
 namespace {
 
-std::string LocalizedOr(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto LocalizedOr = &LocalizationManager::TextOr;
 
 class PermissionDialog : public Component {
     SKINSHELF_COMPONENT(PermissionDialog)

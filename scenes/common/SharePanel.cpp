@@ -16,11 +16,7 @@ namespace style = kit::style;
 
 namespace {
 
-std::string LocalizedOr(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto LocalizedOr = &LocalizationManager::TextOr;
 
 class SharePanel : public Component {
     SKINSHELF_COMPONENT(SharePanel)

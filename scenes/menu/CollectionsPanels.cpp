@@ -53,11 +53,7 @@ Text* LabelOf(Button* button) {
     return button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
 }
 
-std::string LocalizedOr(const char* key, const char* fallback) {
-    if (LocalizationManager::_instance)
-        if (auto v = LocalizationManager::_instance->GetLocalizedValue(key)) return *v;
-    return fallback;
-}
+const auto LocalizedOr = &LocalizationManager::TextOr;
 
 Transform* BodyOf(GameObject* panel) {
     Transform* body = panel->transform()->Find("Body");

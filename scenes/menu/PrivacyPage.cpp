@@ -21,11 +21,7 @@ namespace style = kit::style;
 
 namespace {
 
-std::string Localized(const std::string& key, const std::string& fallback) {
-    if (LocalizationManager* strings = LocalizationManager::_instance.Get())
-        if (auto text = strings->GetLocalizedValue(key)) return *text;
-    return fallback;
-}
+const auto Localized = &LocalizationManager::TextOr;
 
 // The folders the texts name, as they are on this computer.
 std::string StateFolder() {
