@@ -1,5 +1,7 @@
 #include "scenes/kit/EditorIcons.h"
 
+#include "scenes/kit/IconShapes.h"
+
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 
@@ -17,37 +19,8 @@ namespace {
 constexpr int kSize = 128;
 constexpr float kLine = 0.055f;
 
-// Signed distances in icon units (0..1, y up), negative inside.
-float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
-    Vector2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-float Box(Vector2 p, Vector2 c, Vector2 half, float radius) {
-    Vector2 q = glm::abs(p - c) - half + Vector2(radius);
-    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float Ring(Vector2 p, Vector2 c, float r, float w) {
-    return std::abs(glm::length(p - c) - r) - w;
-}
-float Polygon(Vector2 p, const std::vector<Vector2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        Vector2 e = v[j] - v[i], w = p - v[i];
-        Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-float Union(std::initializer_list<float> ds) {
-    return std::min(ds);
-}
-float Cut(float a, float b) {
-    return std::max(a, -b);
-}
+using namespace shapes;
+
 // A point turned about the icon's centre.
 Vector2 Turned(Vector2 p, float degrees) {
     float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);

@@ -1,5 +1,7 @@
 #include "scenes/kit/Icons.h"
 
+#include "scenes/kit/IconShapes.h"
+
 #include "platform/assets/AppMark.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
@@ -24,34 +26,8 @@ constexpr int kSize = 128;
 
 // Signed distances in icon units: the icon spans 0..1 with y up; negative inside.
 using Shape = std::function<float(Vector2)>;
+using namespace shapes;
 
-float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
-    Vector2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-float CircleD(Vector2 p, Vector2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float RingD(Vector2 p, Vector2 c, float r, float w) {
-    return std::abs(glm::length(p - c) - r) - w;
-}
-float BoxD(Vector2 p, Vector2 c, Vector2 half, float radius) {
-    Vector2 q = glm::abs(p - c) - half + Vector2(radius);
-    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float PolygonD(Vector2 p, const std::vector<Vector2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        Vector2 e = v[j] - v[i], w = p - v[i];
-        Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
 std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner) {
     std::vector<Vector2> pts;
     for (int i = 0; i < 10; ++i) {
@@ -67,13 +43,6 @@ const std::vector<Vector2>& Star() {
     return points;
 }
 
-float Union(std::initializer_list<float> ds) {
-    return std::min(ds);
-}
-float Cut(float a, float b) {
-    return std::max(a, -b);
-}
-
 const float kLine = 0.055f; // stroke half-width
 
 // A stick figure: head circle and limbs as strokes from the neck and hip. Points in icon units.
@@ -87,7 +56,7 @@ float Limb(Vector2 p, Vector2 from, Vector2 joint, Vector2 to, float w) {
 }
 float FigureD(Vector2 p, const Figure& f) {
     const float w = kLine * 0.85f;
-    return Union({CircleD(p, f.head, 0.085f), Capsule(p, f.neck, f.hip, w),
+    return Union({Circle(p, f.head, 0.085f), Capsule(p, f.neck, f.hip, w),
                   Limb(p, f.neck, f.rightElbow, f.rightHand, w), Limb(p, f.neck, f.leftElbow, f.leftHand, w),
                   Limb(p, f.hip, f.rightKnee, f.rightFoot, w), Limb(p, f.hip, f.leftKnee, f.leftFoot, w)});
 }
@@ -95,16 +64,16 @@ float FigureD(Vector2 p, const Figure& f) {
 // The player from the front, every part outlined; `filled` parts (bits: head, body, arms, legs)
 // drawn solid.
 float PlayerPartsD(Vector2 p, unsigned filled) {
-    struct Box {
+    struct Part {
         Vector2 c, half;
         unsigned bit;
     };
-    const Box boxes[] = {{{0.5f, 0.79f}, {0.12f, 0.12f}, 1},   {{0.5f, 0.52f}, {0.11f, 0.14f}, 2},
-                         {{0.31f, 0.52f}, {0.06f, 0.14f}, 4},  {{0.69f, 0.52f}, {0.06f, 0.14f}, 4},
-                         {{0.445f, 0.21f}, {0.05f, 0.16f}, 8}, {{0.555f, 0.21f}, {0.05f, 0.16f}, 8}};
+    const Part boxes[] = {{{0.5f, 0.79f}, {0.12f, 0.12f}, 1},   {{0.5f, 0.52f}, {0.11f, 0.14f}, 2},
+                          {{0.31f, 0.52f}, {0.06f, 0.14f}, 4},  {{0.69f, 0.52f}, {0.06f, 0.14f}, 4},
+                          {{0.445f, 0.21f}, {0.05f, 0.16f}, 8}, {{0.555f, 0.21f}, {0.05f, 0.16f}, 8}};
     float d = 1;
-    for (const Box& b : boxes) {
-        float box = BoxD(p, b.c, b.half - Vector2(0.012f), 0.01f);
+    for (const Part& b : boxes) {
+        float box = Box(p, b.c, b.half - Vector2(0.012f), 0.01f);
         d = std::min(d, (filled & b.bit) ? box : std::abs(box) - 0.016f);
     }
     return d;
@@ -112,23 +81,23 @@ float PlayerPartsD(Vector2 p, unsigned filled) {
 
 // A landscape picture in a frame: sun and hill.
 float PictureD(Vector2 p) {
-    float frame = std::abs(BoxD(p, {0.5f, 0.5f}, {0.34f, 0.27f}, 0.05f)) - 0.035f;
+    float frame = std::abs(Box(p, {0.5f, 0.5f}, {0.34f, 0.27f}, 0.05f)) - 0.035f;
     float hill = std::max(
-        PolygonD(p,
-                 {{0.2f, 0.27f}, {0.42f, 0.52f}, {0.6f, 0.36f}, {0.7f, 0.45f}, {0.8f, 0.3f}, {0.8f, 0.27f}}),
-        BoxD(p, {0.5f, 0.5f}, {0.3f, 0.23f}, 0.02f));
-    return Union({frame, hill, CircleD(p, {0.66f, 0.62f}, 0.06f)});
+        Polygon(p,
+                {{0.2f, 0.27f}, {0.42f, 0.52f}, {0.6f, 0.36f}, {0.7f, 0.45f}, {0.8f, 0.3f}, {0.8f, 0.27f}}),
+        Box(p, {0.5f, 0.5f}, {0.3f, 0.23f}, 0.02f));
+    return Union({frame, hill, Circle(p, {0.66f, 0.62f}, 0.06f)});
 }
 
 // A curved arrow over a small figure, pointing up (`up`) or down: look from above or below.
 float TiltD(Vector2 p, bool up) {
-    float arc = Cut(RingD(p, {0.5f, up ? 0.3f : 0.7f}, 0.34f, kLine * 0.7f),
-                    BoxD(p, {0.5f, up ? 0.15f : 0.85f}, {0.5f, 0.3f}, 0));
+    float arc = Cut(Ring(p, {0.5f, up ? 0.3f : 0.7f}, 0.34f, kLine * 0.7f),
+                    Box(p, {0.5f, up ? 0.15f : 0.85f}, {0.5f, 0.3f}, 0));
     Vector2 tip = up ? Vector2{0.8f, 0.55f} : Vector2{0.8f, 0.45f};
-    float head = PolygonD(p, up ? std::vector<Vector2>{{0.7f, 0.47f}, {0.92f, 0.5f}, {0.82f, 0.66f}}
-                                : std::vector<Vector2>{{0.7f, 0.53f}, {0.92f, 0.5f}, {0.82f, 0.34f}});
+    float head = Polygon(p, up ? std::vector<Vector2>{{0.7f, 0.47f}, {0.92f, 0.5f}, {0.82f, 0.66f}}
+                               : std::vector<Vector2>{{0.7f, 0.53f}, {0.92f, 0.5f}, {0.82f, 0.34f}});
     (void)tip;
-    float eye = Union({CircleD(p, {0.5f, 0.5f}, 0.09f)});
+    float eye = Union({Circle(p, {0.5f, 0.5f}, 0.09f)});
     return Union({arc, head, eye});
 }
 
@@ -146,14 +115,14 @@ float IconDistance(Icon icon, Vector2 p) {
         return Union({Capsule(p, {0.27f, 0.27f}, {0.73f, 0.73f}, kLine),
                       Capsule(p, {0.27f, 0.73f}, {0.73f, 0.27f}, kLine)});
     case Icon::Star:
-        return PolygonD(p, Star()) - 0.02f;
+        return Polygon(p, Star()) - 0.02f;
     case Icon::StarOutline: {
-        float d = PolygonD(p, Star());
+        float d = Polygon(p, Star());
         return std::abs(d) - 0.035f;
     }
     case Icon::Heart: {
-        float a = CircleD(p, {0.36f, 0.58f}, 0.16f), b = CircleD(p, {0.64f, 0.58f}, 0.16f);
-        float t = PolygonD(p, {{0.22f, 0.52f}, {0.5f, 0.18f}, {0.78f, 0.52f}, {0.5f, 0.6f}});
+        float a = Circle(p, {0.36f, 0.58f}, 0.16f), b = Circle(p, {0.64f, 0.58f}, 0.16f);
+        float t = Polygon(p, {{0.22f, 0.52f}, {0.5f, 0.18f}, {0.78f, 0.52f}, {0.5f, 0.6f}});
         return Union({a, b, t});
     }
     case Icon::Download:
@@ -162,13 +131,13 @@ float IconDistance(Icon icon, Vector2 p) {
                       Capsule(p, {0.5f, 0.33f}, {0.68f, 0.51f}, kLine),
                       Capsule(p, {0.22f, 0.2f}, {0.78f, 0.2f}, kLine)});
     case Icon::Share:
-        return Union({CircleD(p, {0.7f, 0.75f}, 0.1f), CircleD(p, {0.3f, 0.5f}, 0.1f),
-                      CircleD(p, {0.7f, 0.25f}, 0.1f), Capsule(p, {0.3f, 0.5f}, {0.7f, 0.75f}, kLine * 0.7f),
+        return Union({Circle(p, {0.7f, 0.75f}, 0.1f), Circle(p, {0.3f, 0.5f}, 0.1f),
+                      Circle(p, {0.7f, 0.25f}, 0.1f), Capsule(p, {0.3f, 0.5f}, {0.7f, 0.75f}, kLine * 0.7f),
                       Capsule(p, {0.3f, 0.5f}, {0.7f, 0.25f}, kLine * 0.7f)});
     case Icon::Camera: {
-        float body = BoxD(p, {0.5f, 0.46f}, {0.34f, 0.24f}, 0.06f);
-        float top = BoxD(p, {0.5f, 0.72f}, {0.12f, 0.06f}, 0.02f);
-        float lens = CircleD(p, {0.5f, 0.46f}, 0.13f);
+        float body = Box(p, {0.5f, 0.46f}, {0.34f, 0.24f}, 0.06f);
+        float top = Box(p, {0.5f, 0.72f}, {0.12f, 0.06f}, 0.02f);
+        float lens = Circle(p, {0.5f, 0.46f}, 0.13f);
         return Cut(Union({body, top}), lens);
     }
     case Icon::Ar: {
@@ -182,10 +151,10 @@ float IconDistance(Icon icon, Vector2 p) {
                       Capsule(p, br, bot, w), Capsule(p, c, bot, w)});
     }
     case Icon::Play:
-        return PolygonD(p, {{0.32f, 0.2f}, {0.8f, 0.5f}, {0.32f, 0.8f}}) - 0.03f;
+        return Polygon(p, {{0.32f, 0.2f}, {0.8f, 0.5f}, {0.32f, 0.8f}}) - 0.03f;
     case Icon::Pause:
         return Union(
-            {BoxD(p, {0.36f, 0.5f}, {0.08f, 0.28f}, 0.03f), BoxD(p, {0.64f, 0.5f}, {0.08f, 0.28f}, 0.03f)});
+            {Box(p, {0.36f, 0.5f}, {0.08f, 0.28f}, 0.03f), Box(p, {0.64f, 0.5f}, {0.08f, 0.28f}, 0.03f)});
     case Icon::ChevronUp:
         return Union({Capsule(p, {0.25f, 0.38f}, {0.5f, 0.63f}, kLine),
                       Capsule(p, {0.75f, 0.38f}, {0.5f, 0.63f}, kLine)});
@@ -202,32 +171,32 @@ float IconDistance(Icon icon, Vector2 p) {
         return Union({Capsule(p, {0.5f, 0.22f}, {0.5f, 0.78f}, kLine),
                       Capsule(p, {0.22f, 0.5f}, {0.78f, 0.5f}, kLine)});
     case Icon::Trash:
-        return Union({Cut(BoxD(p, {0.5f, 0.42f}, {0.22f, 0.28f}, 0.04f),
-                          Union({BoxD(p, {0.41f, 0.42f}, {0.025f, 0.19f}, 0.01f),
-                                 BoxD(p, {0.59f, 0.42f}, {0.025f, 0.19f}, 0.01f)})),
+        return Union({Cut(Box(p, {0.5f, 0.42f}, {0.22f, 0.28f}, 0.04f),
+                          Union({Box(p, {0.41f, 0.42f}, {0.025f, 0.19f}, 0.01f),
+                                 Box(p, {0.59f, 0.42f}, {0.025f, 0.19f}, 0.01f)})),
                       Capsule(p, {0.22f, 0.77f}, {0.78f, 0.77f}, kLine * 0.8f),
-                      BoxD(p, {0.5f, 0.83f}, {0.1f, 0.04f}, 0.02f)});
+                      Box(p, {0.5f, 0.83f}, {0.1f, 0.04f}, 0.02f)});
     case Icon::Check:
         return Union({Capsule(p, {0.22f, 0.5f}, {0.42f, 0.3f}, kLine),
                       Capsule(p, {0.42f, 0.3f}, {0.8f, 0.72f}, kLine)});
     case Icon::Grid:
         return Union(
-            {BoxD(p, {0.32f, 0.68f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.68f}, {0.13f, 0.13f}, 0.03f),
-             BoxD(p, {0.32f, 0.32f}, {0.13f, 0.13f}, 0.03f), BoxD(p, {0.68f, 0.32f}, {0.13f, 0.13f}, 0.03f)});
+            {Box(p, {0.32f, 0.68f}, {0.13f, 0.13f}, 0.03f), Box(p, {0.68f, 0.68f}, {0.13f, 0.13f}, 0.03f),
+             Box(p, {0.32f, 0.32f}, {0.13f, 0.13f}, 0.03f), Box(p, {0.68f, 0.32f}, {0.13f, 0.13f}, 0.03f)});
     case Icon::Question: {
-        float arc = Cut(RingD(p, {0.5f, 0.62f}, 0.16f, kLine), BoxD(p, {0.38f, 0.52f}, {0.14f, 0.1f}, 0));
+        float arc = Cut(Ring(p, {0.5f, 0.62f}, 0.16f, kLine), Box(p, {0.38f, 0.52f}, {0.14f, 0.1f}, 0));
         return Union(
-            {arc, Capsule(p, {0.5f, 0.46f}, {0.5f, 0.38f}, kLine), CircleD(p, {0.5f, 0.22f}, 0.065f)});
+            {arc, Capsule(p, {0.5f, 0.46f}, {0.5f, 0.38f}, kLine), Circle(p, {0.5f, 0.22f}, 0.065f)});
     }
     case Icon::Info:
-        return Union({Capsule(p, {0.5f, 0.2f}, {0.5f, 0.55f}, kLine), CircleD(p, {0.5f, 0.75f}, 0.07f)});
+        return Union({Capsule(p, {0.5f, 0.2f}, {0.5f, 0.55f}, kLine), Circle(p, {0.5f, 0.75f}, 0.07f)});
     case Icon::Brush:
         return Union(
             {Capsule(p, {0.72f, 0.8f}, {0.45f, 0.45f}, kLine * 0.9f),
-             PolygonD(p, {{0.22f, 0.18f}, {0.44f, 0.3f}, {0.5f, 0.42f}, {0.36f, 0.5f}, {0.26f, 0.4f}})});
+             Polygon(p, {{0.22f, 0.18f}, {0.44f, 0.3f}, {0.5f, 0.42f}, {0.36f, 0.5f}, {0.26f, 0.4f}})});
     case Icon::ZoomIn:
     case Icon::ZoomOut: {
-        float lens = RingD(p, {0.44f, 0.56f}, 0.22f, kLine * 0.8f);
+        float lens = Ring(p, {0.44f, 0.56f}, 0.22f, kLine * 0.8f);
         float handle = Capsule(p, {0.61f, 0.39f}, {0.8f, 0.2f}, kLine);
         float minus = Capsule(p, {0.34f, 0.56f}, {0.54f, 0.56f}, kLine * 0.7f);
         float plus = Capsule(p, {0.44f, 0.46f}, {0.44f, 0.66f}, kLine * 0.7f);
@@ -235,18 +204,18 @@ float IconDistance(Icon icon, Vector2 p) {
     }
     case Icon::Folder:
         return Union(
-            {BoxD(p, {0.5f, 0.44f}, {0.32f, 0.22f}, 0.04f), BoxD(p, {0.33f, 0.68f}, {0.15f, 0.06f}, 0.03f)});
+            {Box(p, {0.5f, 0.44f}, {0.32f, 0.22f}, 0.04f), Box(p, {0.33f, 0.68f}, {0.15f, 0.06f}, 0.03f)});
     case Icon::Person:
         return engine::AppMark::FigureDistance(p);
     case Icon::Refresh: {
-        float ring = RingD(p, {0.5f, 0.5f}, 0.25f, kLine * 0.8f);
-        ring = Cut(ring, PolygonD(p, {{0.5f, 0.5f}, {0.9f, 0.9f}, {0.9f, 0.5f}}));
-        float head = PolygonD(p, {{0.66f, 0.62f}, {0.86f, 0.66f}, {0.78f, 0.86f}});
+        float ring = Ring(p, {0.5f, 0.5f}, 0.25f, kLine * 0.8f);
+        ring = Cut(ring, Polygon(p, {{0.5f, 0.5f}, {0.9f, 0.9f}, {0.9f, 0.5f}}));
+        float head = Polygon(p, {{0.66f, 0.62f}, {0.86f, 0.66f}, {0.78f, 0.86f}});
         return Union({ring, head});
     }
     case Icon::Animation:
         // A running figure.
-        return Union({CircleD(p, {0.58f, 0.8f}, 0.08f), Capsule(p, {0.55f, 0.66f}, {0.46f, 0.42f}, kLine),
+        return Union({Circle(p, {0.58f, 0.8f}, 0.08f), Capsule(p, {0.55f, 0.66f}, {0.46f, 0.42f}, kLine),
                       Capsule(p, {0.46f, 0.42f}, {0.62f, 0.24f}, kLine),
                       Capsule(p, {0.46f, 0.42f}, {0.3f, 0.22f}, kLine),
                       Capsule(p, {0.53f, 0.6f}, {0.72f, 0.52f}, kLine * 0.8f),
@@ -256,18 +225,18 @@ float IconDistance(Icon icon, Vector2 p) {
     case Icon::Pencil:
         // A slanted pencil: its body, and the tip below it.
         return Union({Capsule(p, {0.74f, 0.74f}, {0.38f, 0.38f}, kLine * 1.1f),
-                      PolygonD(p, {{0.2f, 0.2f}, {0.4f, 0.27f}, {0.27f, 0.4f}})});
+                      Polygon(p, {{0.2f, 0.2f}, {0.4f, 0.27f}, {0.27f, 0.4f}})});
     case Icon::Search:
         // A magnifier: a lens and its handle, larger than the zoom glyphs' lens.
         return Union(
-            {RingD(p, {0.43f, 0.57f}, 0.23f, kLine * 0.9f), Capsule(p, {0.6f, 0.4f}, {0.8f, 0.2f}, kLine)});
+            {Ring(p, {0.43f, 0.57f}, 0.23f, kLine * 0.9f), Capsule(p, {0.6f, 0.4f}, {0.8f, 0.2f}, kLine)});
     case Icon::Eye: {
-        float lid = std::max(CircleD(p, {0.5f, 0.2f}, 0.42f), CircleD(p, {0.5f, 0.8f}, 0.42f));
-        return Union({Cut(lid, CircleD(p, {0.5f, 0.5f}, 0.17f)), CircleD(p, {0.5f, 0.5f}, 0.09f)});
+        float lid = std::max(Circle(p, {0.5f, 0.2f}, 0.42f), Circle(p, {0.5f, 0.8f}, 0.42f));
+        return Union({Cut(lid, Circle(p, {0.5f, 0.5f}, 0.17f)), Circle(p, {0.5f, 0.5f}, 0.09f)});
     }
     case Icon::Layers: {
         auto diamond = [&](float y) {
-            return PolygonD(p, {{0.5f, y + 0.17f}, {0.82f, y}, {0.5f, y - 0.17f}, {0.18f, y}});
+            return Polygon(p, {{0.5f, y + 0.17f}, {0.82f, y}, {0.5f, y - 0.17f}, {0.18f, y}});
         };
         return Union({std::abs(diamond(0.36f)) - 0.03f, diamond(0.62f)});
     }
@@ -281,14 +250,14 @@ float IconDistance(Icon icon, Vector2 p) {
         return PlayerPartsD(p, 8);
     case Icon::ArmModel:
         // A wide arm and a slim one.
-        return Union({BoxD(p, {0.35f, 0.5f}, {0.11f, 0.3f}, 0.03f),
-                      std::abs(BoxD(p, {0.68f, 0.5f}, {0.07f, 0.3f}, 0.03f)) - 0.03f});
+        return Union({Box(p, {0.35f, 0.5f}, {0.11f, 0.3f}, 0.03f),
+                      std::abs(Box(p, {0.68f, 0.5f}, {0.07f, 0.3f}, 0.03f)) - 0.03f});
     case Icon::NameTag:
-        return Union({Cut(BoxD(p, {0.5f, 0.72f}, {0.36f, 0.13f}, 0.05f),
+        return Union({Cut(Box(p, {0.5f, 0.72f}, {0.36f, 0.13f}, 0.05f),
                           Union({Capsule(p, {0.3f, 0.72f}, {0.56f, 0.72f}, 0.03f)})),
-                      CircleD(p, {0.5f, 0.38f}, 0.11f), Capsule(p, {0.5f, 0.27f}, {0.5f, 0.12f}, kLine)});
+                      Circle(p, {0.5f, 0.38f}, 0.11f), Capsule(p, {0.5f, 0.27f}, {0.5f, 0.12f}, kLine)});
     case Icon::Recenter:
-        return Union({RingD(p, {0.5f, 0.5f}, 0.26f, kLine * 0.7f), CircleD(p, {0.5f, 0.5f}, 0.07f),
+        return Union({Ring(p, {0.5f, 0.5f}, 0.26f, kLine * 0.7f), Circle(p, {0.5f, 0.5f}, 0.07f),
                       Capsule(p, {0.5f, 0.08f}, {0.5f, 0.2f}, kLine * 0.7f),
                       Capsule(p, {0.5f, 0.8f}, {0.5f, 0.92f}, kLine * 0.7f),
                       Capsule(p, {0.08f, 0.5f}, {0.2f, 0.5f}, kLine * 0.7f),
@@ -307,17 +276,16 @@ float IconDistance(Icon icon, Vector2 p) {
                                 Capsule(p, c, {c.x, c.y + in.y}, kLine * 0.7f)});
         }
         float face = Cut(
-            BoxD(p, {0.5f, 0.5f}, {0.18f, 0.18f}, 0.02f),
-            Union({BoxD(p, {0.43f, 0.54f}, {0.035f, 0.035f}, 0), BoxD(p, {0.57f, 0.54f}, {0.035f, 0.035f}, 0),
-                   BoxD(p, {0.5f, 0.42f}, {0.07f, 0.025f}, 0)}));
+            Box(p, {0.5f, 0.5f}, {0.18f, 0.18f}, 0.02f),
+            Union({Box(p, {0.43f, 0.54f}, {0.035f, 0.035f}, 0), Box(p, {0.57f, 0.54f}, {0.035f, 0.035f}, 0),
+                   Box(p, {0.5f, 0.42f}, {0.07f, 0.025f}, 0)}));
         return Union({corners, face});
     }
     case Icon::Turntable: {
         float ring = Cut(std::abs(glm::length((p - Vector2{0.5f, 0.3f}) * Vector2{1, 2.6f}) - 0.33f) - 0.035f,
-                         BoxD(p, {0.78f, 0.36f}, {0.1f, 0.06f}, 0));
-        float head = PolygonD(p, {{0.72f, 0.42f}, {0.88f, 0.36f}, {0.74f, 0.28f}});
-        float person =
-            Union({CircleD(p, {0.5f, 0.76f}, 0.09f), BoxD(p, {0.5f, 0.5f}, {0.08f, 0.13f}, 0.03f)});
+                         Box(p, {0.78f, 0.36f}, {0.1f, 0.06f}, 0));
+        float head = Polygon(p, {{0.72f, 0.42f}, {0.88f, 0.36f}, {0.74f, 0.28f}});
+        float person = Union({Circle(p, {0.5f, 0.76f}, 0.09f), Box(p, {0.5f, 0.5f}, {0.08f, 0.13f}, 0.03f)});
         return Union({ring, head, person});
     }
     case Icon::Picture:
@@ -326,7 +294,7 @@ float IconDistance(Icon icon, Vector2 p) {
         // The picture with a checkered (clear) half: saved on transparency or over the backdrop.
         float picture = PictureD(p);
         bool cell = (int(p.x * 8) + int(p.y * 8)) % 2 == 0;
-        float inside = BoxD(p, {0.35f, 0.5f}, {0.15f, 0.23f}, 0);
+        float inside = Box(p, {0.35f, 0.5f}, {0.15f, 0.23f}, 0);
         return cell ? std::min(picture, inside) : Cut(picture, inside);
     }
     case Icon::AnimIdle:
@@ -402,8 +370,8 @@ float IconDistance(Icon icon, Vector2 p) {
                       wave});
     }
     case Icon::AnimFly: {
-        float wings = Union({PolygonD(p, {{0.44f, 0.56f}, {0.18f, 0.84f}, {0.24f, 0.58f}}),
-                             PolygonD(p, {{0.56f, 0.56f}, {0.82f, 0.84f}, {0.76f, 0.58f}})});
+        float wings = Union({Polygon(p, {{0.44f, 0.56f}, {0.18f, 0.84f}, {0.24f, 0.58f}}),
+                             Polygon(p, {{0.56f, 0.56f}, {0.82f, 0.84f}, {0.76f, 0.58f}})});
         return Union({FigureD(p, {{0.5f, 0.8f},
                                   {0.5f, 0.68f},
                                   {0.5f, 0.38f},
@@ -421,7 +389,7 @@ float IconDistance(Icon icon, Vector2 p) {
                                   {0.22f, 0.5f},
                                   {0.24f, 0.1f},
                                   {0.5f, 0.1f}}),
-                      BoxD(p, {0.78f, 0.66f}, {0.06f, 0.06f}, 0.02f),
+                      Box(p, {0.78f, 0.66f}, {0.06f, 0.06f}, 0.02f),
                       Capsule(p, {0.88f, 0.78f}, {0.94f, 0.84f}, kLine * 0.45f),
                       Capsule(p, {0.9f, 0.66f}, {0.97f, 0.66f}, kLine * 0.45f)});
     case Icon::AnimSit:
@@ -500,7 +468,7 @@ std::shared_ptr<Sprite> RoundedSprite(int radius) {
     slot = MakeSprite(size, size, [radius, size](int x, int y) {
         Vector2 p{x + 0.5f, y + 0.5f};
         float half = size * 0.5f;
-        float d = BoxD(p, {half, half}, {half, half}, float(radius));
+        float d = Box(p, {half, half}, {half, half}, float(radius));
         return Color{1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f)};
     });
     return slot;
