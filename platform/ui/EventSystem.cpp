@@ -1,7 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/OutlineSprite.h"
 #include "platform/ui/RectMask2D.h"
 
 #include <algorithm>
@@ -212,38 +212,6 @@ bool InputFieldEditing(const GameObject* object) {
     return false;
 }
 
-// A rounded outline, 2r + 2 pixels square, drawn sliced around the focused control.
-std::shared_ptr<Sprite> RingSprite() {
-    static std::shared_ptr<Sprite> sprite;
-    if (sprite) return sprite;
-    constexpr int r = 12, size = 2 * r + 2;
-    constexpr float thickness = 3;
-    auto tex = Texture2D::LazyPixels(size, size, [] {
-        std::vector<uint8_t> rows(size_t(size) * size * 4);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                // Distance to a rounded square's edge, sampled 4 times a pixel for smooth edges.
-                float cover = 0;
-                for (int s = 0; s < 4; ++s) {
-                    float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
-                    float qx = std::fabs(px - size * 0.5f) - (size * 0.5f - r);
-                    float qy = std::fabs(py - size * 0.5f) - (size * 0.5f - r);
-                    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-                    float d = outside + std::min(std::max(qx, qy), 0.0f) - r; // < 0 inside
-                    float band = std::fabs(d + thickness * 0.5f) - thickness * 0.5f;
-                    cover += std::clamp(0.5f - band, 0.0f, 1.0f);
-                }
-                uint8_t* p = &rows[(size_t(y) * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<uint8_t>(std::lround(cover / 4 * 255));
-            }
-        return rows;
-    });
-    tex->SetFilterMode(FilterMode::Bilinear);
-    sprite = Sprite::Create(tex, {0, 0, float(size), float(size)}, {0.5f, 0.5f});
-    return sprite;
-}
-
 } // namespace
 
 std::vector<Selectable*> EventSystem::NavigableControls() const {
@@ -389,7 +357,7 @@ void EventSystem::PlaceFocusRing() {
         canvas->SetOverrideSorting(true);
         canvas->SetSortingOrder(root->sortingOrder() + 1);
         auto* image = ring->AddComponent<Image>();
-        image->SetSprite(RingSprite());
+        image->SetSprite(RoundedOutlineSprite(12, 3)); // drawn sliced around the control
         image->SetType(Image::Type::Sliced);
         image->SetRaycastTarget(false);
         image->SetColor({0.27f, 0.55f, 1.0f, 1});

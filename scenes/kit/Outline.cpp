@@ -1,49 +1,17 @@
 #include "scenes/kit/Outline.h"
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OutlineSprite.h"
 #include "scenes/kit/UiKit.h"
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 namespace kit {
 
 using namespace engine;
 
 std::shared_ptr<Sprite> OutlineSprite(int radius) {
-    static std::map<int, std::shared_ptr<Sprite>> cache;
-    auto& slot = cache[radius];
-    if (slot) return slot;
-    const int size = radius * 2 + 2;
-    constexpr float thickness = 2.5f;
-    auto tex = Texture2D::LazyPixels(size, size, [radius, size] {
-        std::vector<uint8_t> rows(size_t(size) * size * 4);
-        const float half = size * 0.5f;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                float cover = 0;
-                for (int s = 0; s < 4; ++s) {
-                    float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
-                    float qx = std::fabs(px - half) - (half - radius),
-                          qy = std::fabs(py - half) - (half - radius);
-                    float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
-                              std::min(std::max(qx, qy), 0.0f) - radius;
-                    float band = std::fabs(d + thickness * 0.5f) - thickness * 0.5f;
-                    cover += std::clamp(0.5f - band, 0.0f, 1.0f);
-                }
-                uint8_t* p = &rows[(size_t(y) * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<uint8_t>(std::lround(cover / 4 * 255));
-            }
-        return rows;
-    });
-    tex->SetFilterMode(FilterMode::Bilinear);
-    slot = Sprite::Create(tex, {0, 0, float(size), float(size)}, {0.5f, 0.5f});
-    return slot;
+    return RoundedOutlineSprite(radius, 2.5f);
 }
 
 Image* AddOutline(Image* panel, float radius, Color color) {
