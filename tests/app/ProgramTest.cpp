@@ -2,6 +2,7 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/player/CommandTable.h"
+#include "tests/app/ScriptedProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,8 @@ struct Result {
 };
 
 Result RunProgram(const std::string& arguments) {
-    std::string command = std::string(SKINSHELF_APP_PROGRAM) + " " + arguments + " 2>&1";
-    Result r{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    apptest::RunResult r = apptest::RunCommand(std::string(SKINSHELF_APP_PROGRAM) + " " + arguments);
+    return {r.exitCode, r.output};
 }
 
 std::string Quoted(const std::string& s) {

@@ -15,6 +15,19 @@ struct RunResult {
     std::string output;
 };
 
+// Runs a shell command, its standard output and error read together.
+inline RunResult RunCommand(const std::string& command) {
+    RunResult r;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        r.output.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
 // `extra` goes onto the command line as it is.
 inline RunResult RunScript(const testsupport::TempDir& dir, const std::string& name,
                            const std::string& script, const std::string& extra = "") {
@@ -23,16 +36,8 @@ inline RunResult RunScript(const testsupport::TempDir& dir, const std::string& n
     std::string command = std::string(SKINSHELF_APP_PROGRAM) + " --headless --quiet --data '" +
                           (dir.Path() / "data").string() + "' --resources '" +
                           testsupport::ResourcesDir().string() + "' --script '" + file.string() + "' " +
-                          extra + " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+                          extra;
+    return RunCommand(command);
 }
 
 } // namespace apptest
