@@ -1,6 +1,7 @@
 #include "catalogue/SkinSelector.h"
 
 #include "app/AnalyticsEventSender.h"
+#include "catalogue/DisplayTitle.h"
 #include "catalogue/SetSkinToModel.h"
 #include "catalogue/SkinTexture.h"
 #include "menu/ScreenManager.h"
@@ -72,14 +73,23 @@ std::string SkinSelector::PreviousSkin() {
     return _category[nowSkin].title;
 }
 
-const Skin* SkinSelector::ShownSkin() const {
-    if (nowSkin >= 0 && static_cast<size_t>(nowSkin) < _category.size()) return &_category[nowSkin];
-    return _selectedSkin.id == -1 ? nullptr : &_selectedSkin;
+std::string SkinSelector::ShownTitle() const {
+    if (_selectedSkin.id != -1) return DisplayTitle(_selectedSkin);
+    // An own skin: the record's texts belong to the catalogue skin opened before it.
+    return _ownSkin ? OwnSkinTitle(_ownSkin->id, _ownSkin->name) : std::string();
+}
+
+std::string SkinSelector::OwnSkinTitle(int32_t id, const std::string& name) {
+    return name.empty() ? "my-skin-" + std::to_string(id) : name;
 }
 
 void SkinSelector::SkinUpdate() {
-    auto texture = DecodeSkinTexture(_category.at(nowSkin).skin_base64);
+    const Skin& shown = _category.at(nowSkin);
+    auto texture = DecodeSkinTexture(shown.skin_base64);
     texture->SetFilterMode(engine::FilterMode::Point);
     _selectedSkinImage = std::move(texture);
+    // The skin acted on (star, share, name tag, saved picture, editor) is the one on display.
+    _selectedSkin = shown;
+    _ownSkin.reset();
     if (auto* model = engine::FindObjectOfType<SetSkinToModel>()) model->TryUpdate();
 }

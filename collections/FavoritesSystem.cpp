@@ -7,9 +7,14 @@
 #include <algorithm>
 
 void FavoritesSystem::Start() {
+    ShowSkin(SkinSelector::_instance->SelectedSkin());
+}
+
+void FavoritesSystem::ShowSkin(const Skin& skin) {
+    // Read again each time: the star of the skin before may have changed the stored list.
     favoriteBase = CollectionStore::LoadFavorites();
 
-    _skin = SkinSelector::_instance->SelectedSkin();
+    _skin = skin;
     _skinKnown = true;
     if (_skin.id == -1) {
         _favoriteButton->SetActive(false);

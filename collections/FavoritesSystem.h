@@ -14,7 +14,8 @@ class Sprite;
 }
 
 // The star of the preview: shows whether the skin on display is a favourite and toggles it. It
-// reads the favourites and the current skin once, when it starts; own skins (id -1) have no star.
+// reads the favourites and the current skin when it starts, and again for each skin the preview
+// steps to (ShowSkin); own skins (id -1) have no star.
 class FavoritesSystem : public engine::Component {
     SKINSHELF_COMPONENT(FavoritesSystem)
 public:
@@ -27,11 +28,14 @@ public:
     bool _isInfavorites = false;
 
     void Start() override;
+    // The star now refers to `skin`: the stored favourites are read again and the star shows its
+    // state (hidden for an own skin).
+    void ShowSkin(const Skin& skin);
     // The star's action: toggles the favourite state of `_skin`, stores it and reports it.
     void Add();
 
 private:
     void UIHandle();
 
-    bool _skinKnown = false; // Start has taken the current skin
+    bool _skinKnown = false; // a skin has been given (Start or ShowSkin)
 };

@@ -3,7 +3,6 @@
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
 #include "app/WaitPopUpHandler.h"
-#include "catalogue/DisplayTitle.h"
 #include "catalogue/SkinSelector.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -45,26 +44,20 @@ std::string SkinShare::SharedFileTitle() {
     std::string name;
     for (char c : own->name)
         name += (c == '/' || c == '\0') ? '_' : c;
-    if (name.empty()) return "my-skin-" + std::to_string(own->id);
+    if (name.empty()) return SkinSelector::OwnSkinTitle(own->id, name);
     return name + " (" + std::to_string(own->id) + ")";
 }
 
 std::string SkinShare::ShareText() {
     const LocalizationManager& localization = *LocalizationManager::_instance;
-    if (const auto& own = SkinSelector::_instance->ShownOwnSkin()) {
-        std::string text = localization.GetLocalizedValue("SkinShareTitledText").value_or("");
-        size_t at = text.find("{0}");
-        std::string name = own->name.empty() ? std::to_string(own->id) : own->name;
-        if (at != std::string::npos) return text.replace(at, 3, name);
-        return localization.GetLocalizedValue("SkinShareText").value_or("");
-    }
-    // The text names the skin on display, in the display language; the file keeps `title`.
-    const Skin* shown = SkinSelector::_instance->ShownSkin();
-    std::string text = shown ? localization.GetLocalizedValue("SkinShareTitledText").value_or("") : "";
+    // The text names the skin on display, in the display language; a catalogue skin's file keeps
+    // `title`.
+    const std::string shown = SkinSelector::_instance->ShownTitle();
+    std::string text = localization.GetLocalizedValue("SkinShareTitledText").value_or("");
     size_t at = text.find("{0}");
-    if (at == std::string::npos || DisplayTitle(*shown).empty())
+    if (at == std::string::npos || shown.empty())
         return localization.GetLocalizedValue("SkinShareText").value_or("");
-    return text.replace(at, 3, DisplayTitle(*shown));
+    return text.replace(at, 3, shown);
 }
 
 engine::Routine SkinShare::ShareScreenshot(std::string destination, std::string text) {

@@ -224,7 +224,13 @@ void BuildPaintScene() {
                                 style::Text, TextAnchor::MiddleCenter);
     title->SetBold(true);
     kit::Fill(title->rectTransform());
-    Localized(title, "EditorTitle");
+    // The title names the skin being edited: the one on display when the editor was opened.
+    std::string skinName = SkinSelector::_instance ? SkinSelector::_instance->ShownTitle() : std::string();
+    std::string named = LocalizationManager::TextOr("EditorTitleNamed", "Editing “{0}”");
+    if (size_t at = named.find("{0}"); !skinName.empty() && at != std::string::npos)
+        title->SetText(named.replace(at, 3, skinName));
+    else
+        Localized(title, "EditorTitle");
 
     exit->_colourPicker =
         BuildPaintToolbar({canvas->transform(), top->transform(), overlay->transform()}, editor);

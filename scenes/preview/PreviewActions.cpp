@@ -2,6 +2,7 @@
 // panel that shows what was shared (scenes/common).
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "catalogue/SkinChangeInPreview.h"
 #include "collections/FavoritesSystem.h"
 #include "export/SkinSaver.h"
 #include "export/SkinShare.h"
@@ -36,6 +37,13 @@ void BuildStar(PreviewParts& parts) {
     favorites->_favoriteButtonsState = {kit::IconSprite(kit::Icon::Star),
                                         kit::IconSprite(kit::Icon::StarOutline)};
     star->onClick.AddListener(SKINSHELF_CALL(FavoritesSystem, Add, favorites));
+    // The star refers to the skin on display, also after next/previous.
+    if (parts.skinChange) {
+        Ref<FavoritesSystem> follower(favorites);
+        parts.skinChange->_skinShown = [follower](const Skin& skin) {
+            if (follower) follower->ShowSkin(skin);
+        };
+    }
 }
 
 void BuildExport(PreviewParts& parts, Transform* overlay) {

@@ -1,6 +1,8 @@
 #pragma once
 // The skeleton of the "SkinPreview" scene that its builder makes first; the parts of other
 // subsystems are then added to it.
+class SkinChangeInPreview;
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,8 @@ struct PreviewParts {
     engine::GameObject* actionBar = nullptr;
     // An empty box in the top bar for the favourite star.
     engine::GameObject* starSlot = nullptr;
+    // The name row with next/previous: what follows the skin stepped to hangs on it.
+    SkinChangeInPreview* skinChange = nullptr;
 };
 
 // The favourite star, export and share buttons and their pop-ups

@@ -134,7 +134,7 @@ void BuildTopBar(Transform* canvas, PreviewParts& parts, SkinPreviewSceneManager
     help->onClick.AddListener(SKINSHELF_CALL(Tutorial, Activate, tutorial));
 }
 
-Text* BuildNameRow(Transform* canvas) {
+SkinChangeInPreview* BuildNameRow(Transform* canvas) {
     GameObject* row = kit::MakeRect("NameRow", canvas);
     kit::Top(row->rectTransform(), 112, kNameRowOffset);
 
@@ -163,7 +163,7 @@ Text* BuildNameRow(Transform* canvas) {
                               {-style::Margin, 0}, {1, 0.5f});
     next->onClick.AddListener(SKINSHELF_CALL(SkinChangeInPreview, Next, changer));
     KeyShortcut::On(next, {KeyCode::RightArrow});
-    return name;
+    return changer;
 }
 
 void BuildBackdropControls(Transform* canvas, Image* backdrop) {
@@ -350,13 +350,13 @@ void BuildSkinPreviewScene() {
     AnimationsScrollView* animations = BuildAnimationPanel(canvas->transform(), logic);
     Tutorial* tutorial = BuildHint(canvas->transform());
     BuildTopBar(canvas->transform(), parts, manager, tutorial);
-    Text* skinName = BuildNameRow(canvas->transform());
+    parts.skinChange = BuildNameRow(canvas->transform());
     BuildBackdropControls(canvas->transform(), stage.backdrop);
     BuildZoomControls(canvas->transform(), zoom);
     Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
     BuildPreviewView(
-        {canvas->transform(), toolRow, stage, zoom, skinName, animations, kAnimationPanelOffset});
+        {canvas->transform(), toolRow, stage, zoom, animations, kAnimationPanelOffset});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

@@ -2,6 +2,7 @@
 
 #include "app/ButtonLogInput.h"
 #include "app/LocalizationUnit.h"
+#include "catalogue/SkinSelector.h"
 #include "collections/OwnSkinArms.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "preview/AnimationsScrollView.h"
@@ -91,11 +92,6 @@ Transform* MakeRow(const char* name, Transform* sheet, float top) {
     return row->transform();
 }
 
-std::string OwnSkinName() {
-    if (auto record = OwnSkinArms::Opened()) return record->name;
-    return {};
-}
-
 unsigned ModelOuterParts(unsigned viewParts) {
     unsigned bits = 0;
     if (viewParts & ViewControls::Head) bits |= PlayerOuterPartBit("Head");
@@ -112,10 +108,9 @@ unsigned ModelOuterParts(unsigned viewParts) {
 void BuildPreviewView(const PreviewViewSetup& setup) {
     GameObject* model = setup.stage.character->transform()->Find("Model")->gameObject();
     Ref<PlayerSkinLayout> layout(model->GetComponent<PlayerSkinLayout>());
-    Ref<Text> skinName(setup.skinName);
-    auto title = [skinName]() {
-        std::string shown = skinName ? skinName->text() : std::string();
-        return shown.empty() ? OwnSkinName() : shown;
+    // The tag and the picture's file name call the skin on display what the name row does.
+    auto title = []() {
+        return SkinSelector::_instance ? SkinSelector::_instance->ShownTitle() : std::string();
     };
 
     GameObject* logic = GameObject::Create("ViewLogic");

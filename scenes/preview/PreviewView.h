@@ -18,8 +18,6 @@ struct PreviewViewSetup {
     engine::Transform* toolRow = nullptr;
     PreviewStage stage;
     CameraInfoControls* zoom = nullptr;
-    // The skin's name on display (the name row), which the tag and the picture's file name use.
-    engine::Text* skinName = nullptr;
     AnimationsScrollView* animations = nullptr;
     // Where the sheet stands: its bottom edge above the tool row.
     float bottomOffset = 0;

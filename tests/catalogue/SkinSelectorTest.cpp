@@ -3,6 +3,7 @@
 #include "catalogue/SkinChangeInPreview.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
+#include <optional>
 #include <stdexcept>
 
 using namespace engine;
@@ -86,8 +87,12 @@ TEST_F(SkinSelectorTest, NextAndPreviousWrapAndDecodeTheSkinSteppedTo) {
         ASSERT_NE(selector->SelectedSkinImage(), before);
         EXPECT_EQ(ShadeOf(*selector->SelectedSkinImage()), 20 * (c.expected + 1));
         EXPECT_EQ(selector->SelectedSkinImage()->filterMode(), FilterMode::Point);
-        // The record stays the one opened from the menu.
-        EXPECT_EQ(selector->SelectedSkin().title, "Opened from the menu");
+        // The record is the holder's own copy of the skin stepped to: what the star, the share and
+        // the name tag act on is the skin on display.
+        EXPECT_EQ(selector->SelectedSkin().id, category[c.expected].id);
+        EXPECT_EQ(selector->SelectedSkin().title, category[c.expected].title);
+        selector->_category[c.expected].title = "changed in the category";
+        EXPECT_EQ(selector->SelectedSkin().title, category[c.expected].title);
     }
 }
 
@@ -101,6 +106,9 @@ TEST_F(SkinSelectorTest, AStepToABrokenSkinMovesThePositionButKeepsTheTexture) {
     EXPECT_THROW(selector->NextSkin(), FormatError);
     EXPECT_EQ(selector->nowSkin, 1);
     EXPECT_EQ(selector->SelectedSkinImage(), before);
+    // The record stays with the texture: the skin still on display.
+    EXPECT_EQ(selector->SelectedSkin().id, category[0].id);
+    EXPECT_EQ(selector->ShownTitle(), "Skin 0");
 }
 
 TEST_F(SkinSelectorTest, AnEmptyCategoryCannotBeStepped) {
@@ -124,6 +132,13 @@ struct SkinChangeInPreviewTest : SkinSelectorTest {
     SkinChangeInPreview* change = nullptr;
     void Open(const Skin* skin) {
         selector->Select(Texture(), skin);
+        BuildPreview();
+    }
+    void OpenOwn(int32_t id, const std::string& name) {
+        selector->SelectOwn(Texture(), id, name);
+        BuildPreview();
+    }
+    void BuildPreview() {
         t.Frames(1);
         Engine::BuildScope scope;
         change = GameObject::Create("SkinChange")->AddComponent<SkinChangeInPreview>();
@@ -137,6 +152,8 @@ TEST_F(SkinChangeInPreviewTest, ShowsTheNameAndStepsWithAnEventEach) {
     category[2].skin_base64 = "@@@@";
     selector->SetCategory(category);
     Open(&category[0]);
+    std::vector<int64_t> shown;
+    change->_skinShown = [&](const Skin& skin) { shown.push_back(skin.id); };
     t.Frames(1);
     EXPECT_EQ(change->_skinName->text(), "Skin 0");
     EXPECT_TRUE(change->_changeUI->activeSelf());
@@ -147,19 +164,41 @@ TEST_F(SkinChangeInPreviewTest, ShowsTheNameAndStepsWithAnEventEach) {
     change->Previous();
     EXPECT_EQ(change->_skinName->text(), "Skin 0");
     EXPECT_EQ(analytics.Reported(), (std::vector<std::string>{"Skin change", "Skin change"}));
-    // A broken neighbour: the label keeps the name on display.
+    // A broken neighbour: the label keeps the name on display, and nothing is told of a change.
     EXPECT_THROW(change->Previous(), FormatError);
     EXPECT_EQ(change->_skinName->text(), "Skin 0");
+    EXPECT_EQ(shown, (std::vector<int64_t>{category[1].id, category[0].id}));
 }
 
-TEST_F(SkinChangeInPreviewTest, HidesTheButtonsForAnOwnSkin) {
-    selector->SetCategory(Category(2));
-    Skin before = MakeSkin(11, "Before");
-    selector->Select(Texture(), &before);
-    Open(nullptr);
-    t.Frames(1);
-    EXPECT_FALSE(change->_changeUI->activeSelf());
-    EXPECT_EQ(change->_skinName->text(), "Before");
+TEST_F(SkinChangeInPreviewTest, AnOwnSkinShowsItsOwnNameAndNoButtons) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> name; // none: opened through Select without a name
+        std::string label;
+    };
+    const Case cases[] = {
+        {"named", std::string("Road two"), "Road two"},
+        {"unnamed", std::string(), "my-skin-7"},
+        {"no name given", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        selector->SetCategory(Category(2));
+        LoadMenu();
+        Skin before = MakeSkin(11, "Cowgirl");
+        selector->Select(Texture(), &before);
+        if (c.name)
+            OpenOwn(7, *c.name);
+        else
+            Open(nullptr);
+        t.Frames(1);
+        EXPECT_FALSE(change->_changeUI->activeSelf());
+        // Never the title of the catalogue skin opened before.
+        EXPECT_EQ(change->_skinName->text(), c.label);
+        EXPECT_EQ(selector->ShownTitle(), c.label);
+        EXPECT_EQ(selector->SelectedSkin().id, -1);
+        EXPECT_EQ(before.id, 11);
+    }
 }
 
 } // namespace

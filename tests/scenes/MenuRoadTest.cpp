@@ -105,7 +105,8 @@ TEST(MenuRoad, AScriptedRunThroughTheSideMenuFavouritesAndAGridIntoThePreview) {
     const auto& category = world.Catalogue().skins[0].skins;
     SkinSelector& selector = *SkinSelector::_instance;
     EXPECT_EQ(AppWorld::Ids(selector._category), AppWorld::Ids(category));
-    EXPECT_EQ(selector.SelectedSkin().id, category[4].id);
+    // Next made the sixth skin the one on display and the one acted on.
+    EXPECT_EQ(selector.SelectedSkin().id, category[5].id);
     EXPECT_EQ(selector.nowSkin, 5);
     // The grid is remembered for the way back to the menu.
     EXPECT_EQ(PreviewScreenManager::_instance->ScreenType(), ScreenType::FullCategory);

@@ -112,7 +112,8 @@ TEST(RussianTitles, ShowInRussianWhenTheLanguageIsRussianAndKeysStayEnglish) {
         EXPECT_EQ(PreviewTitle()->text(), c.untranslated);
         FindObjectOfType<SkinChangeInPreview>()->Previous();
         EXPECT_EQ(PreviewTitle()->text(), c.next);
-        // The shared file keeps the opened skin's English title.
-        EXPECT_EQ(SkinSelector::_instance->SelectedSkin().title, "Skin 501");
+        // The shared file is named after the English title of the skin on display.
+        EXPECT_EQ(SkinSelector::_instance->SelectedSkin().title, "Skin 502");
+        EXPECT_EQ(SkinShare::SharedFileTitle(), "Skin 502");
     }
 }
