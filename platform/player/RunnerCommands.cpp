@@ -7,6 +7,7 @@
 #include "platform/player/ScriptArguments.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 #include <memory>
@@ -199,6 +200,21 @@ void AddRunnerCommands(CommandTable& t) {
                for (engine::Component* c : call.engine.ComponentsInOrder())
                    if (c && type == c->TypeName() && c->isActiveAndEnabled()) return {};
                throw ScriptError("no active " + type);
+           }});
+    t.Add({"expect-text", "PATH TEXT", "the text label at that scene path holds TEXT (the rest of the line)",
+           [](const ScriptCall& call) -> Steps {
+               const std::string& path = Word(call.args, 0, "object path");
+               // The text is what follows the path, spaces and all.
+               std::string want = call.rest.substr(path.size());
+               want.erase(0, want.find_first_not_of(" \t"));
+               engine::GameObject* object = engine::FindObjectByPath(path);
+               if (!object || !object->activeInHierarchy())
+                   throw ScriptError("no active object at '" + path + "'");
+               auto* label = object->GetComponent<engine::Text>();
+               if (!label) throw ScriptError("'" + path + "' has no text label");
+               if (label->text().find(want) == std::string::npos)
+                   throw ScriptError("'" + path + "' shows '" + label->text() + "', without '" + want + "'");
+               return {};
            }});
     t.Add({"expect-tag", "TAG", "an active object carries TAG", [](const ScriptCall& call) -> Steps {
                const std::string& tag = Word(call.args, 0, "tag");
