@@ -16,8 +16,8 @@ public:
     // True when "<title>.png" stays inside the data folder.
     static bool IsSafeTitle(const std::string& title);
 
-    // The text sent with the file: it names the skin on display (DisplayTitle); the plain
-    // "SkinShareText" when there is no catalogue skin on display or the titled text is missing.
+    // The text sent with the file: it names the skin on display (SkinSelector::ShownTitle); the
+    // plain "SkinShareText" when that has no name or the titled text is missing.
     static std::string ShareText();
     // The shared file's name without ".png": the catalogue skin's title, or for an own skin its
     // name and number ("my-skin-<number>" without a name).

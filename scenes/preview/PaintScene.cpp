@@ -227,10 +227,17 @@ void BuildPaintScene() {
     // The title names the skin being edited: the one on display when the editor was opened.
     std::string skinName = SkinSelector::_instance ? SkinSelector::_instance->ShownTitle() : std::string();
     std::string named = LocalizationManager::TextOr("EditorTitleNamed", "Editing “{0}”");
-    if (size_t at = named.find("{0}"); !skinName.empty() && at != std::string::npos)
-        title->SetText(named.replace(at, 3, skinName));
-    else
+    if (size_t at = named.find("{0}"); !skinName.empty() && at != std::string::npos) {
+        named.replace(at, 3, skinName);
+        // A long name takes two smaller lines, inside the pill.
+        size_t letters = 0;
+        for (unsigned char c : named)
+            letters += (c & 0xC0) != 0x80;
+        if (letters > 22) title->SetFontSize(style::CaptionSize);
+        title->SetText(named);
+    } else {
         Localized(title, "EditorTitle");
+    }
 
     exit->_colourPicker =
         BuildPaintToolbar({canvas->transform(), top->transform(), overlay->transform()}, editor);

@@ -355,8 +355,7 @@ void BuildSkinPreviewScene() {
     BuildZoomControls(canvas->transform(), zoom);
     Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
-    BuildPreviewView(
-        {canvas->transform(), toolRow, stage, zoom, animations, kAnimationPanelOffset});
+    BuildPreviewView({canvas->transform(), toolRow, stage, zoom, animations, kAnimationPanelOffset});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

@@ -150,21 +150,37 @@ TEST(SkinOnShow, EverythingActsOnTheSkinSteppedTo) {
         std::string shown;                     // the skin on display at the end
     };
     const Road roads[] = {
-        {"star, next, previous, next", {}, carousel, {"star", "right", "left", "right"}, {"Flower Girl"},
+        {"star, next, previous, next",
+         {},
+         carousel,
+         {"star", "right", "left", "right"},
+         {"Flower Girl"},
          "Pink Hoodie Girl"},
-        {"a star on the skin stepped to", {}, carousel, {"star", "right", "star"},
-         {"Flower Girl", "Pink Hoodie Girl"}, "Pink Hoodie Girl"},
+        {"a star on the skin stepped to",
+         {},
+         carousel,
+         {"star", "right", "star"},
+         {"Flower Girl", "Pink Hoodie Girl"},
+         "Pink Hoodie Girl"},
         {"back to the first skin, its star taken off",
          {},
          carousel,
          {"star", "right", "star", "left", "star"},
          {"Pink Hoodie Girl"},
          "Flower Girl"},
-        {"two steps on, two back", {}, carousel, {"right", "right", "star", "left", "left", "star"},
-         {"Ballerina", "Flower Girl"}, "Flower Girl"},
+        {"two steps on, two back",
+         {},
+         carousel,
+         {"right", "right", "star", "left", "left", "star"},
+         {"Ballerina", "Flower Girl"},
+         "Flower Girl"},
         {"search results", {}, search, {"right", "star"}, {"Pink Hoodie Girl"}, "Pink Hoodie Girl"},
-        {"favourites: the star taken off the one stepped to", {"Ballerina", "Cowgirl"}, favourites,
-         {"right", "star"}, {"Ballerina"}, "Cowgirl"},
+        {"favourites: the star taken off the one stepped to",
+         {"Ballerina", "Cowgirl"},
+         favourites,
+         {"right", "star"},
+         {"Ballerina"},
+         "Cowgirl"},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -229,7 +245,8 @@ TEST(SkinOnShow, AnOwnSkinShowsItsOwnName) {
         LocalSkinsBase own;
         for (const Own& each : cases) {
             engine::Texture2D picture(64, 64);
-            picture.SetPixels32(std::vector<engine::Color32>(64 * 64, {200, 40, uint8_t(each.id % 256), 255}));
+            picture.SetPixels32(
+                std::vector<engine::Color32>(64 * 64, {200, 40, uint8_t(each.id % 256), 255}));
             LocalSkinModel record;
             record.ID = each.id;
             record.name = each.name;
