@@ -93,32 +93,35 @@ struct PicturesFolder {
     ~PicturesFolder() { unsetenv("XDG_PICTURES_DIR"); }
 };
 
+// `text` with every "{key}" replaced by its value.
+std::string Filled(std::string text, const std::map<std::string, std::string>& values) {
+    for (const auto& [key, value] : values)
+        for (size_t at; (at = text.find("{" + key + "}")) != std::string::npos;)
+            text.replace(at, key.size() + 2, value);
+    return text;
+}
+
 // Everything in the preview that names the skin, then the editor opened on it.
 std::string ChecksOfTheSkinOnShow(const std::string& shown, const std::string& pictureName) {
-    return "expect-text PreviewCanvas/NameRow/NamePill/SkinName " + shown +
-           "\n"
-           "key n\n"
-           "frames 2\n"
-           "expect-text PreviewCanvas/NameTag/Tag/Text " +
-           shown +
-           "\n"
-           "key p\n"
-           "frames 2\n"
-           "expect-log Picture saved: " +
-           pictureName +
-           "-\n"
-           "press-action SkinShare.Share\n"
-           "wait 1.5\n"
-           "expect-text PreviewOverlay/SharePanel/Window/Card/Message " +
-           shown +
-           "\n"
-           "press-action SharePanel.Close\n"
-           "frames 2\n"
-           "press-named Paint\n"
-           "wait-scene Paint\n"
-           "frames 2\n"
-           "expect-text PaintCanvas/TopBar/TitlePill/Title " +
-           shown + "\n";
+    return Filled(R"(
+        expect-text PreviewCanvas/NameRow/NamePill/SkinName {shown}
+        key n
+        frames 2
+        expect-text PreviewCanvas/NameTag/Tag/Text {shown}
+        key p
+        frames 2
+        expect-log Picture saved: {picture}-
+        press-action SkinShare.Share
+        wait 1.5
+        expect-text PreviewOverlay/SharePanel/Window/Card/Message {shown}
+        press-action SharePanel.Close
+        frames 2
+        press-named Paint
+        wait-scene Paint
+        frames 2
+        expect-text PaintCanvas/TopBar/TitlePill/Title {shown}
+    )",
+                  {{"shown", shown}, {"picture", pictureName}});
 }
 
 std::string PictureName(std::string title) {
