@@ -24,10 +24,11 @@ std::vector<std::string> EntryNames(AppWorld& w) {
     return names;
 }
 
+// "<ID>.png" files; the kept pictures are "<ID>.skin.png".
 size_t PreviewFiles(const fs::path& folder) {
     size_t n = 0;
     for (auto& entry : fs::directory_iterator(folder))
-        n += entry.path().extension() == ".png";
+        n += entry.path().extension() == ".png" && entry.path().stem().extension().empty();
     return n;
 }
 
@@ -72,8 +73,11 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].name, names[i]);
         EXPECT_TRUE(fs::exists(stored[i].pathToPreview)) << names[i];
+        // A copy of the picture, byte for byte, kept in the data folder.
+        EXPECT_EQ(fs::path(stored[i].pathToSkin).parent_path(), w.data) << names[i];
     }
-    EXPECT_EQ(stored[0].pathToSkin, paths[0]);
+    EXPECT_EQ(engine::File::ReadAllBytes(stored[0].pathToSkin), engine::File::ReadAllBytes(paths[0]));
+    EXPECT_EQ(engine::File::ReadAllBytes(stored[2].pathToSkin), engine::File::ReadAllBytes(paths[5]));
     EXPECT_EQ(PreviewFiles(w.data), 3u);
     EXPECT_EQ(EntryNames(w), names);
 
