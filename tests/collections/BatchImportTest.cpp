@@ -44,7 +44,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
         w.WritePicture("banner.png", *SkinPicture(2, 128, 64)).string(),
         w.WritePicture("hd knight.png", *SkinPicture(3, 128, 128)).string(),
         (w.temp.Path() / "gone.png").string(),
-        (w.temp.Path() / "notes.png").string(),
+        (w.temp.Path() / "n\xF6tes.png").string(), // not UTF-8: listed with U+FFFD
         w.WritePicture("fox.skin.png", *SkinPicture(4)).string(),
     };
     engine::File::WriteAllBytes(paths[4], std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'});
@@ -86,7 +86,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
               "3 of 6 added. Left out:\n"
               "\u2022 banner.png \u2014 128 × 64 pixels, not 64 × 64 or 128 × 128\n"
               "\u2022 gone.png \u2014 cannot be read\n"
-              "\u2022 notes.png \u2014 not a PNG or JPEG picture");
+              "\u2022 n\uFFFDtes.png \u2014 not a PNG or JPEG picture");
     batch->CloseSummary();
     EXPECT_FALSE(batch->_summary->activeSelf());
 

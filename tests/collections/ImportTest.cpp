@@ -4,6 +4,7 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Clipboard.h"
+#include "platform/engine/Utf8.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
@@ -141,7 +142,8 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
         {"cancelled", nullptr, {}, nullptr},
         {"missing file", "gone.png", {}, "BadSkinUnreadable"},
         {"a folder", ".", {}, "BadSkinUnreadable"},
-        {"not a picture", "notes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
+        // A file name that is not UTF-8 is shown with U+FFFD.
+        {"not a picture", "n\xF6tes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
         {"cut off", "half.png", fixtures::Bytes(png.begin(), png.begin() + png.size() / 2), "BadSkinCutOff"},
         {"far too large", "huge.png", fixtures::WithPngSize(png, 100000, 100000), "BadSkinTooLarge"},
     };
@@ -166,7 +168,9 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
             EXPECT_NE(shown.find(*LocalizationManager::_instance->GetLocalizedValue(c.reason)),
                       std::string::npos)
                 << shown;
-            EXPECT_NE(shown.find(fs::path(*answer).filename().string()), std::string::npos) << shown;
+            EXPECT_NE(shown.find(engine::ValidUtf8(fs::path(*answer).filename().string())), std::string::npos)
+                << shown;
+            EXPECT_EQ(engine::ValidUtf8(shown), shown);
         }
         EXPECT_EQ(adder->_skinMaterial->mainTexture().get(), before);
         EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), screen);
