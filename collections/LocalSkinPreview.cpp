@@ -7,7 +7,6 @@
 #include "platform/engine/Utf8.h"
 #include "platform/services/Toast.h"
 
-
 void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
                              std::shared_ptr<engine::Texture2D> skinImage, int32_t id,
                              const std::string& name) {
@@ -20,9 +19,11 @@ void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
 void LocalSkinPreview::Select() {
     if (!_skinImage) {
         // Nothing to open: say so, naming the file, rather than ignore the tap.
-        const LocalSkinModel* record = MySkinsManager::_instance ? MySkinsManager::_instance->RecordOf(this) : nullptr;
+        const LocalSkinModel* record =
+            MySkinsManager::_instance ? MySkinsManager::_instance->RecordOf(this) : nullptr;
         std::string text = LocalizationManager::TextOr(
-            "OwnSkinPictureGone", "The picture this skin was made from is gone: {0}. Add it again to use it.");
+            "OwnSkinPictureGone",
+            "The picture this skin was made from is gone: {0}. Add it again to use it.");
         if (auto at = text.find("{0}"); at != std::string::npos)
             text.replace(at, 3, engine::ValidUtf8(record ? record->pathToSkin : std::to_string(_id)));
         services::Toast::Instance().Show(text);

@@ -179,7 +179,8 @@ void MySkinsManager::AppendEntry(const LocalSkinModel& record,
         if (!skin) skin = ReadPicture(record.pathToSkin);
     } catch (const std::exception& e) {
         // The picture it was made from is gone: keep the record, show that it is missing.
-        engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) + " cannot be shown: " + e.what());
+        engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
+                                  " cannot be shown: " + e.what());
         sprite = _missingPreview;
         skin = nullptr;
     }

@@ -10,8 +10,10 @@
 #include "platform/engine/Utf8.h"
 #include "platform/settings/PlayerPrefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <system_error>
@@ -126,15 +128,17 @@ void OwnSkinFiles::RemoveFilesOf(const std::vector<LocalSkinModel>& gone,
     for (const LocalSkinModel& g : gone) {
         std::vector<fs::path> doomed;
         // Two records may share one preview (same number) or one picture: kept while one shows it.
-        if (MySkinsManager::IsOwnPreviewFile(g) && !usedByRemaining(Located(g.pathToPreview),
-                                                                    &LocalSkinModel::pathToPreview))
+        if (MySkinsManager::IsOwnPreviewFile(g) &&
+            !usedByRemaining(Located(g.pathToPreview), &LocalSkinModel::pathToPreview))
             doomed.push_back(Located(g.pathToPreview));
-        if (IsKeptPicture(g.pathToSkin) && !usedByRemaining(Located(g.pathToSkin), &LocalSkinModel::pathToSkin))
+        if (IsKeptPicture(g.pathToSkin) &&
+            !usedByRemaining(Located(g.pathToSkin), &LocalSkinModel::pathToSkin))
             doomed.push_back(Located(g.pathToSkin));
         for (const fs::path& file : doomed) {
             std::error_code ec;
             fs::remove(file, ec);
-            if (ec) engine::Debug::Log("The file " + file.string() + " could not be removed: " + ec.message());
+            if (ec)
+                engine::Debug::Log("The file " + file.string() + " could not be removed: " + ec.message());
         }
     }
 }
@@ -150,38 +154,41 @@ OwnSkinFiles::Tidied OwnSkinFiles::TidyAtStart(bool settingsRebuilt) {
     std::vector<LocalSkinModel> records = std::move(reading.value.LocalSkins);
 
     // Records made before the pictures were kept: copy in what still reads.
-    auto outside = [](const LocalSkinModel& r) { return !r.pathToSkin.empty() && !IsInDataFolder(r.pathToSkin); };
+    auto outside = [](const LocalSkinModel& r) {
+        return !r.pathToSkin.empty() && !IsInDataFolder(r.pathToSkin);
+    };
     if (std::any_of(records.begin(), records.end(), outside)) {
         std::map<fs::path, Kept> made; // by picture: records sharing one outside file share its copy
         std::set<fs::path> unreadable;
         std::set<fs::path> used;
+        // The change may run again (another copy wrote meanwhile): copies are made once.
+        auto copyIn = [&](LocalSkinsBase& stored) {
+            used.clear();
+            tidied.copied = 0;
+            for (LocalSkinModel& r : stored.LocalSkins) {
+                if (!outside(r)) continue;
+                const fs::path source = Located(r.pathToSkin);
+                if (unreadable.count(source)) continue;
+                auto it = made.find(source);
+                if (it == made.end()) {
+                    std::string why;
+                    if (!ReadsAsPicture(source, why)) {
+                        unreadable.insert(source);
+                        engine::Debug::Log("The picture of the own skin " + std::to_string(r.ID) +
+                                           " is gone: " + why);
+                        continue;
+                    }
+                    it = made.emplace(source, KeepPicture(r)).first;
+                }
+                engine::Debug::Log("The picture of the own skin " + std::to_string(r.ID) + " is kept as " +
+                                   it->second.path);
+                r.pathToSkin = it->second.path;
+                used.insert(source);
+                ++tidied.copied;
+            }
+        };
         try {
-            // The change may run again (another copy wrote meanwhile): copies are made once.
-            records = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) {
-                                used.clear();
-                                tidied.copied = 0;
-                                for (LocalSkinModel& r : stored.LocalSkins) {
-                                    if (!outside(r)) continue;
-                                    const fs::path source = Located(r.pathToSkin);
-                                    if (unreadable.count(source)) continue;
-                                    auto it = made.find(source);
-                                    if (it == made.end()) {
-                                        std::string why;
-                                        if (!ReadsAsPicture(source, why)) {
-                                            unreadable.insert(source);
-                                            engine::Debug::Log("The picture of the own skin " +
-                                                               std::to_string(r.ID) + " is gone: " + why);
-                                            continue;
-                                        }
-                                        it = made.emplace(source, KeepPicture(r)).first;
-                                    }
-                                    engine::Debug::Log("The picture of the own skin " + std::to_string(r.ID) +
-                                                       " is kept as " + it->second.path);
-                                    r.pathToSkin = it->second.path;
-                                    used.insert(source);
-                                    ++tidied.copied;
-                                }
-                            }).LocalSkins;
+            records = CollectionStore::ChangeLocalSkins(copyIn).LocalSkins;
         } catch (const std::exception& e) {
             for (auto& [source, kept] : made)
                 Discard(kept);

@@ -164,13 +164,15 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
                 // Kept in the data folder, so the skin outlives the file it was made from.
                 OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(model);
                 model.pathToSkin = kept.path;
-                taken.push_back({{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file});
+                taken.push_back(
+                    {{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file});
                 return;
             } catch (const OwnSkinNotKept& e) {
                 std::error_code ec;
                 fs::remove(model.pathToPreview, ec);
                 engine::Debug::LogWarning(std::string("An imported skin was not kept: ") + e.what());
-                problem.reason = Localized("ImportNotKept", "its picture could not be kept in the data folder");
+                problem.reason =
+                    Localized("ImportNotKept", "its picture could not be kept in the data folder");
             }
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("The preview of an imported skin was not made: ") +
@@ -194,8 +196,7 @@ void SkinBatchImport::ShowProgress() {
 void SkinBatchImport::Finish() {
     ShowProgress();
     // What is really stored: a picture that was taken but not stored is among the problems too.
-    engine::Debug::Log("Imported " + std::to_string(_stored) + " of " +
-                       std::to_string(_total) + " pictures");
+    engine::Debug::Log("Imported " + std::to_string(_stored) + " of " + std::to_string(_total) + " pictures");
     if (_problems.empty() || !_summary) return;
     std::string text = Format(Localized("ImportAdded", "{0} of {1} added. Left out:"),
                               {std::to_string(_stored), std::to_string(_total)});

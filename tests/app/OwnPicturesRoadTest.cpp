@@ -114,17 +114,21 @@ private:
 TEST(OwnPicturesRoad, AnImportedSkinOutlivesItsPictureOnEveryRoad) {
     struct Road {
         const char* name;
-        std::vector<std::string> files;     // written into Downloads/
-        bool asArguments;                   // the files go on the command line
-        std::string import;                 // the script's part after the consent; {0} is the first file
-        std::vector<std::string> names;     // the names stored
-        std::string log;                    // a line the import writes
+        std::vector<std::string> files; // written into Downloads/
+        bool asArguments;               // the files go on the command line
+        std::string import;             // the script's part after the consent; {0} is the first file
+        std::vector<std::string> names; // the names stored
+        std::string log;                // a line the import writes
     };
     // The naming field takes the keyboard once the screen shows.
     const std::string save = "frames 3\ntype Picked\npress-action SkinNaming.Save\nframes 2\n";
     const Road roads[] = {
-        {"pick", {"skin.png"}, false,
-         std::string(kToMySkins) + "pick {0}\npress-action SkindAdder.UploadSkin\n" + save, {"Picked"}, ""},
+        {"pick",
+         {"skin.png"},
+         false,
+         std::string(kToMySkins) + "pick {0}\npress-action SkindAdder.UploadSkin\n" + save,
+         {"Picked"},
+         ""},
         {"drop", {"skin.png"}, false, "drop {0}\n" + save, {"Picked"}, ""},
         // A file name that is not UTF-8 imports; its bytes stay the path, the name shows U+FFFD.
         // The naming screen opened at start, under the consent, which took the keyboard.
@@ -234,10 +238,10 @@ TEST(OwnPicturesRoad, OldRecordsAreCopiedInAtStartAndAGonePictureSaysSoWhenTappe
     EXPECT_EQ(after.LocalSkins[2].pathToSkin, after.LocalSkins[0].pathToSkin);
     EXPECT_EQ(after.LocalSkins[1].pathToSkin, (program.downloads() / "gone.png").string());
     EXPECT_EQ(engine::File::ReadAllBytes(after.LocalSkins[0].pathToSkin), engine::File::ReadAllBytes(old));
-    EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"11.png", "11.skin.png", "12.png", "12a.png", "13.png",
-                                                       "95.png", "Sea Captain.png", "events.log", "notes.png",
-                                                       "screeshot123.png", "settings.sqlite",
-                                                       "settings.sqlite.damaged-1"}));
+    EXPECT_EQ(FilesIn(data),
+              (std::vector<std::string>{"11.png", "11.skin.png", "12.png", "12a.png", "13.png", "95.png",
+                                        "Sea Captain.png", "events.log", "notes.png", "screeshot123.png",
+                                        "settings.sqlite", "settings.sqlite.damaged-1"}));
 
     // The picked file gone now too: the copy is what opens.
     fs::remove(old);

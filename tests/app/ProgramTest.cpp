@@ -109,7 +109,8 @@ TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {
     // Its preview "<number>.png", and the copy of its picture "<number>.skin.png" beside it.
     int previews = 0, copies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
-        if (entry.path().extension() == ".png") ++(entry.path().stem().extension().empty() ? previews : copies);
+        if (entry.path().extension() == ".png")
+            ++(entry.path().stem().extension().empty() ? previews : copies);
     EXPECT_EQ(previews, 1) << r.output;
     EXPECT_EQ(copies, 1) << r.output;
 }

@@ -214,8 +214,8 @@ TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
     e[0]->Select();
     w.Frame();
     ASSERT_EQ(services::Toast::Instance().Shown().size(), 1u);
-    EXPECT_EQ(services::Toast::Instance().Shown()[0],
-              "The picture this skin was made from is gone: " + gone.pathToSkin + ". Add it again to use it.");
+    EXPECT_EQ(services::Toast::Instance().Shown()[0], "The picture this skin was made from is gone: " +
+                                                          gone.pathToSkin + ". Add it again to use it.");
     EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu");
     e[1]->Select();
     w.Frame();

@@ -1,9 +1,9 @@
 // The copies of own-skin pictures in the data folder: made when the record is stored and only
 // then, never over another skin's copy, never left without a record, and the start-up tidying
 // that stays away while records may be missing.
+#include "collections/OwnSkinFiles.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
-#include "collections/OwnSkinFiles.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "platform/records/JsonUtility.h"
@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 LocalSkinsBase StoredSkins() {
-    return engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, "{}"));
+    return engine::JsonUtility::FromJson<LocalSkinsBase>(
+        engine::PlayerPrefs::GetString(kLocalSkinsKey, "{}"));
 }
 
 // The files in the folder besides the settings.
@@ -65,7 +66,8 @@ TEST(OwnSkinFiles, TwoSkinsWithOneNumberKeepACopyEach) {
     EXPECT_EQ(stored[0].pathToSkin, (w.data / "7.skin.png").string());
     EXPECT_EQ(stored[1].pathToSkin, (w.data / "7-2.skin.png").string());
     EXPECT_EQ(engine::File::ReadAllBytes(stored[0].pathToSkin), engine::File::ReadAllBytes(first.pathToSkin));
-    EXPECT_EQ(engine::File::ReadAllBytes(stored[1].pathToSkin), engine::File::ReadAllBytes(second.pathToSkin));
+    EXPECT_EQ(engine::File::ReadAllBytes(stored[1].pathToSkin),
+              engine::File::ReadAllBytes(second.pathToSkin));
     // A copy already kept is not copied again.
     LocalSkinModel again = stored[0];
     EXPECT_EQ(OwnSkinFiles::KeepPicture(again).path, again.pathToSkin);
