@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// One of the user's own skins: its number (also the preview's file name), the picked picture
-// (not a copy), the square preview in the data folder, and the name typed for it. `armModel` is the
+// One of the user's own skins: its number (also the preview's file name), its picture (a copy kept
+// in the data folder; older records may still name the picked file until the start-up copies it
+// in), the square preview in the data folder, and the name typed for it. `armModel` is the
 // arms the preview draws it with: "classic" or "slim"; without it (older records, and "auto") the
 // arms detected from the picture.
 struct LocalSkinModel {

@@ -1,10 +1,11 @@
 #include "collections/LocalSkinPreview.h"
 
+#include "app/LocalizationManager.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/MySkinsManager.h"
 #include "collections/OwnSkinArms.h"
-
-#include <stdexcept>
+#include "platform/engine/Utf8.h"
+#include "platform/services/Toast.h"
 
 void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
                              std::shared_ptr<engine::Texture2D> skinImage, int32_t id,
@@ -16,8 +17,18 @@ void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
 }
 
 void LocalSkinPreview::Select() {
-    if (!_skinImage)
-        throw std::runtime_error("the picture of the own skin " + std::to_string(_id) + " cannot be read");
+    if (!_skinImage) {
+        // Nothing to open: say so, naming the file, rather than ignore the tap.
+        const LocalSkinModel* record =
+            MySkinsManager::_instance ? MySkinsManager::_instance->RecordOf(this) : nullptr;
+        std::string text = LocalizationManager::TextOr(
+            "OwnSkinPictureGone",
+            "The picture this skin was made from is gone: {0}. Add it again to use it.");
+        if (auto at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, engine::ValidUtf8(record ? record->pathToSkin : std::to_string(_id)));
+        services::Toast::Instance().Show(text);
+        return;
+    }
     OwnSkinArms::SetOpened(_id);
     SkinSelector::_instance->SelectOwn(_skinImage, _id, _name ? _name->text() : std::string());
 }

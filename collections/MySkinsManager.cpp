@@ -4,6 +4,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
+#include "collections/OwnSkinFiles.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
@@ -86,9 +87,18 @@ LocalSkinsBase MySkinsManager::Load() const {
 }
 
 void MySkinsManager::Add(const LocalSkinModel& skin) {
-    // Appended to the collection stored now: another copy may have added skins since this one read it.
-    _localSkinsBase =
-        CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& stored) { stored.LocalSkins.push_back(skin); });
+    // The picture is copied in first: the record never names a file the user may move or delete.
+    const OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(skin);
+    LocalSkinModel record = skin;
+    record.pathToSkin = kept.path;
+    try {
+        // Appended to the collection stored now: another copy may have added skins since this one read it.
+        _localSkinsBase = CollectionStore::ChangeLocalSkins(
+            [&](LocalSkinsBase& stored) { stored.LocalSkins.push_back(record); });
+    } catch (...) {
+        OwnSkinFiles::Discard(kept);
+        throw;
+    }
     _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     InstntiateSkins();
 }
@@ -157,13 +167,18 @@ void MySkinsManager::AppendEntry(const LocalSkinModel& record,
     auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
     if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
 
-    std::shared_ptr<engine::Sprite> sprite;
+    std::shared_ptr<engine::Sprite> sprite = _missingPreview;
     try {
         sprite =
             Extensions::ConvertToSprite(previewPicture ? previewPicture : ReadPicture(record.pathToPreview));
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("The preview of the own skin " + std::to_string(record.ID) +
+                                  " cannot be shown: " + e.what());
+    }
+    try {
         if (!skin) skin = ReadPicture(record.pathToSkin);
     } catch (const std::exception& e) {
-        // The user may have deleted the picture: keep the record, show that it is missing.
+        // The picture it was made from is gone: keep the record, show that it is missing.
         engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
                                   " cannot be shown: " + e.what());
         sprite = _missingPreview;
@@ -251,18 +266,8 @@ void MySkinsManager::ConfirmDelete() {
         });
     });
     _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
-    for (const LocalSkinModel& gone : removed) {
-        // Two records may share one preview (same number): keep it while another shows it.
-        bool shared = std::any_of(records.begin(), records.end(), [&](const LocalSkinModel& r) {
-            return ResolvePath(r.pathToPreview) == ResolvePath(gone.pathToPreview);
-        });
-        if (shared || !IsOwnPreviewFile(gone)) continue;
-        std::error_code ec;
-        fs::remove(ResolvePath(gone.pathToPreview), ec);
-        if (ec)
-            engine::Debug::Log("The preview " + gone.pathToPreview +
-                               " could not be removed: " + ec.message());
-    }
+    // Their previews and kept pictures go too, unless a remaining record shows the same file.
+    OwnSkinFiles::RemoveFilesOf(removed, _localSkinsBase.LocalSkins);
     _selectedSkins.clear();
     InstntiateSkins();
     EndDeleteMode();

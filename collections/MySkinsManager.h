@@ -19,10 +19,12 @@ class LocalSkinPreview;
 // The user's own skins: keeps the collection, shows one entry per skin, and deletes the entries
 // the user marks in the delete-selection mode.
 //
-// Deleting removes the marked records, stores the collection, removes their preview files (only
-// files in the data folder that no remaining record shows) and rebuilds the list. The picked
-// pictures are the user's own files and stay. A record whose files can no longer be read is
-// listed with the placeholder picture and kept.
+// Adding keeps a copy of the skin's picture in the data folder (OwnSkinFiles) and stores that path.
+// Deleting removes the marked records, stores the collection, removes their previews and kept
+// pictures (only the app's own files in the data folder that no remaining record shows) and
+// rebuilds the list; a picture outside the data folder is the user's own file and stays. A record
+// whose picture can no longer be read is listed with the placeholder picture and kept; its tap
+// says the picture is gone.
 class MySkinsManager : public engine::Component {
     SKINSHELF_COMPONENT(MySkinsManager)
 public:
@@ -50,6 +52,9 @@ public:
     void Update() override;
 
     LocalSkinsBase Load() const;
+    // Copies the skin's picture into the data folder, then stores the record naming the copy.
+    // Throws when either fails (OwnSkinNotKept, or the store's error); nothing is stored then and
+    // no copy is left.
     void Add(const LocalSkinModel& skin);
     // A skin just imported, with the pictures already in memory.
     struct Imported {
@@ -57,7 +62,8 @@ public:
         std::shared_ptr<engine::Texture2D> preview;
         std::shared_ptr<engine::Texture2D> skin;
     };
-    // Several at once, with one store; only their entries are added to the list.
+    // Several at once, with one store; only their entries are added to the list. Their pictures
+    // are kept already (OwnSkinFiles::KeepPicture); throws when the store fails.
     void AddAll(const std::vector<Imported>& skins);
     void StartSelect();
     void AddToSelected(LocalSkinPreview* localSkinPreview);

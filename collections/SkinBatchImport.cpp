@@ -3,6 +3,7 @@
 #include "app/LocalizationManager.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinFiles.h"
 #include "collections/PreviewCapture.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
@@ -11,6 +12,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/scene3d/Material.h"
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include <exception>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -69,6 +73,7 @@ void SkinBatchImport::Import(const std::vector<std::string>& paths) {
     if (_queue.empty()) {
         _problems.clear();
         _done = 0;
+        _stored = 0;
         _total = 0;
     }
     _queue.insert(_queue.end(), paths.begin(), paths.end());
@@ -84,7 +89,7 @@ void SkinBatchImport::Update() {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() +
                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_frameBudget));
-    std::vector<MySkinsManager::Imported> taken;
+    std::vector<Taken> taken;
     do {
         std::string path = std::move(_queue.front());
         _queue.pop_front();
@@ -92,15 +97,37 @@ void SkinBatchImport::Update() {
         ++_done;
     } while (!_queue.empty() && Clock::now() < until);
     // One store and one rebuild of the list for the frame's pictures.
-    if (!taken.empty() && MySkinsManager::_instance) MySkinsManager::_instance->AddAll(taken);
+    if (!taken.empty()) Store(taken);
     if (_queue.empty())
         Finish();
     else
         ShowProgress();
 }
 
-void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::Imported>& taken) {
-    Problem problem{fs::path(path).filename().string(), {}};
+void SkinBatchImport::Store(std::vector<Taken>& taken) {
+    std::vector<MySkinsManager::Imported> skins;
+    for (Taken& t : taken)
+        skins.push_back(std::move(t.skin));
+    try {
+        if (!MySkinsManager::_instance) throw std::runtime_error("the own skins are not on screen");
+        MySkinsManager::_instance->AddAll(skins);
+        _stored += skins.size();
+        return;
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Imported skins were not stored: ") + e.what());
+    }
+    // Not stored: their files go, and each is listed as left out.
+    for (size_t i = 0; i < taken.size(); ++i) {
+        OwnSkinFiles::Discard(taken[i].kept);
+        std::error_code ec;
+        fs::remove(skins[i].record.pathToPreview, ec);
+        _problems.push_back({std::move(taken[i].file), Localized("ImportNotSaved", "could not be saved")});
+    }
+}
+
+void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
+    // File names are bytes: shown and stored as text with U+FFFD for what is not UTF-8.
+    Problem problem{engine::ValidUtf8(fs::path(path).filename().string()), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     try {
         texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit));
@@ -122,19 +149,31 @@ void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::
         problem.reason = Format(Localized("ImportWrongSize", "{0} × {1} pixels, not 64 × 64 or 128 × 128"),
                                 {std::to_string(texture->width()), std::to_string(texture->height())});
     if (problem.reason.empty()) {
+        LocalSkinModel model;
         try {
             texture->SetFilterMode(engine::FilterMode::Point);
             _skinMaterial->SetMainTexture(texture);
             auto preview = CapturePreviewSquare(*_screeshotCamera);
             std::string folder = Absolute(engine::Application::PersistentDataPath());
-            LocalSkinModel model;
             model.ID = FreePreviewNumber(folder);
             model.pathToPreview = folder + "/" + std::to_string(model.ID) + ".png";
             model.pathToSkin = Absolute(path);
-            model.name = fs::path(path).stem().string();
+            model.name = engine::ValidUtf8(fs::path(path).stem().string());
             engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
-            taken.push_back({std::move(model), std::move(preview), std::move(texture)});
-            return;
+            try {
+                // Kept in the data folder, so the skin outlives the file it was made from.
+                OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(model);
+                model.pathToSkin = kept.path;
+                taken.push_back(
+                    {{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file});
+                return;
+            } catch (const OwnSkinNotKept& e) {
+                std::error_code ec;
+                fs::remove(model.pathToPreview, ec);
+                engine::Debug::LogWarning(std::string("An imported skin was not kept: ") + e.what());
+                problem.reason =
+                    Localized("ImportNotKept", "its picture could not be kept in the data folder");
+            }
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("The preview of an imported skin was not made: ") +
                                       e.what());
@@ -156,11 +195,11 @@ void SkinBatchImport::ShowProgress() {
 
 void SkinBatchImport::Finish() {
     ShowProgress();
-    engine::Debug::Log("Imported " + std::to_string(_total - _problems.size()) + " of " +
-                       std::to_string(_total) + " pictures");
+    // What is really stored: a picture that was taken but not stored is among the problems too.
+    engine::Debug::Log("Imported " + std::to_string(_stored) + " of " + std::to_string(_total) + " pictures");
     if (_problems.empty() || !_summary) return;
     std::string text = Format(Localized("ImportAdded", "{0} of {1} added. Left out:"),
-                              {std::to_string(_total - _problems.size()), std::to_string(_total)});
+                              {std::to_string(_stored), std::to_string(_total)});
     size_t listed = std::min(_problems.size(), kListedProblems);
     for (size_t i = 0; i < listed; ++i)
         text += "\n\u2022 " + _problems[i].file + " \u2014 " + _problems[i].reason;

@@ -1,6 +1,7 @@
 #pragma once
 #include "collections/LocalSkinModel.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinFiles.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -19,7 +20,8 @@ class Material;
 }
 
 // The import of several pictures at once (a drop, a pick of several files, file arguments): each
-// skin-sized picture becomes an own skin named after its file, without the naming screen. A few
+// skin-sized picture becomes an own skin named after its file (shown as UTF-8), without the naming
+// screen, its picture kept in the data folder. A few
 // pictures are taken each frame, within a time budget, so the interface keeps drawing; a bar
 // shows the progress of more than five, and the pictures left out are listed with their reasons
 // in one pop-up at the end. What was taken is stored frame by frame, so a quit keeps it.
@@ -51,6 +53,8 @@ public:
     void Import(const std::vector<std::string>& paths);
     bool IsRunning() const { return !_queue.empty(); }
     size_t Done() const { return _done; }
+    // The pictures of this batch that are stored as own skins.
+    size_t Stored() const { return _stored; }
     size_t Total() const { return _total; }
     const std::vector<Problem>& Problems() const { return _problems; }
     void CloseSummary();
@@ -59,13 +63,21 @@ public:
     void Update() override;
 
 private:
-    // One picture: its record, or a problem.
-    void Take(const std::string& path, std::vector<MySkinsManager::Imported>& taken);
+    struct Taken {
+        MySkinsManager::Imported skin;
+        OwnSkinFiles::Kept kept;
+        std::string file; // as listed when it is left out
+    };
+    // One picture: its record, with its preview written and its picture kept, or a problem.
+    void Take(const std::string& path, std::vector<Taken>& taken);
+    // Stores the frame's pictures; what cannot be stored is removed again and listed as left out.
+    void Store(std::vector<Taken>& taken);
     void ShowProgress();
     void Finish();
 
     std::deque<std::string> _queue;
     std::vector<Problem> _problems;
     size_t _done = 0;
+    size_t _stored = 0;
     size_t _total = 0;
 };

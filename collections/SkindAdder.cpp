@@ -12,6 +12,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/scene3d/Material.h"
 #include "platform/services/Gallery.h"
 #include "platform/ui/Text.h"
@@ -119,7 +120,7 @@ void SkindAdder::Refuse(const std::string& path, const std::exception& failure) 
 
 void SkindAdder::ShowBadSkin(const std::string& path, const std::string& reason) {
     if (_badSkinReason) {
-        std::string name = std::filesystem::path(path).filename().string();
+        std::string name = engine::ValidUtf8(std::filesystem::path(path).filename().string());
         _badSkinReason->SetText(name.empty() ? reason : name + "\n" + reason);
     }
     _badSkinPopUp->SetActive(true);

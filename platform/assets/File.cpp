@@ -133,7 +133,8 @@ void RemoveStale(const std::filesystem::path& folder, const std::string* target)
     }
 }
 
-void WriteAll(const std::filesystem::path& path, const char* data, size_t size) {
+// `replace` false: the finished file is linked into place, which fails when the name is taken.
+bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, bool replace = true) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // An earlier write of this file that was killed halfway left its temporary file behind.
     const std::string target = path.filename().string();
@@ -165,10 +166,19 @@ void WriteAll(const std::filesystem::path& path, const char* data, size_t size) 
     }
     if (::fsync(fd.get()) != 0) abandon(errno);
     if (::close(fd.Release()) != 0) abandon(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) abandon(errno);
+    if (!replace) {
+        int linked = ::link(temp.c_str(), path.c_str());
+        int error = errno;
+        ::unlink(temp.c_str());
+        if (linked != 0 && error == EEXIST) return false;
+        if (linked != 0) Fail("cannot write", path, error);
+    } else if (::rename(temp.c_str(), path.c_str()) != 0) {
+        abandon(errno);
+    }
     // Make the rename itself durable; a failure here no longer endangers either file.
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
 }
 
 } // namespace
@@ -187,6 +197,10 @@ void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     WriteAll(path, text.data(), text.size());
+}
+
+bool File::WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
 }
 
 void File::RemoveStaleTemporaries(const std::filesystem::path& folder) {

@@ -30,6 +30,9 @@ public:
     // either the old file or the new one, never half of one. Folders on the way are not created.
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // Writes a new file as a whole, the same way, when nothing is at `path` yet; false (and nothing
+    // written) when something is, even if another process made it a moment ago.
+    static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
     // Removes the temporary files that writes killed halfway left in `folder` (a write removes
     // those of its own file by itself).

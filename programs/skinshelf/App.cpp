@@ -1,6 +1,7 @@
 #include "programs/skinshelf/App.h"
 
 #include "app/LocalizationManager.h"
+#include "collections/OwnSkinFiles.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
@@ -108,6 +109,12 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     o.screenToast = toastStyle;
     _services = std::make_unique<services::DesktopServices>(std::move(o));
     _services->Attach(engine);
+    // Own skins made before their pictures were kept get a copy now; files no record names go.
+    try {
+        OwnSkinFiles::TidyAtStart(engine::PlayerPrefs::LastRecovery().has_value());
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("The own skins' files were not tidied: ") + e.what());
+    }
     app.openUrl = [urls = &_services->Urls()](const std::string& address) { urls->Open(address); };
 
     // Taps and drags reach the interface of every scene.

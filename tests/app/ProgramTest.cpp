@@ -89,7 +89,7 @@ TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {
     EXPECT_NE(empty.output.find("is missing or unreadable (no strings.json)"), std::string::npos)
         << empty.output;
 
-    // Each readable picture becomes an own skin (its preview appears in the data folder); the
+    // Each readable picture becomes an own skin (its preview and picture appear in the data folder); the
     // others are named in one warning, and the run goes on.
     engine::Texture2D skin(64, 64);
     engine::File::WriteAllBytes(dir.Path() / "skin.png", skin.EncodeToPNG());
@@ -106,10 +106,13 @@ TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {
                             ": cannot be read"),
               std::string::npos)
         << r.output;
-    int previews = 0;
+    // Its preview "<number>.png", and the copy of its picture "<number>.skin.png" beside it.
+    int previews = 0, copies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
-        if (entry.path().extension() == ".png") ++previews;
+        if (entry.path().extension() == ".png")
+            ++(entry.path().stem().extension().empty() ? previews : copies);
     EXPECT_EQ(previews, 1) << r.output;
+    EXPECT_EQ(copies, 1) << r.output;
 }
 
 TEST(Program, AScriptedRunGoesFromBootThroughTheConsentToASkinInThePreview) {

@@ -199,7 +199,8 @@ TEST(TwoCopies, ARelativeDataFolderStoresAbsolutePathsThatHoldFromAnotherFolder)
     const LocalSkinModel& record = stored.skins.LocalSkins[0];
     EXPECT_EQ(record.pathToPreview,
               (dir.Path() / "d0" / "d0" / "data" / (std::to_string(record.ID) + ".png")).string());
-    EXPECT_EQ(record.pathToSkin, (dir.Path() / "d0" / "skin.png").string());
+    EXPECT_EQ(record.pathToSkin,
+              (dir.Path() / "d0" / "d0" / "data" / (std::to_string(record.ID) + ".skin.png")).string());
 
     testsupport::WriteFile(dir.Path() / "look.script", "wait 1.5\nexpect-scene Menu\nframes 2\n");
     ProgramRun look("--headless --verbose --data ../d0/d0/data" + resources + " --script " +

@@ -24,10 +24,11 @@ std::vector<std::string> EntryNames(AppWorld& w) {
     return names;
 }
 
+// "<ID>.png" files; the kept pictures are "<ID>.skin.png".
 size_t PreviewFiles(const fs::path& folder) {
     size_t n = 0;
     for (auto& entry : fs::directory_iterator(folder))
-        n += entry.path().extension() == ".png";
+        n += entry.path().extension() == ".png" && entry.path().stem().extension().empty();
     return n;
 }
 
@@ -43,7 +44,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
         w.WritePicture("banner.png", *SkinPicture(2, 128, 64)).string(),
         w.WritePicture("hd knight.png", *SkinPicture(3, 128, 128)).string(),
         (w.temp.Path() / "gone.png").string(),
-        (w.temp.Path() / "notes.png").string(),
+        (w.temp.Path() / "n\xF6tes.png").string(), // not UTF-8: listed with U+FFFD
         w.WritePicture("fox.skin.png", *SkinPicture(4)).string(),
     };
     engine::File::WriteAllBytes(paths[4], std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'});
@@ -72,8 +73,11 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].name, names[i]);
         EXPECT_TRUE(fs::exists(stored[i].pathToPreview)) << names[i];
+        // A copy of the picture, byte for byte, kept in the data folder.
+        EXPECT_EQ(fs::path(stored[i].pathToSkin).parent_path(), w.data) << names[i];
     }
-    EXPECT_EQ(stored[0].pathToSkin, paths[0]);
+    EXPECT_EQ(engine::File::ReadAllBytes(stored[0].pathToSkin), engine::File::ReadAllBytes(paths[0]));
+    EXPECT_EQ(engine::File::ReadAllBytes(stored[2].pathToSkin), engine::File::ReadAllBytes(paths[5]));
     EXPECT_EQ(PreviewFiles(w.data), 3u);
     EXPECT_EQ(EntryNames(w), names);
 
@@ -82,7 +86,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
               "3 of 6 added. Left out:\n"
               "\u2022 banner.png \u2014 128 × 64 pixels, not 64 × 64 or 128 × 128\n"
               "\u2022 gone.png \u2014 cannot be read\n"
-              "\u2022 notes.png \u2014 not a PNG or JPEG picture");
+              "\u2022 n\uFFFDtes.png \u2014 not a PNG or JPEG picture");
     batch->CloseSummary();
     EXPECT_FALSE(batch->_summary->activeSelf());
 

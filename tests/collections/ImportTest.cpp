@@ -4,6 +4,7 @@
 #include "collections/SkindAdder.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Clipboard.h"
+#include "platform/engine/Utf8.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/scene3d/Material.h"
@@ -111,8 +112,21 @@ TEST(Import, SkinSizedPicturesBecomeAPreviewAndTheNamingScreen) {
         EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
         EXPECT_TRUE(w.menu.skinName->activeSelf());
         EXPECT_EQ(w.Find<SkinNaming>()->_skinPreview->sprite()->texture()->width(), 768);
-        // Nothing is stored before the name is confirmed.
+        // Nothing is stored, and no copy is made, before the name is confirmed.
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("LocalSkinBase"));
+        EXPECT_EQ(PngsIn(w.data).size(), 1u);
+
+        // Saved, the record names a copy in the data folder with the picture's own bytes (a JPEG
+        // stays a JPEG), so it does not depend on the picked file any more.
+        w.Find<SkinNaming>()->Save();
+        w.Frame();
+        auto stored = engine::JsonUtility::FromJson<LocalSkinsBase>(
+            engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
+        ASSERT_EQ(stored.LocalSkins.size(), 1u);
+        const fs::path kept = stored.LocalSkins[0].pathToSkin;
+        EXPECT_EQ(kept.parent_path(), w.data);
+        EXPECT_EQ(kept.extension(), fs::path(c.name).extension() == ".jpg" ? ".jpg" : ".png");
+        EXPECT_EQ(engine::File::ReadAllBytes(kept), c.bytes);
     }
 }
 
@@ -128,7 +142,8 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
         {"cancelled", nullptr, {}, nullptr},
         {"missing file", "gone.png", {}, "BadSkinUnreadable"},
         {"a folder", ".", {}, "BadSkinUnreadable"},
-        {"not a picture", "notes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
+        // A file name that is not UTF-8 is shown with U+FFFD.
+        {"not a picture", "n\xF6tes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
         {"cut off", "half.png", fixtures::Bytes(png.begin(), png.begin() + png.size() / 2), "BadSkinCutOff"},
         {"far too large", "huge.png", fixtures::WithPngSize(png, 100000, 100000), "BadSkinTooLarge"},
     };
@@ -153,7 +168,9 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
             EXPECT_NE(shown.find(*LocalizationManager::_instance->GetLocalizedValue(c.reason)),
                       std::string::npos)
                 << shown;
-            EXPECT_NE(shown.find(fs::path(*answer).filename().string()), std::string::npos) << shown;
+            EXPECT_NE(shown.find(engine::ValidUtf8(fs::path(*answer).filename().string())), std::string::npos)
+                << shown;
+            EXPECT_EQ(engine::ValidUtf8(shown), shown);
         }
         EXPECT_EQ(adder->_skinMaterial->mainTexture().get(), before);
         EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), screen);
@@ -317,12 +334,15 @@ TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {
         const std::vector<std::pair<size_t, std::string>> expected = {
             {0, "first"}, {2, "second"}, {3, "third"}};
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(stored.LocalSkins[i].pathToSkin, paths[expected[i].first]);
+            EXPECT_EQ(engine::File::ReadAllBytes(stored.LocalSkins[i].pathToSkin),
+                      engine::File::ReadAllBytes(paths[expected[i].first]));
+            EXPECT_EQ(fs::path(stored.LocalSkins[i].pathToSkin).parent_path(), w.data);
             EXPECT_EQ(stored.LocalSkins[i].name, expected[i].second);
             EXPECT_TRUE(fs::exists(stored.LocalSkins[i].pathToPreview));
         }
-        // A preview of its own for each (the capture rig took them one after the other).
-        EXPECT_EQ(PngsIn(w.data).size(), 3u);
+        // A preview of its own for each (the capture rig took them one after the other), beside
+        // the kept pictures.
+        EXPECT_EQ(PngsIn(w.data).size(), 6u);
         EXPECT_NE(stored.LocalSkins[0].ID, stored.LocalSkins[1].ID);
         EXPECT_EQ(adder->_skinMaterial->mainTexture()->width(), 128) << "the last picture was captured last";
         EXPECT_FALSE(adder->_badSkinPopUp->activeSelf());

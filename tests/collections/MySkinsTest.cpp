@@ -2,6 +2,7 @@
 #include "collections/MySkinsManager.h"
 #include "collections/SkinNaming.h"
 #include "platform/records/JsonUtility.h"
+#include "platform/services/Toast.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,11 @@ TEST(MySkins, NamingAddsTheRecordLastAndShowsTheScreen) {
         fresh.name = c.typed;
         auto stored = StoredSkins();
         ASSERT_EQ(stored.LocalSkins.size(), 2u);
+        // The picture is kept as a copy in the data folder.
+        EXPECT_EQ(engine::File::ReadAllBytes(stored.LocalSkins.back().pathToSkin),
+                  engine::File::ReadAllBytes(fresh.pathToSkin));
+        EXPECT_EQ(fs::path(stored.LocalSkins.back().pathToSkin).parent_path(), w.data);
+        fresh.pathToSkin = stored.LocalSkins.back().pathToSkin;
         ExpectSameRecord(stored.LocalSkins.back(), fresh);
         EXPECT_NE(engine::PlayerPrefs::GetString("LocalSkinBase")
                       .find(std::string(R"("name":")") + c.typed + "\"}]}"),
@@ -131,27 +137,38 @@ TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
     EXPECT_TRUE(manager->_selectedSkins.empty());
 }
 
-TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirPreviewsForGood) {
+// Deleting removes the app's own files of the deleted records (preview, kept picture) unless a
+// remaining record shows the same file; a picture outside the data folder is the user's and stays.
+TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirFilesForGood) {
     testsupport::TempDir keep;
-    LocalSkinModel a, b, c, twin;
+    LocalSkinModel a, b, c, twin, d;
     {
         AppWorld w({}, keep.Path());
+        auto keptCopy = [&](LocalSkinModel& m) {
+            fs::path copy = w.data / (std::to_string(m.ID) + ".skin.png");
+            fs::copy_file(m.pathToSkin, copy);
+            m.pathToSkin = copy.string();
+        };
         a = OwnSkin(w, 1, "A", 1);
+        keptCopy(a);
         b = OwnSkin(w, 2, "B", 2);
         c = OwnSkin(w, 3, "C", 3);
-        twin = c; // another import that drew number 3: it shows the same preview
+        keptCopy(c);
+        twin = c; // another import that drew number 3: it shows the same preview and picture
         twin.name = "C twin";
-        StoreSkins({a, b, c, twin});
+        d = OwnSkin(w, 4, "D", 4); // made before pictures were kept: it names the user's file
+        StoreSkins({a, b, c, twin, d});
         w.OpenMenu();
         auto* manager = w.Find<MySkinsManager>();
         manager->StartDeleteMode();
         auto e = Entries(w);
         e[0]->SelectToDeleteToogleClick();
         e[2]->SelectToDeleteToogleClick();
+        e[4]->SelectToDeleteToogleClick();
 
         manager->AskDelete();
         ASSERT_TRUE(manager->_deleteConfirm->activeSelf());
-        EXPECT_EQ(StoredSkins().LocalSkins.size(), 4u); // nothing gone before the confirmation
+        EXPECT_EQ(StoredSkins().LocalSkins.size(), 5u); // nothing gone before the confirmation
         manager->ConfirmDelete();
         w.Frame();
 
@@ -160,8 +177,11 @@ TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirPreviewsForGood) {
         ExpectSameRecord(stored.LocalSkins[0], b);
         ExpectSameRecord(stored.LocalSkins[1], twin);
         EXPECT_FALSE(fs::exists(a.pathToPreview));
-        EXPECT_TRUE(fs::exists(c.pathToPreview)); // the twin still shows it
-        EXPECT_TRUE(fs::exists(a.pathToSkin));    // the user's own picture stays
+        EXPECT_FALSE(fs::exists(a.pathToSkin));
+        EXPECT_TRUE(fs::exists(c.pathToPreview)); // the twin still shows them
+        EXPECT_TRUE(fs::exists(c.pathToSkin));
+        EXPECT_FALSE(fs::exists(d.pathToPreview));
+        EXPECT_TRUE(fs::exists(d.pathToSkin)); // the user's own picture stays
         EXPECT_EQ(Entries(w).size(), 2u);
         EXPECT_FALSE(manager->IsDeleteMode());
         EXPECT_FALSE(manager->_deleteConfirm->activeSelf());
@@ -188,9 +208,14 @@ TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
     EXPECT_NE(e[1]->_image->sprite(), w.Find<MySkinsManager>()->_missingPreview);
     EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
 
-    // Its tap fails and stays in the menu; the other opens the preview as an own skin.
-    EXPECT_THROW(e[0]->Select(), std::runtime_error);
+    // Its tap says that the picture is gone, naming it, and stays in the menu; the other opens the
+    // preview as an own skin.
+    services::Toast::Instance().ClearShown();
+    e[0]->Select();
     w.Frame();
+    ASSERT_EQ(services::Toast::Instance().Shown().size(), 1u);
+    EXPECT_EQ(services::Toast::Instance().Shown()[0], "The picture this skin was made from is gone: " +
+                                                          gone.pathToSkin + ". Add it again to use it.");
     EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu");
     e[1]->Select();
     w.Frame();
