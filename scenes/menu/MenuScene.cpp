@@ -1,5 +1,6 @@
 // The "Menu" scene: the panels of the menu, one shown at a time by ScreenManager, the side menu,
 // the carousel and the grid; then the parts of the catalogue and of the personal collections.
+#include "painting/PaintingKeptNotice.h"
 #include "menu/CategoriesScrollView.h"
 #include "menu/ScreenManager.h"
 #include "platform/ui/Button.h"
@@ -78,6 +79,7 @@ void BuildMenuScene() {
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
+    GameObject::Create("PaintingKeptNotice")->AddComponent<PaintingKeptNotice>();
 }
 
 } // namespace scenes
