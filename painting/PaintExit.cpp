@@ -5,12 +5,12 @@
 #include "painting/PaintedSkinSaver.h"
 #include "painting/SkinEditor.h"
 
-#include <exception>
-#include <string>
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
+#include <exception>
+#include <string>
 
 using engine::Input;
 using engine::KeyCode;

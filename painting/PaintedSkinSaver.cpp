@@ -187,7 +187,8 @@ std::string PaintedSkinSaver::KeptName() {
     if (name.empty()) {
         name = "Painted skin";
         if (LocalizationManager::_instance)
-            if (auto text = LocalizationManager::_instance->GetLocalizedValue("PaintedSkinName")) name = *text;
+            if (auto text = LocalizationManager::_instance->GetLocalizedValue("PaintedSkinName"))
+                name = *text;
     }
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -100,7 +100,8 @@ void SkinEditor::Open() {
         int cell = Painting::kCellSize;
         if (_skin && _skin->width() > 0) {
             cell = worn->width() / _skin->width();
-            if (cell < 1 || worn->width() != _skin->width() * cell || worn->height() != _skin->height() * cell)
+            if (cell < 1 || worn->width() != _skin->width() * cell ||
+                worn->height() != _skin->height() * cell)
                 throw std::logic_error("SkinEditor: the worn texture is no block copy of the skin");
         }
         _document = std::make_unique<SkinDocument>(worn, cell);

@@ -1,9 +1,9 @@
 #pragma once
 // Application facts: data folders, system language, frame rate, quitting, the screen.
 #include <functional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {

@@ -141,7 +141,8 @@ void AddRunnerCommands(CommandTable& t) {
                         },
                         {}}};
            }});
-    t.Add({"quit-request", "", "the window's close button, Ctrl+Q or the session's end: the app is asked to quit",
+    t.Add({"quit-request", "",
+           "the window's close button, Ctrl+Q or the session's end: the app is asked to quit",
            [](const ScriptCall&) -> Steps {
                return {{[](Engine&) { engine::Application::RequestQuit(); }, {}}, {{}, {}}};
            }});

@@ -52,7 +52,8 @@ GameObject* MakeMenuPanel(const std::string& name, Transform* canvas, const std:
             ScreenManager& manager = *ScreenManager::_instnce;
             // A painted skin waiting for its name goes back to the editor, painting and all.
             if (manager.CurrentScreen() == ::ScreenType::SkingName)
-                if (auto* painted = FindObjectOfType<PaintedSkinHandOver>(); painted && painted->ReturnToEditor())
+                if (auto* painted = FindObjectOfType<PaintedSkinHandOver>();
+                    painted && painted->ReturnToEditor())
                     return;
             PreviewScreenManager* remembered = PreviewScreenManager::_instance.Get();
             if (!remembered) {

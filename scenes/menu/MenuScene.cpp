@@ -1,8 +1,8 @@
 // The "Menu" scene: the panels of the menu, one shown at a time by ScreenManager, the side menu,
 // the carousel and the grid; then the parts of the catalogue and of the personal collections.
-#include "painting/PaintingKeptNotice.h"
 #include "menu/CategoriesScrollView.h"
 #include "menu/ScreenManager.h"
+#include "painting/PaintingKeptNotice.h"
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
 #include "scenes/common/CommonParts.h"

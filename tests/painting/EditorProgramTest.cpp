@@ -40,9 +40,9 @@ std::vector<Color32> SkinTexels(int size) {
             int sx = x / s, syTop = (size - 1 - y) / s;
             bool outer = (syTop >= 32 && syTop < 48) || (syTop < 16 && sx >= 32) ||
                          (syTop >= 48 && (sx < 16 || sx >= 48));
-            texels[size_t(y) * size + x] = outer ? Color32{0, 0, 0, 0}
-                                                 : Color32{uint8_t(x * 2), uint8_t(y * 2),
-                                                           uint8_t(120 + (x % 3) * 40), 255};
+            texels[size_t(y) * size + x] =
+                outer ? Color32{0, 0, 0, 0}
+                      : Color32{uint8_t(x * 2), uint8_t(y * 2), uint8_t(120 + (x % 3) * 40), 255};
         }
     return texels;
 }
@@ -113,8 +113,8 @@ struct Program {
         log = state / "skinshelf" / "skinshelf.log";
         return "XDG_STATE_HOME=" + Quoted(state) + " " + SKINSHELF_APP_PROGRAM +
                " --headless --quiet --data " + Quoted(data()) + " --resources " +
-               Quoted(testsupport::ResourcesDir()) + " --storage-root " + Quoted(storage()) +
-               " --script " + Quoted(file) + " " + extra;
+               Quoted(testsupport::ResourcesDir()) + " --storage-root " + Quoted(storage()) + " --script " +
+               Quoted(file) + " " + extra;
     }
     struct Run {
         int exitCode;
@@ -250,8 +250,8 @@ TEST(EditorProgram, AQuitWithUnsavedPaintAsksAndBackFromNamingKeepsThePainting) 
          "quit-request\nframes 2\npress PaintOverlay/LeaveQuestion/Card/Keep\n" + stillHere +
              "quit-request\nframes 2\npress PaintOverlay/LeaveQuestion/Card/Discard\n" + notReached,
          true, true, 1},
-        {"save as my skin", "quit-request\nframes 2\npress PaintOverlay/LeaveQuestion/Card/Save\n" + notReached,
-         true, true, 2},
+        {"save as my skin",
+         "quit-request\nframes 2\npress PaintOverlay/LeaveQuestion/Card/Save\n" + notReached, true, true, 2},
         {"back from naming",
          "press PaintCanvas/BottomBar/SaveAsMySkin\nwait 2\nexpect-scene Menu\n"
          "press-action ScreenManager.Back\nframes 3\nexpect-scene Paint\n" +
@@ -271,13 +271,15 @@ TEST(EditorProgram, AQuitWithUnsavedPaintAsksAndBackFromNamingKeepsThePainting) 
         LocalSkinsBase records = p.Records();
         ASSERT_EQ(records.LocalSkins.size(), c.records) << c.what;
 
-        // No picture is left without a record: the painted files are the records' own.
+        // No picture is left without a record: every one in the data folder is a record's own.
         std::set<fs::path> named;
         for (const LocalSkinModel& r : records.LocalSkins)
             named.insert({fs::path(r.pathToSkin).filename(), fs::path(r.pathToPreview).filename()});
-        for (const auto& entry : fs::directory_iterator(p.data()))
-            if (entry.path().extension() == ".png" && entry.path().filename().string().rfind("painted", 0) == 0)
+        for (const auto& entry : fs::directory_iterator(p.data())) {
+            if (entry.path().extension() == ".png") {
                 EXPECT_TRUE(named.count(entry.path().filename())) << c.what << ": " << entry.path();
+            }
+        }
         if (c.records < 2) continue;
 
         // The painting stored is every texel painted, the ones before the naming screen too.
@@ -319,7 +321,8 @@ TEST(EditorProgram, ATerminationSignalKeepsThePaintingAsAnOwnSkin) {
            !(ended = waitpid(child, &status, WNOHANG) == child))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!painted() && !ended) kill(child, SIGKILL);
-    ASSERT_TRUE(painted() && !ended) << "the run never painted: " << testsupport::ReadFile(p.dir.Path() / "child.out");
+    ASSERT_TRUE(painted() && !ended) << "the run never painted: "
+                                     << testsupport::ReadFile(p.dir.Path() / "child.out");
     kill(child, SIGTERM);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
@@ -332,8 +335,8 @@ TEST(EditorProgram, ATerminationSignalKeepsThePaintingAsAnOwnSkin) {
     ExpectPainted(kept.pathToSkin, 128, PaintedTexels(testsupport::ReadFile(log), 128), "kept");
     EXPECT_TRUE(fs::exists(kept.pathToPreview));
 
-    Program::Run next = p.Start("wait 1.5\nexpect-log сохранён в «Мои скины» как «" + kept.name + "»\n",
-                                "--language ru");
+    Program::Run next =
+        p.Start("wait 1.5\nexpect-log сохранён в «Мои скины» как «" + kept.name + "»\n", "--language ru");
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 

@@ -367,7 +367,8 @@ TEST(SkinNet, MirrorsLimbsOntoEachOtherAndHeadAndBodyOntoThemselves) {
     EXPECT_EQ(hd.Mirror({16, 16}), NetTexel(31, 16));
     EXPECT_FALSE(hd.FaceAt({127, 127 - 64})) << "beyond the HD net's boxes";
     auto clearFrom = [](int column) {
-        return [column](int x, int y) { return x >= column && x < column + 4 && y >= 40 && y < 64 ? 0 : 255; };
+        return
+            [column](int x, int y) { return x >= column && x < column + 4 && y >= 40 && y < 64 ? 0 : 255; };
     };
     EXPECT_EQ(SkinNet::Detect(128, 128, clearFrom(108)), NetLayout::Slim);
     EXPECT_EQ(SkinNet::Detect(128, 128, clearFrom(54)), NetLayout::Classic);
@@ -561,7 +562,8 @@ TEST(SkinEditor, AnHdSkinIsPaintedAtItsOwnTexels) {
         NetTexel first = c.painted.front();
         EXPECT_EQ(worn->GetPixel(first.x * 10 + 9, (127 - first.y) * 10), engine::Color::Black()) << c.what;
         if (c.tool == PaintTool::Brush && c.size == 1) {
-            EXPECT_NE(worn->GetPixel(first.x * 10 - 1, (127 - first.y) * 10), engine::Color::Black()) << c.what;
+            EXPECT_NE(worn->GetPixel(first.x * 10 - 1, (127 - first.y) * 10), engine::Color::Black())
+                << c.what;
         }
     }
 
