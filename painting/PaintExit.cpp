@@ -4,11 +4,11 @@
 #include "painting/ColourPicker.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/SkinEditor.h"
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
+
 #include <exception>
 #include <string>
 

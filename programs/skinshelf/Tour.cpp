@@ -1,4 +1,3 @@
-#include "programs/skinshelf/TerminationSignals.h"
 #include "programs/skinshelf/Tour.h"
 
 #include "platform/assets/Resources.h"
@@ -10,6 +9,7 @@
 #include "platform/services/StorageVolumes.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
+#include "programs/skinshelf/TerminationSignals.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
 #include <ctime>
