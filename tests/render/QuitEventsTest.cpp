@@ -1,5 +1,7 @@
 // The window's ways to quit reach the app as one quit request each: the close button (with the
-// SDL_QUIT that follows it for the last window), the session's end and Ctrl+Q.
+// SDL_QUIT that follows it for the last window), the session's end and Ctrl+Q. Here with the
+// render tests, which open offscreen windows (whose GL drivers keep caches the leak checker would
+// report).
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/window/GlWindow.h"
