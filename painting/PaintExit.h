@@ -37,10 +37,9 @@ public:
 
     // A quit request: true lets the app end now.
     bool OnQuitRequest(bool canAsk);
-    // The question was put by a quit request.
-    bool Quitting() const { return _quitting; }
 
 private:
+    // The question was put by a quit request: its answers end the app.
     bool _quitting = false;
     int _quitHandler = 0;
 };

@@ -1,9 +1,9 @@
 // SIGTERM in a window a user sees: the first asks the app to quit, and the grace time after it
 // ends the app with no answer possible (what an unsaved painting needs to be kept).
+#include "programs/skinshelf/TerminationSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "programs/skinshelf/TerminationSignals.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
