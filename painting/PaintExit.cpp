@@ -4,11 +4,43 @@
 #include "painting/ColourPicker.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/SkinEditor.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
 
+#include <exception>
+#include <string>
+
 using engine::Input;
 using engine::KeyCode;
+
+void PaintExit::Awake() {
+    engine::Ref<PaintExit> self(this);
+    _quitHandler = engine::Application::AddQuitHandler(
+        [self](bool canAsk) { return !self || self->OnQuitRequest(canAsk); });
+}
+
+void PaintExit::OnDestroy() {
+    if (_quitHandler) engine::Application::RemoveQuitHandler(_quitHandler);
+    _quitHandler = 0;
+}
+
+bool PaintExit::OnQuitRequest(bool canAsk) {
+    if (!_editor || !_editor->HasUnsavedChanges()) return true;
+    if (canAsk && _question) {
+        _quitting = true;
+        _question->SetActive(true);
+        return false;
+    }
+    // Nobody can answer: the painting is kept rather than lost.
+    try {
+        if (_saver) _saver->KeepAsOwnSkin();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The painting could not be kept at quit: ") + e.what());
+    }
+    return true;
+}
 
 void PaintExit::Update() {
     bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
@@ -32,6 +64,7 @@ void PaintExit::Update() {
 }
 
 void PaintExit::Back() {
+    _quitting = false;
     if (_editor && _editor->HasUnsavedChanges() && _question) {
         _question->SetActive(true);
         return;
@@ -42,16 +75,28 @@ void PaintExit::Back() {
 void PaintExit::SaveAsMySkin() {
     if (_question) _question->SetActive(false);
     if (!_saver) return;
-    // The saver leaves for the naming screen; marked saved only once the files are written.
+    if (_quitting) {
+        // The app is ending: no naming screen, the painting is stored under the skin's name and
+        // the time (the next start says so), then the app quits.
+        _quitting = false;
+        _saver->KeepAsOwnSkin();
+        engine::Application::Quit();
+        return;
+    }
+    // The saver leaves for the naming screen and takes the painting along.
     _saver->SaveAsMySkin();
-    if (_editor && _editor->document()) _editor->document()->MarkSaved();
 }
 
 void PaintExit::Discard() {
     if (_question) _question->SetActive(false);
+    if (_quitting) {
+        engine::Application::Quit();
+        return;
+    }
     if (_back) _back->Load();
 }
 
 void PaintExit::KeepPainting() {
+    _quitting = false;
     if (_question) _question->SetActive(false);
 }

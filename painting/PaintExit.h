@@ -11,6 +11,11 @@ class ColourPicker;
 // Leaving the skin editor: with unsaved changes Back asks first (save as my skin, discard, or
 // keep painting); without them it leaves at once. Escape is Back too (it closes the colour window
 // or the question first), and Ctrl+S saves as an own skin.
+//
+// Quitting the app (the window's close button, Ctrl+Q, the session's end, a termination signal)
+// with unsaved changes asks the same question, and then "Save as my skin" keeps the painting as
+// an own skin named after the skin and the time before the app ends, "Discard" ends it. When no
+// answer can come, the painting is kept that way at once.
 class PaintExit : public engine::Component {
     SKINSHELF_COMPONENT(PaintExit)
 public:
@@ -21,10 +26,20 @@ public:
     engine::Ref<engine::GameObject> _question;
     engine::Ref<ColourPicker> _colourPicker;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     void Back();
     void SaveAsMySkin();
     void Discard();
     void KeepPainting();
+
+    // A quit request: true lets the app end now.
+    bool OnQuitRequest(bool canAsk);
+
+private:
+    // The question was put by a quit request: its answers end the app.
+    bool _quitting = false;
+    int _quitHandler = 0;
 };

@@ -1,10 +1,14 @@
 #include "painting/PaintedSkinSaver.h"
 
+#include "app/LocalizationManager.h"
+#include "catalogue/DisplayTitle.h"
+#include "catalogue/SkinSelector.h"
 #include "collections/CollectionStore.h"
+#include "collections/MySkinsManager.h"
 #include "collections/SkinNaming.h"
 #include "menu/PreviewScreenManager.h"
-#include "painting/Painting.h"
-#include "painting/SkinScaling.h"
+#include "menu/ScreenManager.h"
+#include "painting/SkinEditor.h"
 #include "platform/assets/File.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
@@ -12,9 +16,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene3d/Renderer.h"
+#include "platform/settings/PlayerPrefs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -127,11 +133,11 @@ std::shared_ptr<engine::Texture2D> PaintedSkinSaver::PictureOfTheWholeCharacter(
     }
 }
 
-void PaintedSkinSaver::SaveAsMySkin() {
-    auto* renderer = _model->GetComponentInChildren<engine::Renderer>();
-    if (!renderer || !renderer->material()->mainTexture())
-        throw std::logic_error("PaintedSkinSaver: the model shows no painted texture");
-    auto skin = ScaleSkinDown(*renderer->material()->mainTexture(), Painting::kCellSize);
+LocalSkinModel PaintedSkinSaver::WriteFiles() {
+    SkinDocument* document = _editor ? _editor->document() : nullptr;
+    if (!document) throw std::logic_error("PaintedSkinSaver: there is no painting to save");
+    // The document's own texels: the skin at the size it was opened at, untouched texels as they were.
+    auto skin = document->ToSkin();
     auto preview = PictureOfTheWholeCharacter();
 
     fs::path folder = engine::Application::PersistentDataPath();
@@ -140,29 +146,157 @@ void PaintedSkinSaver::SaveAsMySkin() {
     model.pathToSkin = (folder / ("painted" + std::to_string(model.ID) + ".png")).string();
     model.pathToPreview = (folder / (std::to_string(model.ID) + ".png")).string();
     engine::File::WriteAllBytes(model.pathToSkin, skin->EncodeToPNG());
-    engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+    try {
+        engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(model.pathToSkin, ignored);
+        throw;
+    }
+    return model;
+}
+
+void PaintedSkinSaver::SaveAsMySkin() {
+    LocalSkinModel model = WriteFiles();
     _lastSaved = model;
     engine::Debug::Log("Painted skin saved to " + model.pathToSkin);
     if (_status) _status->SetText(_savedText + fs::path(model.pathToSkin).filename().string());
 
-    // The menu opens on its naming screen, which receives the record once it is there.
+    // The menu opens on its naming screen, which receives the record once it is there; the
+    // painting goes along for the naming screen's Back.
     engine::GameObject* carrier = engine::GameObject::Create("PaintedSkinHandOver");
     engine::DontDestroyOnLoad(carrier);
-    carrier->AddComponent<PaintedSkinHandOver>()->_model = model;
-    if (PreviewScreenManager::_instance) PreviewScreenManager::_instance->SetScreen(ScreenType::SkingName);
+    auto* handOver = carrier->AddComponent<PaintedSkinHandOver>();
+    handOver->_model = model;
+    if (_editor) handOver->_painting = _editor->TakeDocument();
+    if (PreviewScreenManager::_instance) {
+        handOver->_remembered = PreviewScreenManager::_instance->ScreenType();
+        PreviewScreenManager::_instance->SetScreen(ScreenType::SkingName);
+    }
     engine::SceneManager::LoadSceneAsync("LoadingScreenToMenu");
 }
 
+std::string PaintedSkinSaver::KeptName() {
+    std::string name;
+    if (SkinSelector::_instance) {
+        if (const auto& own = SkinSelector::_instance->ShownOwnSkin())
+            name = own->name;
+        else if (const Skin* shown = SkinSelector::_instance->ShownSkin())
+            name = DisplayTitle(*shown);
+    }
+    if (name.empty()) {
+        name = "Painted skin";
+        if (LocalizationManager::_instance)
+            if (auto text = LocalizationManager::_instance->GetLocalizedValue("PaintedSkinName"))
+                name = *text;
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
+    return name + " " + stamp;
+}
+
+LocalSkinModel PaintedSkinSaver::KeepAsOwnSkin() {
+    LocalSkinModel model = WriteFiles();
+    model.name = KeptName();
+    try {
+        CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& base) { base.LocalSkins.push_back(model); });
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(model.pathToSkin, ignored);
+        fs::remove(model.pathToPreview, ignored);
+        throw;
+    }
+    engine::PlayerPrefs::SetString(kKeptKey, model.name);
+    engine::PlayerPrefs::Save();
+    if (_editor && _editor->document()) _editor->document()->MarkSaved();
+    _lastSaved = model;
+    engine::Debug::Log("Painting kept as the own skin \"" + model.name + "\" at " + model.pathToSkin);
+    return model;
+}
+
+void PaintedSkinHandOver::Awake() {
+    engine::Ref<PaintedSkinHandOver> self(this);
+    _quitHandler = engine::Application::AddQuitHandler([self](bool) {
+        // The user asked to save it: a quit on the naming screen keeps it rather than lose it.
+        if (self && !self->_returning) self->Settle();
+        return true;
+    });
+}
+
+void PaintedSkinHandOver::OnDestroy() {
+    if (_quitHandler) engine::Application::RemoveQuitHandler(_quitHandler);
+    _quitHandler = 0;
+}
+
+bool PaintedSkinHandOver::OnNamingScreen() const {
+    return engine::SceneManager::GetActiveScene().name == "Menu" && ScreenManager::_instnce &&
+           ScreenManager::_instnce->CurrentScreen() == ScreenType::SkingName && SkinNaming::_instance &&
+           !SkinNaming::_instance->IsRenaming() && SkinNaming::_instance->_localSkinModel.ID == _model.ID &&
+           SkinNaming::_instance->_localSkinModel.pathToSkin == _model.pathToSkin;
+}
+
 void PaintedSkinHandOver::Update() {
-    if (SkinNaming::_instance) {
-        SkinNaming::_instance->Set(_model);
-        engine::Destroy(gameObject());
+    if (_returning) return;
+    if (!_handed) {
+        if (SkinNaming::_instance) {
+            SkinNaming::_instance->Set(_model);
+            _handed = true;
+            return;
+        }
+        if (engine::SceneManager::GetActiveScene().name != "Menu") return;
+        // The menu shows its naming screen as it starts; one that has none after a few frames never will.
+        if (++_framesInMenu > 3) {
+            engine::Debug::Log("The menu has no naming screen for the painted skin " + _model.pathToSkin);
+            Settle();
+            engine::Destroy(gameObject());
+        }
         return;
     }
-    if (engine::SceneManager::GetActiveScene().name != "Menu") return;
-    // The menu shows its naming screen as it starts; one that has none after a few frames never will.
-    if (++_framesInMenu > 3) {
-        engine::Debug::Log("The menu has no naming screen for the painted skin " + _model.pathToSkin);
+    // Save stored it (or the screen went another way): the painting's road ends here.
+    if (!OnNamingScreen()) {
+        Settle();
         engine::Destroy(gameObject());
     }
+}
+
+void PaintedSkinHandOver::Settle() {
+    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
+    if (std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
+                    [&](const LocalSkinModel& r) { return r.ID == _model.ID; }))
+        return;
+    LocalSkinModel record = _model;
+    if (SkinNaming::_instance && SkinNaming::_instance->_skinName &&
+        SkinNaming::_instance->_localSkinModel.ID == _model.ID)
+        record.name = SkinNaming::_instance->_skinName->text();
+    if (record.name.empty()) record.name = PaintedSkinSaver::KeptName();
+    if (MySkinsManager::_instance)
+        MySkinsManager::_instance->Add(record);
+    else
+        CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& base) { base.LocalSkins.push_back(record); });
+    engine::Debug::Log("The painted skin left unnamed is kept as \"" + record.name + "\"");
+}
+
+void PaintedSkinHandOver::RemoveFiles() {
+    std::error_code ignored;
+    fs::remove(_model.pathToSkin, ignored);
+    fs::remove(_model.pathToPreview, ignored);
+}
+
+bool PaintedSkinHandOver::ReturnToEditor() {
+    if (!_handed || _returning || !_painting || !OnNamingScreen()) return false;
+    _returning = true;
+    if (PreviewScreenManager::_instance) PreviewScreenManager::_instance->SetScreen(_remembered);
+    engine::SceneManager::LoadScene("Paint");
+    return true;
+}
+
+std::unique_ptr<SkinDocument> PaintedSkinHandOver::TakeReturning() {
+    if (!_returning) return nullptr;
+    // Back in the editor: the files written for the naming screen name no record.
+    RemoveFiles();
+    engine::Destroy(gameObject());
+    return std::move(_painting);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "collections/LocalSkinModel.h"
+#include "menu/ScreenType.h"
+#include "painting/SkinDocument.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -13,20 +15,25 @@
 namespace engine {
 class Texture2D;
 }
+class SkinEditor;
 
-// "Save as my skin" of the paint scene (an addition of this app): the painted texture, scaled back
-// to one pixel per paint cell (64 x 64 for a standard skin), becomes a new own skin. Like an
+// "Save as my skin" of the paint scene (an addition of this app): the skin as painted, at the size
+// it was opened at (64 x 64, or 128 x 128 for an HD skin), becomes a new own skin. Like an
 // imported picture it gets a number, a skin file and a preview picture in the data folder
 // ("painted<number>.png", "<number>.png"), and goes to the menu's naming screen, where the user
-// names it and adds it to the collection.
+// names it and adds it to the collection; the painting goes along, so Back there returns to it.
 class PaintedSkinSaver : public engine::Component {
     SKINSHELF_COMPONENT(PaintedSkinSaver)
 public:
     static constexpr int kPreviewSize = 512;
     static constexpr float kPreviewFieldOfView = 40;
 
-    // The painted model: the main texture of its first renderer is what is saved.
+    static constexpr const char* kKeptKey = "EditorKeptAtQuit";
+
+    // The painted model, for the preview picture.
     engine::Ref<engine::GameObject> _model;
+    // Whose painting is saved.
+    engine::Ref<SkinEditor> _editor;
     // Renders the preview picture.
     engine::Ref<engine::Camera> _camera;
     // Hidden while the picture is taken (the outline of the texel under the pointer); may be absent.
@@ -36,9 +43,14 @@ public:
     // The text shown before the file name.
     std::string _savedText = "Saved: ";
 
-    // Writes the skin and its preview, then leaves for the menu's naming screen. Throws, writing
-    // nothing, when there is nothing painted to save or no preview can be rendered.
+    // Writes the skin and its preview, then leaves for the menu's naming screen with the painting.
+    // Throws, writing nothing, when there is nothing painted to save or no preview can be rendered.
     void SaveAsMySkin();
+    // Stores the painting as an own skin at once, named after the skin and the time, for a quit
+    // that cannot wait for the naming screen; the next start says so (kKeptKey holds the name).
+    LocalSkinModel KeepAsOwnSkin();
+    // "<skin's name> <date> <time>", or the fallback name of a painted skin when the skin has none.
+    static std::string KeptName();
 
     // The record of the last skin saved (ID 0 and no paths before the first).
     const LocalSkinModel& LastSaved() const { return _lastSaved; }
@@ -58,18 +70,44 @@ public:
 
 private:
     std::shared_ptr<engine::Texture2D> PictureOfTheWholeCharacter();
+    // The skin file and its preview, under a free number; the record names no one yet.
+    LocalSkinModel WriteFiles();
     LocalSkinModel _lastSaved;
 };
 
 // Carries a saved painted skin across the scene change and hands it to the naming screen
-// (SkinNaming) as soon as the menu shows it; gives up with a log line if the menu has none.
+// (SkinNaming) as soon as the menu shows it; gives up with a log line if the menu has none. It
+// holds the painting while the naming screen shows it: Back there takes the painting back to the
+// editor and removes the two files, which no record names; leaving the screen any other way
+// without Save, or quitting, stores the record all the same (the user asked to save it), so no
+// file is left without a record and no painting is lost.
 class PaintedSkinHandOver : public engine::Component {
     SKINSHELF_COMPONENT(PaintedSkinHandOver)
 public:
     LocalSkinModel _model;
+    std::unique_ptr<SkinDocument> _painting;
+    // The menu panel the preview's Back led to before the save.
+    ::ScreenType _remembered = ::ScreenType::AllSkins;
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // The naming screen's Back: the painting goes back to the editor. False when no painting
+    // waits on the naming screen.
+    bool ReturnToEditor();
+    // The painting on its way back to the editor (after ReturnToEditor), for the paint scene to
+    // open; the carrier then goes.
+    std::unique_ptr<SkinDocument> TakeReturning();
+    bool Returning() const { return _returning; }
 
 private:
+    bool OnNamingScreen() const;
+    // Stores the record unless Save did; the name typed, else the skin's and the time.
+    void Settle();
+    void RemoveFiles();
+    bool _handed = false;
     int _framesInMenu = 0;
+    int _quitHandler = 0;
+    bool _returning = false;
 };

@@ -87,20 +87,39 @@ void SkinEditor::Start() {
 
 void SkinEditor::Open() {
     if (!_character) throw std::logic_error("SkinEditor: there is no character to paint");
-    std::shared_ptr<Texture2D> worn;
-    for (Renderer* r : _character->GetComponentsInChildren<Renderer>(true))
-        if (r->sharedMaterial() && r->sharedMaterial()->mainTexture()) {
-            worn = r->sharedMaterial()->mainTexture();
-            break;
+    if (_resume) {
+        _document = std::move(_resume);
+    } else {
+        std::shared_ptr<Texture2D> worn;
+        for (Renderer* r : _character->GetComponentsInChildren<Renderer>(true))
+            if (r->sharedMaterial() && r->sharedMaterial()->mainTexture()) {
+                worn = r->sharedMaterial()->mainTexture();
+                break;
+            }
+        if (!worn) throw std::logic_error("SkinEditor: the character wears no texture to paint");
+        int cell = Painting::kCellSize;
+        if (_skin && _skin->width() > 0) {
+            cell = worn->width() / _skin->width();
+            if (cell < 1 || worn->width() != _skin->width() * cell ||
+                worn->height() != _skin->height() * cell)
+                throw std::logic_error("SkinEditor: the worn texture is no block copy of the skin");
         }
-    if (!worn) throw std::logic_error("SkinEditor: the character wears no texture to paint");
-    _document = std::make_unique<SkinDocument>(worn, Painting::kCellSize);
+        _document = std::make_unique<SkinDocument>(worn, cell);
+    }
     SkinDocument& doc = *_document;
-    _net = SkinNet(SkinNet::Detect(doc.width(), doc.height(), [&doc](int x, int yTop) {
+    NetLayout layout = SkinNet::Detect(doc.width(), doc.height(), [&doc](int x, int yTop) {
         return doc.Texel(x, doc.height() - 1 - yTop).a;
-    }));
+    });
+    _net = SkinNet(layout, SkinNet::ScaleFor(doc.width()));
     _picker.SetModel(_character.Get());
     ++_revision;
+}
+
+std::unique_ptr<SkinDocument> SkinEditor::TakeDocument() {
+    if (_document) _document->EndStroke();
+    _pointer = Pointer::None;
+    ++_revision;
+    return std::move(_document);
 }
 
 void SkinEditor::SetTool(PaintTool tool) {

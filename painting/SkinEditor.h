@@ -18,7 +18,8 @@ class Painting;
 
 namespace engine {
 class Mesh;
-}
+class Texture2D;
+} // namespace engine
 
 enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 
@@ -51,6 +52,13 @@ public:
     // What a drag turns: the character's holder. The painted model is its child.
     engine::Ref<engine::GameObject> _character;
     engine::Ref<Painting> _painting;
+    // The skin as it was opened, at its own size (64 x 64, or 128 x 128 for an HD skin): the
+    // worn texture is a block copy of it, and one of its texels is what a brush texel is. Without
+    // it the worn texture is read in the paint grid's blocks of 20.
+    std::shared_ptr<engine::Texture2D> _skin;
+    // A painting carried over from before (the naming screen's Back): opened instead of the worn
+    // texture, with its history.
+    std::unique_ptr<SkinDocument> _resume;
     // Shows the texel under the pointer; hidden when the pointer is not over the model.
     engine::Ref<engine::GameObject> _outline;
     // Degrees of turn per screen pixel of a drag.
@@ -68,6 +76,8 @@ public:
     // dressed the model by then).
     void Open();
     SkinDocument* document() { return _document.get(); }
+    // Hands the painting over (to carry it across scenes); the editor then paints nothing.
+    std::unique_ptr<SkinDocument> TakeDocument();
     const SkinNet& net() const { return _net; }
 
     PaintTool tool() const { return _tool; }

@@ -48,7 +48,7 @@ NetRect NetBox::Face(NetFace face) const {
     return {};
 }
 
-SkinNet::SkinNet(NetLayout layout) : _layout(layout) {
+SkinNet::SkinNet(NetLayout layout, int scale) : _layout(layout), _scale(scale < 1 ? 1 : scale) {
     for (const NetBox& b : kModern) {
         NetBox box = b;
         bool arm = !std::strcmp(b.part, "RightArm") || !std::strcmp(b.part, "LeftArm");
@@ -58,6 +58,8 @@ SkinNet::SkinNet(NetLayout layout) : _layout(layout) {
         if (layout == NetLayout::Legacy &&
             (left || (b.layer == SkinLayer::Outer && std::strcmp(b.part, "Head"))))
             continue;
+        for (int* n : {&box.u, &box.v, &box.w, &box.h, &box.d})
+            *n *= _scale;
         _boxes[_count++] = box;
     }
 }

@@ -3,7 +3,8 @@
 
 // Where the parts of the character lie in a skin picture (the standard net), in skin texels with
 // rows counted from the top: what the editor needs to keep a brush or a fill on one face and to
-// find the mirrored texel of a stroke.
+// find the mirrored texel of a stroke. An HD picture (128 x 128) has the same net at twice the
+// size: every box scaled by the picture's width over 64.
 
 enum class SkinLayer { Base, Outer };
 enum class NetLayout { Classic, Slim, Legacy };
@@ -36,20 +37,25 @@ struct NetBox {
 
 class SkinNet {
 public:
+    // Texels of the picture per texel of the standard 64-wide net (1, or 2 for 128 x 128).
+    static int ScaleFor(int width) { return width >= 128 ? width / 64 : 1; }
+
     // Legacy for a picture twice as wide as high (64 x 32); Slim when the right arm's outermost
-    // column (texels 54..55, rows 20..31) is wholly transparent; Classic otherwise.
-    // `alphaAt(x, yFromTop)` reads a texel's alpha.
+    // column (texels 54..55, rows 20..31 of the standard net) is wholly transparent; Classic
+    // otherwise. `alphaAt(x, yFromTop)` reads a texel's alpha.
     template <class AlphaAt> static NetLayout Detect(int width, int height, AlphaAt alphaAt) {
         if (width == 2 * height) return NetLayout::Legacy;
-        for (int y = 20; y < 32; ++y)
-            for (int x = 54; x < 56; ++x)
+        const int s = ScaleFor(width);
+        for (int y = 20 * s; y < 32 * s; ++y)
+            for (int x = 54 * s; x < 56 * s; ++x)
                 if (alphaAt(x, y) > 0) return NetLayout::Classic;
         return NetLayout::Slim;
     }
 
-    explicit SkinNet(NetLayout layout);
+    explicit SkinNet(NetLayout layout, int scale = 1);
 
     NetLayout layout() const { return _layout; }
+    int scale() const { return _scale; }
     int boxCount() const { return _count; }
     const NetBox& box(int i) const { return _boxes[i]; }
 
@@ -62,6 +68,7 @@ public:
 
 private:
     NetLayout _layout;
+    int _scale = 1;
     NetBox _boxes[12];
     int _count = 0;
 };

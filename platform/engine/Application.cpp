@@ -1,9 +1,11 @@
 #include "platform/engine/Application.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 namespace engine {
@@ -71,6 +73,34 @@ void Application::Quit() {
 }
 bool Application::IsQuitRequested() {
     return A().quitRequested;
+}
+
+bool Application::RequestQuit(bool canAsk) {
+    auto& a = A();
+    // A copy: a handler may remove itself (or another) while it is asked.
+    auto handlers = a.quitHandlers;
+    bool quit = true;
+    for (auto& [id, handler] : handlers) {
+        try {
+            if (!handler(canAsk)) quit = false;
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("A quit handler failed: ") + e.what());
+        }
+    }
+    if (quit || !canAsk) a.quitRequested = true;
+    return a.quitRequested;
+}
+
+int Application::AddQuitHandler(QuitHandler handler) {
+    auto& a = A();
+    int id = a.nextQuitHandler++;
+    a.quitHandlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Application::RemoveQuitHandler(int id) {
+    auto& handlers = A().quitHandlers;
+    std::erase_if(handlers, [id](const auto& h) { return h.first == id; });
 }
 
 int Screen::Width() {

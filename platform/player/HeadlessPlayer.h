@@ -23,7 +23,13 @@ public:
     double FrameTime() const { return _frameTime; }
     void SetFrameTime(double seconds) { _frameTime = seconds; }
 
-    void Frame() { _engine.Step(_frameTime); }
+    // Called before every frame (the program polls its termination signals there).
+    std::function<void()> beforeFrame;
+
+    void Frame() {
+        if (beforeFrame) beforeFrame();
+        _engine.Step(_frameTime);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             Frame();

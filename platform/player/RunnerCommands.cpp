@@ -142,6 +142,11 @@ void AddRunnerCommands(CommandTable& t) {
                         },
                         {}}};
            }});
+    t.Add({"quit-request", "",
+           "the window's close button, Ctrl+Q or the session's end: the app is asked to quit",
+           [](const ScriptCall&) -> Steps {
+               return {{[](Engine&) { engine::Application::RequestQuit(); }, {}}, {{}, {}}};
+           }});
     t.Add({"type", "TEXT", "text typed into the focused field", [](const ScriptCall& call) -> Steps {
                std::string text = call.rest;
                return {{[text](Engine& e) { e.input().Text(text); }, {}}};

@@ -83,6 +83,8 @@ struct GlWindow::Impl {
     std::string driver;
     WindowInput input;
     Uint64 nextFrame = 0;
+    // The last event was the window's close (an SDL_QUIT right after it is the same request).
+    bool closeAsked = false;
 };
 
 bool GlWindow::OffscreenDriverChosen() {
@@ -100,6 +102,9 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     // Touches are handled as fingers; SDL is not to turn them into mouse events or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The program handles termination signals itself (an unsaved painting is kept first); SDL
+    // would turn them into a quit event that only asks.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     std::vector<const char*> drivers;
     if (Set("SDL_VIDEODRIVER") && !(options.offscreen && !OffscreenDriverChosen()))
@@ -218,8 +223,17 @@ bool GlWindow::PumpEvents(engine::Engine& engine) {
     bool any = false;
     while (SDL_PollEvent(&e)) {
         any = true;
-        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            engine::Application::Quit();
+        const bool afterClose = d.closeAsked;
+        d.closeAsked = false;
+        // The close button, the session's end and Ctrl+Q ask the app, which may keep running to
+        // ask the user first (an unsaved painting).
+        bool ctrlQ = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q && !e.key.repeat &&
+                     (e.key.keysym.mod & KMOD_CTRL) && !(e.key.keysym.mod & (KMOD_ALT | KMOD_SHIFT));
+        if (e.type == SDL_QUIT || ctrlQ ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            // One click on the close button of the last window brings both events: one question.
+            if (!(e.type == SDL_QUIT && afterClose)) engine::Application::RequestQuit();
+            d.closeAsked = e.type == SDL_WINDOWEVENT;
             continue;
         }
         if (e.type == SDL_DROPFILE) {

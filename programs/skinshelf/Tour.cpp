@@ -9,6 +9,7 @@
 #include "platform/services/StorageVolumes.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
+#include "programs/skinshelf/TerminationSignals.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
 #include <ctime>
@@ -115,7 +116,11 @@ int RunTour(const AppOptions& given) {
     bool menuDrawn = false;
     std::string stage;
     int stageFrames = 0;
+    // Nobody answers questions during the tour: a termination signal ends it at once.
+    TerminationSignals signals;
     while (!script.Done() && !engine::Application::IsQuitRequested()) {
+        signals.Poll(false, 0);
+        if (engine::Application::IsQuitRequested()) break;
         // A stage that never finishes is skipped, so one stuck screen does not end the tour.
         if (script.CurrentStage() != stage) {
             stage = script.CurrentStage();

@@ -11,6 +11,7 @@
 #include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
+#include "programs/skinshelf/TerminationSignals.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
 #include <algorithm>
@@ -75,8 +76,18 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     long long drawn = renderer.Stats().framesDrawn;
     double wait = 0;
     double waitUntil = 0;
+    // A user can answer the quit question only in a window on a screen.
+    TerminationSignals signals;
+    const bool canAsk = !options.offscreen && !windowing::GlWindow::OffscreenDriverChosen();
+    auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     while (!engine::Application::IsQuitRequested()) {
-        if (wait > 0) window.WaitForEvent(wait);
+        // The wait is cut into slices of a second so that a termination signal is seen soon.
+        if (wait > 0) window.WaitForEvent(std::min(wait, 1.0));
+        signals.Poll(canAsk, now());
+        if (engine::Application::IsQuitRequested()) {
+            // The app's handlers kept what they had to; one frame is not needed.
+            break;
+        }
         bool hadEvents = window.PumpEvents(engine);
         window.SyncScreenSize(engine, &renderer);
         if (engine::Application::IsQuitRequested()) break;

@@ -9,6 +9,7 @@
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/ManPage.h"
 #include "programs/skinshelf/PictureArguments.h"
+#include "programs/skinshelf/TerminationSignals.h"
 #ifdef SKINSHELF_HAS_WINDOW
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/Tour.h"
@@ -61,6 +62,9 @@ bool OffscreenRequested(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     player::HeadlessPlayer player;
     App app(player.engine(), options);
+    // Nobody can answer a question here: a termination signal keeps what is unsaved and ends.
+    TerminationSignals signals;
+    player.beforeFrame = [&signals] { signals.Poll(false, 0); };
     if (!options.script.empty()) {
         auto script = player::ScriptRunner::FromFile(options.script);
         bool ok = player.Run(script);
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetUpLog(options);
+    TerminationSignals::Install();
     if (!options.pictures.empty()) {
         PictureCheck check = CheckPictures(options.pictures);
         // The bad ones still go to the import: the app shows them in its pop-up with the reason.

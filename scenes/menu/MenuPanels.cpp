@@ -3,6 +3,8 @@
 #include "app/StorageAccess.h"
 #include "menu/PreviewScreenManager.h"
 #include "menu/ScreenManager.h"
+#include "painting/PaintedSkinSaver.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
@@ -48,6 +50,11 @@ GameObject* MakeMenuPanel(const std::string& name, Transform* canvas, const std:
         // kept, so in those cases the arrow leads to the catalogue at once.
         button->onClick.AddListener("ScreenManager.Back", [] {
             ScreenManager& manager = *ScreenManager::_instnce;
+            // A painted skin waiting for its name goes back to the editor, painting and all.
+            if (manager.CurrentScreen() == ::ScreenType::SkingName)
+                if (auto* painted = FindObjectOfType<PaintedSkinHandOver>();
+                    painted && painted->ReturnToEditor())
+                    return;
             PreviewScreenManager* remembered = PreviewScreenManager::_instance.Get();
             if (!remembered) {
                 manager.Back();

@@ -2,6 +2,7 @@
 // the carousel and the grid; then the parts of the catalogue and of the personal collections.
 #include "menu/CategoriesScrollView.h"
 #include "menu/ScreenManager.h"
+#include "painting/PaintingKeptNotice.h"
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
 #include "scenes/common/CommonParts.h"
@@ -78,6 +79,7 @@ void BuildMenuScene() {
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
+    GameObject::Create("PaintingKeptNotice")->AddComponent<PaintingKeptNotice>();
 }
 
 } // namespace scenes

@@ -1,13 +1,15 @@
 // The "Paint" scene, the skin editor: the character wears a 1280 x 1280 nearest-neighbour copy of
-// the current skin (each skin pixel a 20 x 20 block) and the editor paints it through the grid of
-// plain tap painting: a tap paints the block under the finger, black until another colour is
-// chosen; strokes, tools, layers, the palette and undo come with the editor (SkinEditor). The
-// character stands still (no animation) so a tap lands where it is aimed; a drag on empty space
-// or two held buttons turn it. Back returns to "SkinPreview", asking first when something changed.
+// the current skin (each texel of a 64 x 64 skin a 20 x 20 block, of a 128 x 128 one a 10 x 10
+// block) and the editor paints it texel by texel at the skin's own size: a tap paints the texel
+// under the finger, black until another colour is chosen; strokes, tools, layers, the palette and
+// undo come with the editor (SkinEditor). The character stands still (no animation) so a tap
+// lands where it is aimed; a drag on empty space or two held buttons turn it. Back returns to
+// "SkinPreview", asking first when something changed; so does a quit of the app (PaintExit).
 //
-// "Save as my skin" scales the painted texture back to 64 x 64, stores it with a rendered preview
-// in the data folder and takes it to the menu's naming screen, where it becomes one of the user's
-// own skins (PaintedSkinSaver). "To Minecraft" exports the painted skin like the preview's export.
+// "Save as my skin" stores the skin as painted, at the size it was opened at, with a rendered
+// preview in the data folder and takes it to the menu's naming screen, where it becomes one of
+// the user's own skins (PaintedSkinSaver); Back there returns here with the painting. "To
+// Minecraft" exports the painted skin like the preview's export, at its own size too.
 #include "app/ButtonLogInput.h"
 #include "app/GoToScene.h"
 #include "app/LocalizationManager.h"
@@ -21,6 +23,7 @@
 #include "painting/SkinEditor.h"
 #include "painting/SkinScaling.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Mesh.h"
@@ -34,6 +37,7 @@
 #include "scenes/preview/PaintToolbar.h"
 #include "scenes/preview/PreviewStage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace scenes {
@@ -48,21 +52,37 @@ constexpr int kPaintSize = Painting::kCells * Painting::kCellSize;
 constexpr StageView kEditorView{0.68f, 3.5f};
 
 // Dresses the character in the paint copy of the current skin at creation, before Painting
-// starts (and reads its palette from the skin itself).
+// starts (and reads its palette from the skin itself). A painting coming back from the naming
+// screen is worn and opened again instead.
 class PaintSkinSetUp : public Component {
     SKINSHELF_COMPONENT(PaintSkinSetUp)
 public:
     Ref<GameObject> _character;
     Ref<Painting> _painting;
+    Ref<SkinEditor> _editor;
 
     void Awake() override {
         if (!SkinSelector::_instance || !SkinSelector::_instance->SelectedSkinImage())
             throw std::logic_error("the paint scene needs a current skin");
         const auto& skin = SkinSelector::_instance->SelectedSkinImage();
-        _paintTexture = ScaleSkinUp(*skin, kPaintSize);
+        std::unique_ptr<SkinDocument> returning;
+        if (auto* carrier = FindObjectOfType<PaintedSkinHandOver>(); carrier && carrier->Returning())
+            returning = carrier->TakeReturning();
+        if (returning) {
+            _paintTexture = returning->texture();
+        } else {
+            // Whole blocks, so every texel of the skin stays itself; the plain tap grid's 1280
+            // pixels across for the skin sizes there are.
+            int block = std::max(1, kPaintSize / std::max(1, skin->width()));
+            _paintTexture = ScaleSkinUp(*skin, skin->width() * block);
+        }
         for (Renderer* renderer : _character->GetComponentsInChildren<Renderer>(true))
             renderer->material()->SetMainTexture(_paintTexture);
         _painting->_skin = skin;
+        if (_editor) {
+            _editor->_skin = skin;
+            _editor->_resume = std::move(returning);
+        }
     }
 
 private:
@@ -198,6 +218,8 @@ void BuildPaintScene() {
     auto* back = logic->AddComponent<GoToScene>();
     back->_levelToLoad = "SkinPreview";
     auto* editor = logic->AddComponent<SkinEditor>();
+    setUp->_editor = editor;
+    saver->_editor = editor;
     editor->_camera = stage.camera;
     editor->_character = stage.character;
     editor->_painting = painting;

@@ -11,6 +11,7 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using engine::Color32;
@@ -358,6 +359,20 @@ TEST(SkinNet, MirrorsLimbsOntoEachOtherAndHeadAndBodyOntoThemselves) {
     EXPECT_EQ(legacy.Mirror({8, 8}), NetTexel(15, 8));
     SkinNet slim(NetLayout::Slim);
     EXPECT_EQ(slim.Mirror({44, 20}), NetTexel(38, 52)) << "slim arms are three texels wide";
+
+    // An HD picture has the same net at twice the size, and its slim arms are found at twice
+    // the columns: an HD arm whose outer columns 108..111 are clear, not 54..55.
+    SkinNet hd(NetLayout::Classic, SkinNet::ScaleFor(128));
+    EXPECT_EQ(hd.Mirror({88, 40}), NetTexel(79, 104));
+    EXPECT_EQ(hd.Mirror({16, 16}), NetTexel(31, 16));
+    EXPECT_FALSE(hd.FaceAt({127, 127 - 64})) << "beyond the HD net's boxes";
+    auto clearFrom = [](int column) {
+        return
+            [column](int x, int y) { return x >= column && x < column + 4 && y >= 40 && y < 64 ? 0 : 255; };
+    };
+    EXPECT_EQ(SkinNet::Detect(128, 128, clearFrom(108)), NetLayout::Slim);
+    EXPECT_EQ(SkinNet::Detect(128, 128, clearFrom(54)), NetLayout::Classic);
+    EXPECT_EQ(SkinNet::Detect(128, 64, clearFrom(108)), NetLayout::Legacy);
 }
 
 TEST(ColourCodes, HexCodesReadTypedAndPastedFormsOnly) {
@@ -442,4 +457,120 @@ TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPaintin
     e.Press(engine::KeyCode::Home, false);
     EXPECT_NEAR(glm::dot(character->rotation() * Vector3(0, 0, 1), home * Vector3(0, 0, 1)), 1, 1e-4);
     EXPECT_NEAR(glm::length(camera->position() - homeCamera), 0, 1e-4);
+}
+
+namespace {
+
+// An HD skin (128 x 128) laid out as the made skin, every base texel its own colour, so a texel
+// taken from the wrong one of a 2 x 2 block shows.
+Color32 MadeHd(int x, int yTop) {
+    Color32 standard = Made(x / 2, yTop / 2);
+    if (standard.a == 0 || standard == kJacket) return standard;
+    return {uint8_t(x * 2), uint8_t(yTop * 2), uint8_t(150 + (x % 2) * 40 + (yTop % 2) * 20), 255};
+}
+
+struct HdEditor : previewtest::AppWorld {
+    SkinEditor* editor = nullptr;
+    HdEditor() {
+        auto skin = std::make_shared<engine::Texture2D>(128, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                skin->SetPixel(x, 127 - y, engine::ToColor(MadeHd(x, y)));
+        skin->Apply();
+        SkinSelector::_instance->Select(skin, nullptr);
+        Frames(2);
+        Tap("PreviewCanvas/ToolRow/Paint");
+        Frames(1);
+        editor = engine::FindObjectOfType<SkinEditor>();
+    }
+    Color32 At(int x, int yTop) { return editor->document()->Texel(x, 127 - yTop); }
+    // The centre of HD texel (column, row) of a front face whose top-left corner stands at (left,
+    // top) in skin pixels from the feet, at depth z.
+    Vector2 Front(float left, float top, float z, int column, int row) {
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+            Vector3(left + (column + 0.5f) / 2, top - (row + 0.5f) / 2, z) / 16.0f);
+        return {s.x, s.y};
+    }
+    Vector2 Face(int column, int row) { return Front(-4, 32, -4.5f, column, row); }
+    Vector2 RightArm(int column, int row) { return Front(-8, 24, -2.25f, column, row); }
+    // Every texel that differs from the skin as opened, from the top-left.
+    std::vector<NetTexel> Changed() {
+        std::vector<NetTexel> changed;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (!(At(x, y) == MadeHd(x, y))) changed.push_back({x, y});
+        return changed;
+    }
+};
+
+} // namespace
+
+// The editor works on an HD skin texel by texel: a brush texel is one HD texel, and the mirror,
+// the fill's face and the eyedropper follow the net at twice the size.
+TEST(SkinEditor, AnHdSkinIsPaintedAtItsOwnTexels) {
+    {
+        HdEditor e;
+        ASSERT_EQ(e.editor->document()->width(), 128);
+        ASSERT_EQ(e.editor->document()->height(), 128);
+        EXPECT_EQ(e.Changed(), std::vector<NetTexel>{}) << "opening changes no texel";
+    }
+
+    // The face's front is (16..31, 16..31); the right arm's front (88..95, 40..63) mirrors onto
+    // the left arm's (72..79, 104..127), columns the other way.
+    std::vector<NetTexel> wholeFace;
+    for (int y = 16; y < 32; ++y)
+        for (int x = 16; x < 32; ++x)
+            wholeFace.push_back({x, y});
+    struct Case {
+        const char* what;
+        PaintTool tool;
+        int size;
+        bool mirror;
+        bool arm; // else the face
+        std::vector<NetTexel> painted;
+    };
+    const Case cases[] = {
+        {"one texel", PaintTool::Brush, 1, false, false, {{21, 19}}},
+        {"size two", PaintTool::Brush, 2, false, false, {{21, 19}, {22, 19}, {21, 20}, {22, 20}}},
+        {"mirrored face", PaintTool::Brush, 1, true, false, {{21, 19}, {26, 19}}},
+        {"mirrored arm", PaintTool::Brush, 1, true, true, {{88, 50}, {79, 114}}},
+        {"fill of the face", PaintTool::Fill, 1, false, false, wholeFace},
+    };
+    for (const Case& c : cases) {
+        HdEditor e;
+        e.editor->SetTool(c.tool);
+        e.editor->SetBrushSize(c.size);
+        e.editor->SetMirror(c.mirror);
+        auto* doc = e.editor->document();
+        if (c.tool == PaintTool::Fill) {
+            // One colour over the whole face, so the fill runs to the face's edge and no further.
+            for (int y = 16; y < 32; ++y)
+                for (int x = 16; x < 32; ++x)
+                    doc->Set(x, 127 - y, {7, 7, 7, 255});
+            doc->EndStroke();
+        }
+        e.Tap(c.arm ? e.RightArm(0, 10) : e.Face(5, 3));
+        std::vector<NetTexel> painted = c.painted;
+        std::sort(painted.begin(), painted.end(),
+                  [](NetTexel a, NetTexel b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+        EXPECT_EQ(e.Changed(), painted) << c.what;
+        for (NetTexel t : painted)
+            EXPECT_EQ(e.At(t.x, t.y), kBlack) << c.what << " " << t.x << "," << t.y;
+        // The worn texture shows it in blocks of 10, the neighbour's block untouched.
+        auto worn = doc->texture();
+        ASSERT_EQ(worn->width(), 1280) << c.what;
+        NetTexel first = c.painted.front();
+        EXPECT_EQ(worn->GetPixel(first.x * 10 + 9, (127 - first.y) * 10), engine::Color::Black()) << c.what;
+        if (c.tool == PaintTool::Brush && c.size == 1) {
+            EXPECT_NE(worn->GetPixel(first.x * 10 - 1, (127 - first.y) * 10), engine::Color::Black())
+                << c.what;
+        }
+    }
+
+    // The eyedropper takes the very texel, not its 2 x 2 block's neighbour.
+    HdEditor e;
+    e.editor->SetTool(PaintTool::Eyedropper);
+    e.Tap(e.Face(5, 3));
+    EXPECT_EQ(e.editor->colour(), MadeHd(21, 19));
+    EXPECT_EQ(e.Changed(), std::vector<NetTexel>{});
 }
