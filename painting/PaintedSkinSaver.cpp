@@ -1,7 +1,6 @@
 #include "painting/PaintedSkinSaver.h"
 
 #include "app/LocalizationManager.h"
-#include "catalogue/DisplayTitle.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
@@ -181,8 +180,8 @@ std::string PaintedSkinSaver::KeptName() {
     if (SkinSelector::_instance) {
         if (const auto& own = SkinSelector::_instance->ShownOwnSkin())
             name = own->name;
-        else if (const Skin* shown = SkinSelector::_instance->ShownSkin())
-            name = DisplayTitle(*shown);
+        else
+            name = SkinSelector::_instance->ShownTitle();
     }
     if (name.empty()) {
         name = "Painted skin";
