@@ -4,6 +4,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
 #include "collections/PreviewCapture.h"
+#include "collections/StoreImported.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -92,7 +93,11 @@ void SkinBatchImport::Update() {
         ++_done;
     } while (!_queue.empty() && Clock::now() < until);
     // One store and one rebuild of the list for the frame's pictures.
-    if (!taken.empty() && MySkinsManager::_instance) MySkinsManager::_instance->AddAll(taken);
+    // A failed store is told in its own pop-up; its pictures are not counted as added.
+    if (!taken.empty() && MySkinsManager::_instance && !StoreImported(taken))
+        for (const MySkinsManager::Imported& t : taken)
+            _problems.push_back({fs::path(t.record.pathToSkin).filename().string(),
+                                 Localized("ImportNotStored", "could not be stored")});
     if (_queue.empty())
         Finish();
     else

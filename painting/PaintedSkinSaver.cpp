@@ -1,5 +1,6 @@
 #include "painting/PaintedSkinSaver.h"
 
+#include "app/SaveFailure.h"
 #include "collections/CollectionStore.h"
 #include "collections/SkinNaming.h"
 #include "menu/PreviewScreenManager.h"
@@ -139,8 +140,18 @@ void PaintedSkinSaver::SaveAsMySkin() {
     model.ID = FreeSkinNumber(folder);
     model.pathToSkin = (folder / ("painted" + std::to_string(model.ID) + ".png")).string();
     model.pathToPreview = (folder / (std::to_string(model.ID) + ".png")).string();
-    engine::File::WriteAllBytes(model.pathToSkin, skin->EncodeToPNG());
-    engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+    try {
+        engine::File::WriteAllBytes(model.pathToSkin, skin->EncodeToPNG());
+        engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+    } catch (const std::exception& e) {
+        // The editor stays open with the painting, so Try again saves it.
+        std::error_code ec;
+        fs::remove(model.pathToSkin, ec);
+        SaveFailure::Report("SaveFailedEditor", e, [self = engine::Ref<PaintedSkinSaver>(this)] {
+            if (self) self->SaveAsMySkin();
+        });
+        return;
+    }
     _lastSaved = model;
     engine::Debug::Log("Painted skin saved to " + model.pathToSkin);
     if (_status) _status->SetText(_savedText + fs::path(model.pathToSkin).filename().string());

@@ -129,7 +129,8 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what, int rc) const {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
-        throw SettingsError(what + " " + _path.string() + ": " + cause);
+        int code = _db ? sqlite3_extended_errcode(_db) : rc;
+        throw SettingsError(what + " " + _path.string() + ": " + cause, code ? code : rc);
     }
     void Exec(const char* sql, const char* what) {
         int rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
@@ -190,7 +191,7 @@ void Store::OpenFile(const std::filesystem::path& file) {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         CloseFile();
         if (IsDamage(rc)) throw DamagedFile("cannot open the settings file " + file.string() + ": " + cause);
-        throw SettingsError("cannot open the settings file " + file.string() + ": " + cause);
+        throw SettingsError("cannot open the settings file " + file.string() + ": " + cause, rc);
     }
     try {
         CheckAndLoad();
@@ -236,7 +237,7 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
 void Store::CheckAndLoad() {
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
     if (sqlite3_db_readonly(_db, "main") == 1)
-        throw SettingsError("the settings file " + _path.string() + " cannot be written");
+        throw SettingsError("the settings file " + _path.string() + " cannot be written", SQLITE_READONLY);
 
     // Read before anything writes: a file that is not a database, or a damaged one, is refused
     // here and left exactly as it was.

@@ -1,6 +1,7 @@
 #include "programs/skinshelf/App.h"
 
 #include "app/LocalizationManager.h"
+#include "ar/PhotoTaker.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
@@ -11,6 +12,7 @@
 #include "platform/services/desktop/DesktopServices.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "preview/PictureSaver.h"
 #include "programs/skinshelf/PictureArguments.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/kit/Icons.h"
@@ -108,6 +110,9 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     o.screenToast = toastStyle;
     _services = std::make_unique<services::DesktopServices>(std::move(o));
     _services->Attach(engine);
+    // What a write cut short left in the albums goes, as in the data folder (a running copy's stays).
+    for (const char* album : {PictureSaver::kAlbum, PhotoTaker::kAlbum})
+        engine::File::RemoveStaleTemporaries(_services->Gallery().AlbumFolder(album));
     app.openUrl = [urls = &_services->Urls()](const std::string& address) { urls->Open(address); };
 
     // Taps and drags reach the interface of every scene.

@@ -78,6 +78,7 @@ void BuildMenuScene() {
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
+    BuildSaveFailurePopUp(parts.overlayCanvas->transform());
 }
 
 } // namespace scenes
