@@ -3,6 +3,7 @@
 #include "app/LocalizationManager.h"
 #include "collections/CollectionStore.h"
 #include "collections/PreviewCapture.h"
+#include "collections/SkinPictureLimit.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "menu/ScreenManager.h"
@@ -97,7 +98,7 @@ void SkindAdder::PickCallback(const std::optional<std::string>& path) {
 std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path) {
     auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-    texture->LoadImage(bytes);
+    texture->LoadImage(bytes, kSkinPictureMaxPixels);
     texture->SetFilterMode(engine::FilterMode::Point);
     // Before the size check: the preview model wears whatever was picked.
     _skinMaterial->SetMainTexture(texture);
