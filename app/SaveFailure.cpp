@@ -62,6 +62,8 @@ SaveCause SaveFailure::CauseOf(const std::exception& error) {
         case kSqlitePerm:
             return SaveCause::SettingsReadOnly;
         case kSqliteIoErr:
+            // A write cut short by a full disk or a size limit, a folder made read-only meanwhile.
+            if (SaveCause cause = CauseOfErrno(settings->systemError()); cause != SaveCause::Other) return cause;
             return SaveCause::WriteError;
         default:
             return SaveCause::Other;

@@ -130,7 +130,8 @@ private:
     [[noreturn]] void Fail(const std::string& what, int rc) const {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         int code = _db ? sqlite3_extended_errcode(_db) : rc;
-        throw SettingsError(what + " " + _path.string() + ": " + cause, code ? code : rc);
+        throw SettingsError(what + " " + _path.string() + ": " + cause, code ? code : rc,
+                            _db ? sqlite3_system_errno(_db) : 0);
     }
     void Exec(const char* sql, const char* what) {
         int rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
