@@ -63,7 +63,8 @@ SaveCause SaveFailure::CauseOf(const std::exception& error) {
             return SaveCause::SettingsReadOnly;
         case kSqliteIoErr:
             // A write cut short by a full disk or a size limit, a folder made read-only meanwhile.
-            if (SaveCause cause = CauseOfErrno(settings->systemError()); cause != SaveCause::Other) return cause;
+            if (SaveCause cause = CauseOfErrno(settings->systemError()); cause != SaveCause::Other)
+                return cause;
             return SaveCause::WriteError;
         default:
             return SaveCause::Other;
@@ -83,7 +84,8 @@ bool SaveFailure::CanRetry(SaveCause cause) {
     return cause == SaveCause::Busy || cause == SaveCause::DiskFull;
 }
 
-void SaveFailure::Report(const std::string& whatKey, const std::exception& error, std::function<void()> retry) {
+void SaveFailure::Report(const std::string& whatKey, const std::exception& error,
+                         std::function<void()> retry) {
     SaveProblem problem;
     problem.whatKey = whatKey;
     problem.cause = CauseOf(error);

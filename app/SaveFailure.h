@@ -5,7 +5,8 @@
 //   try {
 //       Store();
 //   } catch (const std::exception& e) {
-//       SaveFailure::Report("SaveFailedFavourite", e, [self = engine::Ref<Me>(this)] { if (self) self->Retry(); });
+//       SaveFailure::Report("SaveFailedFavourite", e, [self = engine::Ref<Me>(this)] { if (self)
+//       self->Retry(); });
 //   }
 #include <exception>
 #include <functional>
@@ -24,7 +25,7 @@ enum class SaveCause {
 };
 
 struct SaveProblem {
-    std::string whatKey;         // the text key naming what was not saved ("SaveFailedFavourite", ...)
+    std::string whatKey; // the text key naming what was not saved ("SaveFailedFavourite", ...)
     SaveCause cause = SaveCause::Other;
     std::string detail;          // the error's text
     std::function<void()> retry; // empty when trying again cannot help

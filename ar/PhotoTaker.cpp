@@ -89,8 +89,8 @@ void PhotoTaker::SavetoGallery() {
     if (!_photo) return;
     std::filesystem::path saved;
     try {
-        saved = services::Gallery::Instance().SaveImageToGallery(*_photo, kAlbum,
-                                                                 "photo" + std::to_string(PhotoNumber()) + ".png");
+        saved = services::Gallery::Instance().SaveImageToGallery(
+            *_photo, kAlbum, "photo" + std::to_string(PhotoNumber()) + ".png");
     } catch (const std::exception& e) {
         WaitPopUpHandler::_instance->DeActivate();
         SaveFailure::Report("SaveFailedPhoto", e, [self = engine::Ref<PhotoTaker>(this)] {

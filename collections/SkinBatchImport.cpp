@@ -109,7 +109,8 @@ void SkinBatchImport::Take(const std::string& path, std::vector<MySkinsManager::
     Problem problem{fs::path(path).filename().string(), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     try {
-        texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit), kSkinPictureMaxPixels);
+        texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit),
+                           kSkinPictureMaxPixels);
     } catch (const engine::FileError&) {
         problem.reason = Localized("ImportUnreadable", "cannot be read");
     } catch (const engine::ImageError& e) {

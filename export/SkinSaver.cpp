@@ -27,7 +27,8 @@ void SkinSaver::SaveSkinToGallery() {
             else
                 _permissionPopUp->SetActive(true);
             // Stops at the largest count instead of overflowing (the count only matters below 4).
-            engine::PlayerPrefs::SetInt(kCountKey, count < std::numeric_limits<int>::max() ? count + 1 : count);
+            engine::PlayerPrefs::SetInt(kCountKey,
+                                        count < std::numeric_limits<int>::max() ? count + 1 : count);
             engine::PlayerPrefs::Save();
             if (!ask) return;
         }

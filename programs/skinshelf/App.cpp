@@ -51,7 +51,8 @@ private:
 std::string SettingsUnopenableText(bool russian, const std::string& cause) {
     std::string text = "Skinshelf cannot open its settings file.\n{0}";
     try {
-        auto table = engine::JsonUtility::FromJson<LocalizationLanguage>(engine::Resources::LoadText("strings"));
+        auto table =
+            engine::JsonUtility::FromJson<LocalizationLanguage>(engine::Resources::LoadText("strings"));
         if (const LocalizationUnitModel* unit = table.GetUnit("SettingsCannotOpen")) {
             const std::string& value = russian ? unit->valueRU : unit->valueEn;
             if (!value.empty()) text = value;
@@ -98,8 +99,9 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     try {
         engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
     } catch (const engine::SettingsError& e) {
-        throw SettingsUnopenable(e.what(), SettingsUnopenableText(
-                                               app.systemLanguage == engine::SystemLanguage::Russian, e.what()));
+        throw SettingsUnopenable(
+            e.what(),
+            SettingsUnopenableText(app.systemLanguage == engine::SystemLanguage::Russian, e.what()));
     }
     engine::File::RemoveStaleTemporaries(app.persistentDataPath);
 

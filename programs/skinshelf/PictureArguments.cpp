@@ -38,7 +38,8 @@ PictureCheck CheckPictures(const std::vector<std::string>& paths) {
             // The header is enough to tell: the import decodes it, and refuses what is far too large.
             auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
             engine::ImageHeader header = engine::ImageCodec::ReadHeader(bytes);
-            if (static_cast<uint64_t>(header.width) * static_cast<uint64_t>(header.height) > kSkinPictureMaxPixels)
+            if (static_cast<uint64_t>(header.width) * static_cast<uint64_t>(header.height) >
+                kSkinPictureMaxPixels)
                 why = "far too large for a skin";
             else {
                 check.pictures.push_back(path);

@@ -15,12 +15,12 @@
 #include "programs/skinshelf/WindowLoop.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <csignal>
 #include <iostream>
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The pop-up that tells the user a save failed, the same in every scene that saves: what was not
 // saved and why, "Try again" where it can help, and "OK".
-#include "app/LocalizationUnit.h"
 #include "app/SaveFailurePopUp.h"
+#include "app/LocalizationUnit.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/UiKit.h"

@@ -1,7 +1,7 @@
 // Saves that fail: each real cause named, the pop-up that tells it (with Try again where it helps),
 // and the real program meeting a settings file another process holds.
-#include "app/LocalizationManager.h"
 #include "app/SaveFailure.h"
+#include "app/LocalizationManager.h"
 #include "app/SaveFailurePopUp.h"
 #include "collections/LocalSkinModel.h"
 #include "platform/assets/File.h"
@@ -69,9 +69,10 @@ int Cause(SaveCause cause) {
 TEST(SaveFailureCause, AFullDiskIsNamedForFilesAndForTheSettings) {
     testsupport::TempDir dir;
     const std::vector<uint8_t> picture(256 * 1024, 7);
-    EXPECT_EQ(CauseInChild(
-                  16 * 1024, [] {}, [&] { engine::File::WriteAllBytes(dir.Path() / "picture.png", picture); }),
-              Cause(SaveCause::DiskFull));
+    EXPECT_EQ(
+        CauseInChild(
+            16 * 1024, [] {}, [&] { engine::File::WriteAllBytes(dir.Path() / "picture.png", picture); }),
+        Cause(SaveCause::DiskFull));
     EXPECT_FALSE(fs::exists(dir.Path() / "picture.png")) << "a cut-short picture was left";
 
     const fs::path settings = dir.Path() / "settings.sqlite";
@@ -234,7 +235,8 @@ public:
             // Let go once the app has said the save failed (two minutes at most).
             for (int i = 0; i < 6000; ++i) {
                 std::error_code ec;
-                if (fs::exists(log, ec) && testsupport::ReadFile(log).find(released) != std::string::npos) break;
+                if (fs::exists(log, ec) && testsupport::ReadFile(log).find(released) != std::string::npos)
+                    break;
                 usleep(20000);
             }
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -289,7 +291,8 @@ TEST(SaveFailureProgram, AnOwnSkinSavedWhileAnotherProgramHoldsTheSettingsIsTold
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     engine::PlayerPrefs::Open(data / "settings.sqlite");
-    auto stored = engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, "{}"));
+    auto stored =
+        engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, "{}"));
     engine::PlayerPrefs::Close();
     EXPECT_EQ(stored.LocalSkins.size(), 1u) << "Try again stores the skin once";
 }
