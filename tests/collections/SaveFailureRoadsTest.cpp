@@ -55,7 +55,8 @@ SaveFailurePopUp* AddPopUp() {
 
 LocalSkinsBase StoredSkins() {
     engine::PlayerPrefs::Refresh();
-    return engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
+    return engine::JsonUtility::FromJson<LocalSkinsBase>(
+        engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
 }
 
 // What another copy of the app would read from the file now, as text.
@@ -124,7 +125,8 @@ TEST(SaveFailureRoads, TheNamingScreenStaysWithItsNameAndTheSkinIsNotListedUntil
         SaveFailurePopUp* popUp = AddPopUp();
         auto* naming = w.Find<SkinNaming>();
         if (renaming)
-            w.Find<MySkinsManager>()->StartRename(w.Find<MySkinsManager>()->_instantiatedSkins[0]->GetComponent<LocalSkinPreview>());
+            w.Find<MySkinsManager>()->StartRename(
+                w.Find<MySkinsManager>()->_instantiatedSkins[0]->GetComponent<LocalSkinPreview>());
         else {
             naming->Set(OwnSkin(w, 42, ""));
             ScreenManager::_instnce->OpenScreen(ScreenType::SkingName);
@@ -197,4 +199,31 @@ TEST(SaveFailureRoads, ViewSettingsAndTheExportSayWhyTheyWereNotSavedAndTryAgain
     EXPECT_FALSE(popUp->IsShown());
     EXPECT_TRUE(saver->_installCompleted->activeSelf());
     EXPECT_TRUE(fs::exists(root / "games/com.mojang/minecraftpe/custom.png"));
+}
+
+TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAddsIt) {
+    AppWorld w;
+    w.OpenMenu();
+    SaveFailurePopUp* popUp = AddPopUp();
+    std::vector<std::string> paths = {w.WritePicture("knight.png", *SkinPicture(1)).string(),
+                                      w.WritePicture("ranger.png", *SkinPicture(2)).string()};
+    auto* batch = w.Find<SkinBatchImport>();
+    {
+        // Room for the previews, none for the settings file's log, which only grows meanwhile.
+        FullDisk full(fs::file_size(w.data / "settings.sqlite-wal"));
+        batch->Import(paths);
+        while (batch->IsRunning())
+            w.Frame();
+    }
+    ASSERT_TRUE(popUp->IsShown());
+    EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedImport");
+    EXPECT_TRUE(EntryNames(w).empty());
+    EXPECT_EQ(InTheFile(w.data, "LocalSkinBase"), "<missing>");
+    ASSERT_TRUE(batch->_summary->activeSelf());
+    EXPECT_EQ(batch->_summaryText->text().substr(0, 23), "0 of 2 added. Left out:");
+
+    popUp->TryAgain();
+    w.Frame();
+    EXPECT_EQ(EntryNames(w), (std::vector<std::string>{"knight", "ranger"}));
+    EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
 }
