@@ -39,9 +39,10 @@ TEST(Housekeeping, TemporaryFilesOfEndedWritesInTheAlbumsGoAtStartAndTheRestStay
     for (const fs::path& file : kept)
         testsupport::WriteFile(file, "a picture");
 
-    auto run = apptest::RunCommand("XDG_PICTURES_DIR='" + pictures.string() + "' " + SKINSHELF_APP_PROGRAM +
-                                   " --headless --quiet --frames 3 --data '" + (dir.Path() / "data").string() +
-                                   "' --resources '" + testsupport::ResourcesDir().string() + "'");
+    auto run =
+        apptest::RunCommand("XDG_PICTURES_DIR='" + pictures.string() + "' " + SKINSHELF_APP_PROGRAM +
+                            " --headless --quiet --frames 3 --data '" + (dir.Path() / "data").string() +
+                            "' --resources '" + testsupport::ResourcesDir().string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const fs::path& file : litter)
         EXPECT_FALSE(fs::exists(file)) << file;

@@ -4,48 +4,27 @@
 #include "collections/FavoritesSystem.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinArms.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "export/SkinSaver.h"
 #include "platform/records/JsonUtility.h"
+#include "preview/ArmModelChoice.h"
+#include "preview/PictureSaver.h"
 #include "preview/ViewControls.h"
 #include "scenes/common/CommonParts.h"
 #include "tests/collections/AppWorld.h"
 #include "tests/settings/SettingsFile.h"
+#include "tests/support/FullDisk.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace testworld;
 namespace fs = std::filesystem;
 
 namespace {
 
-// While it lives, no file of this process grows past `limit` bytes: a full disk, for real writes.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t limit = 1) {
-        _oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_old);
-        rlimit full = _old;
-        full.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { Free(); }
-    void Free() {
-        if (_freed) return;
-        _freed = true;
-        setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _oldSignal);
-    }
-
-private:
-    rlimit _old{};
-    void (*_oldSignal)(int) = nullptr;
-    bool _freed = false;
-};
+using testsupport::FullDisk;
 
 // The scene's pop-up, as the real scenes build it over everything.
 SaveFailurePopUp* AddPopUp() {
@@ -226,4 +205,47 @@ TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAdd
     w.Frame();
     EXPECT_EQ(EntryNames(w), (std::vector<std::string>{"knight", "ranger"}));
     EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
+}
+
+TEST(SaveFailureRoads, ThePictureAndTheArmModelAreToldAndTheArmsShowWhatIsStored) {
+    AppWorld w;
+    LocalSkinModel own = OwnSkin(w, 9, "Mine");
+    engine::PlayerPrefs::SetString("LocalSkinBase", engine::JsonUtility::ToJson(LocalSkinsBase{{own}}));
+    engine::PlayerPrefs::Save();
+    w.OpenMenu();
+    OwnSkinArms::SetOpened(own.ID);
+    w.OpenOwnSkin(SkinPicture(9));
+    w.Frame();
+    SaveFailurePopUp* popUp = AddPopUp();
+    auto* arms = w.Find<ArmModelChoice>();
+    ASSERT_TRUE(arms->ownSkin());
+    const std::string caption = arms->_caption->text();
+    {
+        FullDisk full;
+        arms->Switch();
+        w.Frame();
+        ASSERT_TRUE(popUp->IsShown());
+        EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedArms");
+        EXPECT_EQ(arms->choice(), OwnSkinArms::Choice::Auto);
+        EXPECT_EQ(arms->_caption->text(), caption);
+        popUp->Close();
+
+        EXPECT_TRUE(w.Find<PictureSaver>()->SavePicture().empty());
+        w.Frame();
+        ASSERT_TRUE(popUp->IsShown());
+        EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedPicture");
+        EXPECT_EQ(popUp->Shown()->cause, SaveCause::DiskFull);
+    }
+    popUp->TryAgain();
+    w.Frame();
+    const fs::path album = w.temp.Path() / "Pictures" / PictureSaver::kAlbum;
+    ASSERT_TRUE(fs::is_directory(album));
+    EXPECT_EQ(std::distance(fs::directory_iterator(album), fs::directory_iterator()), 1)
+        << "one picture, no litter";
+    EXPECT_FALSE(popUp->IsShown());
+
+    // Pressed again with room: stored, then shown.
+    arms->Switch();
+    EXPECT_EQ(arms->choice(), OwnSkinArms::Choice::Classic);
+    EXPECT_EQ(OwnSkinArms::Opened()->armModel.value_or(""), "classic");
 }
