@@ -5,6 +5,17 @@
 #include <utility>
 
 void SaveFailurePopUp::Show(SaveProblem problem) {
+    // The same thing failing for the same cause again (each frame of a batch on a full disk) is
+    // one message; Try again then retries them all.
+    for (SaveProblem& waiting : _queue) {
+        if (waiting.whatKey != problem.whatKey || waiting.cause != problem.cause) continue;
+        if (waiting.retry && problem.retry)
+            waiting.retry = [first = std::move(waiting.retry), second = std::move(problem.retry)] {
+                first();
+                second();
+            };
+        return;
+    }
     _queue.push_back(std::move(problem));
     if (_queue.size() == 1) ShowFront();
 }

@@ -10,7 +10,7 @@
 
 // The pop-up that tells that a save failed: what was not saved and why, with "Try again" where it
 // can help and "OK". It sits on an object that stays active; `_window` is shown and hidden. A
-// failure reported while one shows waits for it to close.
+// failure reported while one shows waits for it to close; the same one again joins it.
 class SaveFailurePopUp : public engine::Component {
     SKINSHELF_COMPONENT(SaveFailurePopUp)
 public:

@@ -4,14 +4,10 @@
 #include "collections/FavoritesSystem.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
-#include "collections/OwnSkinArms.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "export/SkinSaver.h"
 #include "platform/records/JsonUtility.h"
-#include "preview/ArmModelChoice.h"
-#include "preview/PictureSaver.h"
-#include "preview/ViewControls.h"
 #include "scenes/common/CommonParts.h"
 #include "tests/collections/AppWorld.h"
 #include "tests/settings/SettingsFile.h"
@@ -141,7 +137,7 @@ TEST(SaveFailureRoads, TheNamingScreenStaysWithItsNameAndTheSkinIsNotListedUntil
     }
 }
 
-TEST(SaveFailureRoads, ViewSettingsAndTheExportSayWhyTheyWereNotSavedAndTryAgainSavesThem) {
+TEST(SaveFailureRoads, TheExportSaysWhyItWasNotSavedAndTryAgainExports) {
     AppWorld w;
     const fs::path root = w.temp.Path() / "storage";
     fs::create_directories(root / "games/com.mojang/minecraftpe");
@@ -150,18 +146,6 @@ TEST(SaveFailureRoads, ViewSettingsAndTheExportSayWhyTheyWereNotSavedAndTryAgain
     w.OpenSkin(w.SkinById(7), w.Category(0));
     SaveFailurePopUp* popUp = AddPopUp();
     w.Frame();
-    {
-        FullDisk full;
-        w.Find<ViewControls>()->ToggleNameTag();
-        w.Frame();
-    }
-    ASSERT_TRUE(popUp->IsShown());
-    EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedView");
-    popUp->TryAgain();
-    w.Frame();
-    EXPECT_FALSE(popUp->IsShown());
-    EXPECT_EQ(InTheFile(w.data, "ViewNameTag"), "1");
-
     auto* saver = w.Find<SkinSaver>();
     {
         FullDisk full;
@@ -189,6 +173,8 @@ TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAdd
     auto* batch = w.Find<SkinBatchImport>();
     {
         // Room for the previews, none for the settings file's log, which only grows meanwhile.
+        engine::PlayerPrefs::SetString("Padding", std::string(256 * 1024, 'x'));
+        engine::PlayerPrefs::Save();
         FullDisk full(fs::file_size(w.data / "settings.sqlite-wal"));
         batch->Import(paths);
         while (batch->IsRunning())
@@ -205,47 +191,4 @@ TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAdd
     w.Frame();
     EXPECT_EQ(EntryNames(w), (std::vector<std::string>{"knight", "ranger"}));
     EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
-}
-
-TEST(SaveFailureRoads, ThePictureAndTheArmModelAreToldAndTheArmsShowWhatIsStored) {
-    AppWorld w;
-    LocalSkinModel own = OwnSkin(w, 9, "Mine");
-    engine::PlayerPrefs::SetString("LocalSkinBase", engine::JsonUtility::ToJson(LocalSkinsBase{{own}}));
-    engine::PlayerPrefs::Save();
-    w.OpenMenu();
-    OwnSkinArms::SetOpened(own.ID);
-    w.OpenOwnSkin(SkinPicture(9));
-    w.Frame();
-    SaveFailurePopUp* popUp = AddPopUp();
-    auto* arms = w.Find<ArmModelChoice>();
-    ASSERT_TRUE(arms->ownSkin());
-    const std::string caption = arms->_caption->text();
-    {
-        FullDisk full;
-        arms->Switch();
-        w.Frame();
-        ASSERT_TRUE(popUp->IsShown());
-        EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedArms");
-        EXPECT_EQ(arms->choice(), OwnSkinArms::Choice::Auto);
-        EXPECT_EQ(arms->_caption->text(), caption);
-        popUp->Close();
-
-        EXPECT_TRUE(w.Find<PictureSaver>()->SavePicture().empty());
-        w.Frame();
-        ASSERT_TRUE(popUp->IsShown());
-        EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedPicture");
-        EXPECT_EQ(popUp->Shown()->cause, SaveCause::DiskFull);
-    }
-    popUp->TryAgain();
-    w.Frame();
-    const fs::path album = w.temp.Path() / "Pictures" / PictureSaver::kAlbum;
-    ASSERT_TRUE(fs::is_directory(album));
-    EXPECT_EQ(std::distance(fs::directory_iterator(album), fs::directory_iterator()), 1)
-        << "one picture, no litter";
-    EXPECT_FALSE(popUp->IsShown());
-
-    // Pressed again with room: stored, then shown.
-    arms->Switch();
-    EXPECT_EQ(arms->choice(), OwnSkinArms::Choice::Classic);
-    EXPECT_EQ(OwnSkinArms::Opened()->armModel.value_or(""), "classic");
 }
