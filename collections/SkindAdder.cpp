@@ -1,6 +1,7 @@
 #include "collections/SkindAdder.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "collections/CollectionStore.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinBatchImport.h"
@@ -159,7 +160,15 @@ engine::Routine SkindAdder::CreatePreview(int fileName, std::string pathToskin) 
     co_await engine::WaitForEndOfFrame{};
     auto preview = CapturePreviewSquare(*_screeshotCamera);
     std::string file = PreviewFile(fileName);
-    engine::File::WriteAllBytes(file, preview->EncodeToPNG());
+    try {
+        engine::File::WriteAllBytes(file, preview->EncodeToPNG());
+    } catch (const std::exception& e) {
+        // Without its preview the skin cannot be named: told, and Try again imports it again.
+        SaveFailure::Report("SaveFailedOwnSkin", e, [self = engine::Ref<SkindAdder>(this), pathToskin] {
+            if (self) self->ImportPaths({pathToskin});
+        });
+        co_return;
+    }
 
     LocalSkinModel model;
     model.ID = fileName;

@@ -6,6 +6,7 @@
 #include "collections/MySkinsManager.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
+#include "collections/SkindAdder.h"
 #include "export/SkinSaver.h"
 #include "platform/records/JsonUtility.h"
 #include "scenes/common/CommonParts.h"
@@ -191,4 +192,28 @@ TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAdd
     w.Frame();
     EXPECT_EQ(EntryNames(w), (std::vector<std::string>{"knight", "ranger"}));
     EXPECT_EQ(StoredSkins().LocalSkins.size(), 2u);
+}
+
+TEST(SaveFailureRoads, APickedSkinWhosePreviewCannotBeWrittenIsToldAndTryAgainOpensTheNamingScreen) {
+    AppWorld w;
+    w.OpenMenu();
+    SaveFailurePopUp* popUp = AddPopUp();
+    const fs::path picture = w.WritePicture("knight.png", *SkinPicture(3));
+    auto* adder = w.Find<SkindAdder>();
+    const ScreenType screen = ScreenManager::_instnce->CurrentScreen();
+    {
+        FullDisk full;
+        adder->UploadSkin();
+        w.gallery.Answer(picture.string());
+        w.Frames(3);
+    }
+    ASSERT_TRUE(popUp->IsShown());
+    EXPECT_EQ(popUp->Shown()->whatKey, "SaveFailedOwnSkin");
+    EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), screen);
+    for (const auto& entry : fs::directory_iterator(w.data))
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
+
+    popUp->TryAgain();
+    w.Frames(3);
+    EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
 }
