@@ -45,10 +45,11 @@ void FavoritesSystem::Store(int64_t id, bool add) {
         });
         return;
     }
-    if (id != _skin.id) return;
-    _isInfavorites = add;
     // One event for adding and for removing.
     AnalyticsEventSender::_instance->SendEvent("Add to favourites");
+    // A retry may land after the preview moved on to another skin; its star stays as it is.
+    if (id != _skin.id) return;
+    _isInfavorites = add;
     UIHandle();
 }
 

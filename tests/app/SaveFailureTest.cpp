@@ -281,7 +281,7 @@ TEST(SaveFailureProgram, AnOwnSkinSavedWhileAnotherProgramHoldsTheSettingsIsTold
                                "press-action SkinNaming.Save\nframes 2\n"
                                "expect-log Not saved (SaveFailedOwnSkin)\n"
                                // The naming screen stays, and the pop-up offers to try again.
-                               "expect-active SkinNaming\n"
+                               "press-named SkinName\nframes 1\n"
                                "press-action SaveFailurePopUp.TryAgain\nframes 2\n";
     testsupport::WriteFile(dir.Path() / "save.script", script);
     auto run = apptest::RunCommand("XDG_STATE_HOME=" + Quoted(state) + " " + SKINSHELF_APP_PROGRAM +
