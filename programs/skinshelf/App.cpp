@@ -1,13 +1,11 @@
 #include "programs/skinshelf/App.h"
 
-#include "app/LocalizationLanguage.h"
 #include "app/LocalizationManager.h"
 #include "ar/PhotoTaker.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/records/JsonUtility.h"
 #include "platform/services/StorageVolumes.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/desktop/ArWorld.h"
@@ -47,22 +45,6 @@ private:
 };
 
 } // namespace
-
-std::string SettingsUnopenableText(bool russian, const std::string& cause) {
-    std::string text = "Skinshelf cannot open its settings file.\n{0}";
-    try {
-        auto table =
-            engine::JsonUtility::FromJson<LocalizationLanguage>(engine::Resources::LoadText("strings"));
-        if (const LocalizationUnitModel* unit = table.GetUnit("SettingsCannotOpen")) {
-            const std::string& value = russian ? unit->valueRU : unit->valueEn;
-            if (!value.empty()) text = value;
-        }
-    } catch (const std::exception&) {
-        // The plain English text then.
-    }
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, cause);
-    return text;
-}
 
 App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _options(options) {
     if (options.quiet) engine::Debug::SetEchoLevel(engine::Debug::Echo::None);

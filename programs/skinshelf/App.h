@@ -1,9 +1,8 @@
 #pragma once
+#include "app/SettingsUnopenable.h"
 #include "programs/skinshelf/AppOptions.h"
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace engine {
 class Engine;
@@ -13,22 +12,6 @@ class DesktopGallery;
 class DesktopShareSheet;
 class DesktopServices;
 } // namespace services
-
-// The settings file cannot be opened at all (read-only, unreadable, a folder in its place): what()
-// is the line for standard error, shown() the same in the user's language for a window message.
-class SettingsUnopenable : public std::runtime_error {
-public:
-    SettingsUnopenable(const std::string& cause, std::string shown)
-        : std::runtime_error(cause), _shown(std::move(shown)) {}
-    const std::string& shown() const { return _shown; }
-
-private:
-    std::string _shown;
-};
-
-// The message that the settings file cannot be opened for `cause`, in `russian` or English, from
-// the packaged texts (a plain English one when they do not read).
-std::string SettingsUnopenableText(bool russian, const std::string& cause);
 
 // Everything one run of the app sets up around the engine: facts, settings store, services, and
 // the scenes, starting at the boot scene.

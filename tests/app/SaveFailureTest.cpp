@@ -3,6 +3,7 @@
 #include "app/SaveFailure.h"
 #include "app/LocalizationManager.h"
 #include "app/SaveFailurePopUp.h"
+#include "app/SettingsUnopenable.h"
 #include "collections/LocalSkinModel.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -195,6 +196,13 @@ TEST_F(SaveFailurePopUpTest, SpeaksRussian) {
     EXPECT_EQ(Message(), "Скин не добавлен в «Мои скины».\nПричина: диск заполнен.");
     t.Frames(1);
     EXPECT_EQ(popUp->_tryAgain->GetComponentInChildren<engine::Text>()->text(), "Повторить");
+}
+
+TEST(SettingsUnopenable, TheWindowMessageIsInTheUsersLanguageAndNamesTheCause) {
+    const std::string cause =
+        "cannot open the settings file /d/settings.sqlite: unable to open database file";
+    EXPECT_EQ(SettingsUnopenableText(false, cause), "Skinshelf cannot open its settings file.\n" + cause);
+    EXPECT_EQ(SettingsUnopenableText(true, cause), "Skinshelf не может открыть файл настроек.\n" + cause);
 }
 
 #ifdef SKINSHELF_APP_PROGRAM
