@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "app/WaitPopUpHandler.h"
 #include "ar/SharingModule.h"
 #include "collections/Extensions.h"
@@ -86,8 +87,17 @@ void PhotoTaker::SavetoGallery() {
     WaitPopUpHandler::_instance->ActivateWithTimer(Localized("YouPictureSaveWait"), 1.5f);
     // Before the first photo there is nothing to save.
     if (!_photo) return;
-    std::filesystem::path saved = services::Gallery::Instance().SaveImageToGallery(
-        *_photo, kAlbum, "photo" + std::to_string(PhotoNumber()) + ".png");
+    std::filesystem::path saved;
+    try {
+        saved = services::Gallery::Instance().SaveImageToGallery(
+            *_photo, kAlbum, "photo" + std::to_string(PhotoNumber()) + ".png");
+    } catch (const std::exception& e) {
+        WaitPopUpHandler::_instance->DeActivate();
+        SaveFailure::Report("SaveFailedPhoto", e, [self = engine::Ref<PhotoTaker>(this)] {
+            if (self) self->SavetoGallery();
+        });
+        return;
+    }
     if (saved.empty()) return;
     // The file name, then its folder with the home folder written as "~", as a file manager
     // shows it; a space between them lets the toast wrap there.

@@ -1,6 +1,7 @@
 #include "collections/FavoritesSystem.h"
 
 #include "app/AnalyticsEventSender.h"
+#include "app/SaveFailure.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/CollectionStore.h"
 
@@ -29,19 +30,31 @@ void FavoritesSystem::ShowSkin(const Skin& skin) {
 void FavoritesSystem::Add() {
     // Before Start the star has no skin: storing the empty record's id would add a skin that is not there.
     if (!_skinKnown || _skin.id == -1) return;
-    const int64_t id = _skin.id;
-    const bool add = !_isInfavorites;
+    Store(_skin.id, !_isInfavorites);
+}
+
+void FavoritesSystem::Store(int64_t id, bool add) {
     // Applied to the list stored now: another copy may have changed it since this one read it.
-    favoriteBase = CollectionStore::ChangeFavorites([&](FavoriteBase& stored) {
-        auto& ids = stored.FavoriteSkins;
-        if (!add)
-            std::erase(ids, id);
-        else if (std::find(ids.begin(), ids.end(), id) == ids.end())
-            ids.push_back(id);
-    });
-    _isInfavorites = add;
+    try {
+        favoriteBase = CollectionStore::ChangeFavorites([&](FavoriteBase& stored) {
+            auto& ids = stored.FavoriteSkins;
+            if (!add)
+                std::erase(ids, id);
+            else if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+        });
+    } catch (const std::exception& e) {
+        // The star keeps the look of what is stored.
+        SaveFailure::Report("SaveFailedFavourite", e, [self = engine::Ref<FavoritesSystem>(this), id, add] {
+            if (self) self->Store(id, add);
+        });
+        return;
+    }
     // One event for adding and for removing.
     AnalyticsEventSender::_instance->SendEvent("Add to favourites");
+    // A retry may land after the preview moved on to another skin; its star stays as it is.
+    if (id != _skin.id) return;
+    _isInfavorites = add;
     UIHandle();
 }
 

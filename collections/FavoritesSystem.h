@@ -36,6 +36,8 @@ public:
 
 private:
     void UIHandle();
+    // Stores `id` as a favourite (or not) and shows it when it is the skin on display.
+    void Store(int64_t id, bool add);
 
     bool _skinKnown = false; // a skin has been given (Start or ShowSkin)
 };

@@ -6,6 +6,7 @@
 #include "collections/LocalSkinPreview.h"
 #include "collections/OwnSkinFiles.h"
 #include "collections/SkinNaming.h"
+#include "collections/SkinPictureLimit.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
@@ -25,8 +26,10 @@ namespace {
 
 std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path) {
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    // An own skin's picture may have been replaced since: one far too large is refused from its header.
     texture->LoadImage(
-        engine::File::ReadAllBytes(MySkinsManager::ResolvePath(path), engine::File::PictureLimit));
+        engine::File::ReadAllBytes(MySkinsManager::ResolvePath(path), engine::File::PictureLimit),
+        kSkinPictureMaxPixels);
     return texture;
 }
 

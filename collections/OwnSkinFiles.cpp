@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <map>
 #include <optional>
 #include <regex>
@@ -93,7 +94,9 @@ OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record) {
     try {
         bytes = engine::File::ReadAllBytes(source, engine::File::PictureLimit);
     } catch (const std::exception& e) {
-        throw OwnSkinNotKept("the picture of the own skin cannot be read: " + engine::ValidUtf8(e.what()));
+        // The cause (a full disk, a read-only folder) stays reachable for the failure pop-up.
+        std::throw_with_nested(
+            OwnSkinNotKept("the picture of the own skin cannot be read: " + engine::ValidUtf8(e.what())));
     }
     const fs::path folder = DataFolder();
     const std::string kind = IsJpeg(bytes) ? ".skin.jpg" : ".skin.png";
@@ -103,8 +106,8 @@ OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record) {
         try {
             if (engine::File::WriteNewFile(folder / name, bytes)) return {(folder / name).string(), true};
         } catch (const std::exception& e) {
-            throw OwnSkinNotKept("the picture of the own skin cannot be kept in the data folder: " +
-                                 engine::ValidUtf8(e.what()));
+            std::throw_with_nested(OwnSkinNotKept(
+                "the picture of the own skin cannot be kept in the data folder: " + engine::ValidUtf8(e.what())));
         }
     }
     throw OwnSkinNotKept("the picture of the own skin cannot be kept in the data folder: every name for the "

@@ -1,10 +1,12 @@
 #include "collections/SkinBatchImport.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
 #include "collections/OwnSkinFiles.h"
 #include "collections/PreviewCapture.h"
+#include "collections/SkinPictureLimit.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -114,7 +116,14 @@ void SkinBatchImport::Store(std::vector<Taken>& taken) {
         _stored += skins.size();
         return;
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("Imported skins were not stored: ") + e.what());
+        // Told in its own pop-up; Try again imports the same pictures anew, since their kept
+        // files go below.
+        std::vector<std::string> sources;
+        for (const Taken& t : taken)
+            sources.push_back(t.source);
+        SaveFailure::Report("SaveFailedImport", e, [sources] {
+            if (SkinBatchImport::_instance) SkinBatchImport::_instance->Import(sources);
+        });
     }
     // Not stored: their files go, and each is listed as left out.
     for (size_t i = 0; i < taken.size(); ++i) {
@@ -130,7 +139,8 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
     Problem problem{engine::ValidUtf8(fs::path(path).filename().string()), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
     try {
-        texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit));
+        texture->LoadImage(engine::File::ReadAllBytes(path, engine::File::PictureLimit),
+                           kSkinPictureMaxPixels);
     } catch (const engine::FileError&) {
         problem.reason = Localized("ImportUnreadable", "cannot be read");
     } catch (const engine::ImageError& e) {
@@ -165,7 +175,7 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
                 OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(model);
                 model.pathToSkin = kept.path;
                 taken.push_back(
-                    {{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file});
+                    {{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file, path});
                 return;
             } catch (const OwnSkinNotKept& e) {
                 std::error_code ec;

@@ -66,7 +66,8 @@ private:
     struct Taken {
         MySkinsManager::Imported skin;
         OwnSkinFiles::Kept kept;
-        std::string file; // as listed when it is left out
+        std::string file;   // as listed when it is left out
+        std::string source; // the picture's path, for Try again
     };
     // One picture: its record, with its preview written and its picture kept, or a problem.
     void Take(const std::string& path, std::vector<Taken>& taken);

@@ -1,5 +1,6 @@
 #include "collections/SkinNaming.h"
 
+#include "app/SaveFailure.h"
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
@@ -32,14 +33,23 @@ void SkinNaming::SetForRename(const LocalSkinModel& model, LocalSkinPreview* ent
 
 void SkinNaming::Save() {
     _localSkinModel.name = _skinName->text();
+    try {
+        // The record may have been deleted meanwhile; then there is nothing to rename.
+        if (!_renaming)
+            MySkinsManager::_instance->Add(_localSkinModel);
+        else if (!MySkinsManager::_instance->Rename(_renamed, _localSkinModel.name))
+            engine::Debug::LogWarning("The own skin to rename is no longer in the collection");
+    } catch (const std::exception& e) {
+        // The screen stays as it is, with its name, so Try again saves the same.
+        SaveFailure::Report(_renaming ? "SaveFailedRename" : "SaveFailedOwnSkin", e,
+                            [self = engine::Ref<SkinNaming>(this)] {
+                                if (self) self->Save();
+                            });
+        return;
+    }
     if (_renaming) {
         _renaming = false;
         _skinName->SetText(_typedBefore);
-        // The record may have been deleted meanwhile; then there is nothing to rename.
-        if (!MySkinsManager::_instance->Rename(_renamed, _localSkinModel.name))
-            engine::Debug::LogWarning("The own skin to rename is no longer in the collection");
-    } else {
-        MySkinsManager::_instance->Add(_localSkinModel);
     }
     ScreenManager::_instnce->OpenScreen(ScreenType::MySkins);
 }

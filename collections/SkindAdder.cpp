@@ -1,10 +1,12 @@
 #include "collections/SkindAdder.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "collections/CollectionStore.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
+#include "collections/SkinPictureLimit.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
@@ -98,7 +100,7 @@ void SkindAdder::PickCallback(const std::optional<std::string>& path) {
 std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path) {
     auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-    texture->LoadImage(bytes);
+    texture->LoadImage(bytes, kSkinPictureMaxPixels);
     texture->SetFilterMode(engine::FilterMode::Point);
     // Before the size check: the preview model wears whatever was picked.
     _skinMaterial->SetMainTexture(texture);
@@ -159,7 +161,15 @@ engine::Routine SkindAdder::CreatePreview(int fileName, std::string pathToskin) 
     co_await engine::WaitForEndOfFrame{};
     auto preview = CapturePreviewSquare(*_screeshotCamera);
     std::string file = PreviewFile(fileName);
-    engine::File::WriteAllBytes(file, preview->EncodeToPNG());
+    try {
+        engine::File::WriteAllBytes(file, preview->EncodeToPNG());
+    } catch (const std::exception& e) {
+        // Without its preview the skin cannot be named: told, and Try again imports it again.
+        SaveFailure::Report("SaveFailedOwnSkin", e, [self = engine::Ref<SkindAdder>(this), pathToskin] {
+            if (self) self->ImportPaths({pathToskin});
+        });
+        co_return;
+    }
 
     LocalSkinModel model;
     model.ID = fileName;

@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "app/WaitPopUpHandler.h"
 #include "catalogue/SkinSelector.h"
 #include "platform/assets/Texture2D.h"
@@ -9,6 +10,7 @@
 #include "platform/services/StorageVolumes.h"
 #include "platform/settings/PlayerPrefs.h"
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -24,7 +26,9 @@ void SkinSaver::SaveSkinToGallery() {
                 permissions.RequestUserPermission(kPermission);
             else
                 _permissionPopUp->SetActive(true);
-            engine::PlayerPrefs::SetInt(kCountKey, count + 1);
+            // Stops at the largest count instead of overflowing (the count only matters below 4).
+            engine::PlayerPrefs::SetInt(kCountKey,
+                                        count < std::numeric_limits<int>::max() ? count + 1 : count);
             engine::PlayerPrefs::Save();
             if (!ask) return;
         }
@@ -44,8 +48,17 @@ void SkinSaver::SaveSkinToGallery() {
             throw std::runtime_error("the files folder " + dir + " is not on a volume");
         std::string path = dir.substr(0, marker) + kSkinFile;
         // The game's folders are not created: without them the game is not there. Without the
-        // permission the storage refuses the write.
-        services::StorageVolumes::Instance().WriteFile(path, texture->EncodeToPNG());
+        // permission the storage refuses the write. A write the disk refuses (full, read-only)
+        // says why, with Try again where it helps.
+        try {
+            services::StorageVolumes::Instance().WriteFile(path, texture->EncodeToPNG());
+        } catch (const std::exception& e) {
+            if (SaveFailure::CauseOf(e) == SaveCause::Other) throw;
+            SaveFailure::Report("SaveFailedExport", e, [self = engine::Ref<SkinSaver>(this)] {
+                if (self) self->SaveSkinToGallery();
+            });
+            return;
+        }
 
         WaitPopUpHandler::_instance->ActivateWithTimer(message, 1.0f);
         StartCoroutine(NextPopUp(), "NextPopUp");

@@ -1,6 +1,7 @@
 #include "painting/PaintedSkinSaver.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
@@ -156,7 +157,16 @@ LocalSkinModel PaintedSkinSaver::WriteFiles() {
 }
 
 void PaintedSkinSaver::SaveAsMySkin() {
-    LocalSkinModel model = WriteFiles();
+    LocalSkinModel model;
+    try {
+        model = WriteFiles();
+    } catch (const std::exception& e) {
+        // The editor stays open with the painting, so Try again saves it.
+        SaveFailure::Report("SaveFailedEditor", e, [self = engine::Ref<PaintedSkinSaver>(this)] {
+            if (self) self->SaveAsMySkin();
+        });
+        return;
+    }
     _lastSaved = model;
     engine::Debug::Log("Painted skin saved to " + model.pathToSkin);
     if (_status) _status->SetText(_savedText + fs::path(model.pathToSkin).filename().string());

@@ -1,6 +1,7 @@
 #include "preview/ArmModelChoice.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "catalogue/SkinSelector.h"
 #include "platform/engine/Input.h"
 
@@ -29,12 +30,24 @@ void ArmModelChoice::Update() {
 void ArmModelChoice::Switch() {
     if (!_own) return;
     using Choice = OwnSkinArms::Choice;
-    _choice = _choice == Choice::Auto      ? Choice::Classic
-              : _choice == Choice::Classic ? Choice::Slim
-                                           : Choice::Auto;
-    // Shown at once; kept only while the record still exists.
+    Choose(_choice == Choice::Auto      ? Choice::Classic
+           : _choice == Choice::Classic ? Choice::Slim
+                                        : Choice::Auto);
+}
+
+void ArmModelChoice::Choose(OwnSkinArms::Choice choice) {
+    if (!_own) return;
+    // Kept only while the record still exists; shown only once stored, so the look is the record's.
+    try {
+        OwnSkinArms::Store(choice);
+    } catch (const std::exception& e) {
+        SaveFailure::Report("SaveFailedArms", e, [self = engine::Ref<ArmModelChoice>(this), choice] {
+            if (self) self->Choose(choice);
+        });
+        return;
+    }
+    _choice = choice;
     if (_apply) _apply(_choice);
-    OwnSkinArms::Store(_choice);
     Show();
 }
 

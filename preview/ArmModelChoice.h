@@ -26,6 +26,7 @@ public:
     OwnSkinArms::Choice choice() const { return _choice; }
 
 private:
+    void Choose(OwnSkinArms::Choice choice);
     void Show();
     bool _own = false;
     OwnSkinArms::Choice _choice = OwnSkinArms::Choice::Auto;

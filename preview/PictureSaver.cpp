@@ -1,6 +1,7 @@
 #include "preview/PictureSaver.h"
 
 #include "app/LocalizationManager.h"
+#include "app/SaveFailure.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
@@ -50,7 +51,7 @@ void PictureSaver::Update() {
 void PictureSaver::ToggleBackdrop() {
     _withBackdrop = !_withBackdrop;
     engine::PlayerPrefs::SetInt(kBackdropKey, _withBackdrop ? 1 : 0);
-    engine::PlayerPrefs::Save();
+    SaveFailure::SaveSettings("SaveFailedView");
     ShowToggle();
 }
 
@@ -154,7 +155,9 @@ std::filesystem::path PictureSaver::SavePicture() {
         return path;
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Save picture: ") + e.what());
-        services::Toast::Instance().Show(Localized("ViewPictureFailed", "The picture could not be saved"));
+        SaveFailure::Report("SaveFailedPicture", e, [self = engine::Ref<PictureSaver>(this)] {
+            if (self) self->SavePicture();
+        });
         return {};
     }
 }

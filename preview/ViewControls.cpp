@@ -1,5 +1,6 @@
 #include "preview/ViewControls.h"
 
+#include "app/SaveFailure.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
@@ -241,7 +242,7 @@ void ViewControls::Store() {
     PlayerPrefs::SetInt(kOuterPartsKey, static_cast<int>(_outerParts));
     PlayerPrefs::SetInt(kNameTagKey, _nameTagOn ? 1 : 0);
     PlayerPrefs::SetInt(kTurntableKey, _turntablePref ? 1 : 0);
-    PlayerPrefs::Save();
+    SaveFailure::SaveSettings("SaveFailedView");
 }
 
 void ViewControls::ShowToggles() {

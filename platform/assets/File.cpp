@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
-    throw FileError(what + " " + path.string() + ": " + std::strerror(error), path);
+    throw FileError(what + " " + path.string() + ": " + std::strerror(error), path, error);
 }
 
 class Descriptor {

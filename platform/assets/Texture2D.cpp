@@ -212,7 +212,11 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::
 }
 
 void Texture2D::LoadImage(std::span<const uint8_t> bytes) {
-    DecodedImage image = ImageCodec::Decode(bytes, Channels(_format), gMaxPixels);
+    LoadImage(bytes, gMaxPixels);
+}
+
+void Texture2D::LoadImage(std::span<const uint8_t> bytes, uint64_t maxPixels) {
+    DecodedImage image = ImageCodec::Decode(bytes, Channels(_format), std::min(maxPixels, gMaxPixels));
     _width = image.width;
     _height = image.height;
     _data = std::move(image.pixels);

@@ -112,6 +112,8 @@ public:
     // its format (RGB24 drops alpha) and mipmap flag. Throws ImageError for a truncated, corrupt or
     // unknown file and for images over MaxPixels(); the texture is then unchanged. Counts as Apply().
     void LoadImage(std::span<const uint8_t> bytes);
+    // The same with a tighter limit: pictures over `maxPixels` are refused from their header.
+    void LoadImage(std::span<const uint8_t> bytes, uint64_t maxPixels);
     // An RGBA (RGBA32) or RGB (RGB24) PNG whose first row is the texture's top row.
     std::vector<uint8_t> EncodeToPNG() const;
 

@@ -1,5 +1,6 @@
 #include "platform/settings/PlayerPrefs.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
 #include <ctime>
@@ -127,16 +128,23 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what, int rc) const {
+    // `systemError`: errno as the failed call left it, for when SQLite kept none (a write cut short
+    // by a full disk comes back as a bare I/O error).
+    [[noreturn]] void Fail(const std::string& what, int rc, int systemError = 0) const {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
-        throw SettingsError(what + " " + _path.string() + ": " + cause);
+        int code = _db ? sqlite3_extended_errcode(_db) : rc;
+        int kept = _db ? sqlite3_system_errno(_db) : 0;
+        throw SettingsError(what + " " + _path.string() + ": " + cause, code ? code : rc,
+                            kept ? kept : systemError);
     }
     void Exec(const char* sql, const char* what) {
+        errno = 0;
         int rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+        int systemError = errno;
         if (rc == SQLITE_OK) return;
         if (IsDamage(sqlite3_extended_errcode(_db)))
             throw DamagedFile(what + (" " + _path.string()) + ": " + sqlite3_errmsg(_db));
-        Fail(what, rc);
+        Fail(what, rc, systemError);
     }
     sqlite3_stmt* Prepare(const char* sql, const char* what) {
         sqlite3_stmt* stmt = nullptr;
@@ -190,7 +198,7 @@ void Store::OpenFile(const std::filesystem::path& file) {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         CloseFile();
         if (IsDamage(rc)) throw DamagedFile("cannot open the settings file " + file.string() + ": " + cause);
-        throw SettingsError("cannot open the settings file " + file.string() + ": " + cause);
+        throw SettingsError("cannot open the settings file " + file.string() + ": " + cause, rc);
     }
     try {
         CheckAndLoad();
@@ -236,7 +244,7 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
 void Store::CheckAndLoad() {
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
     if (sqlite3_db_readonly(_db, "main") == 1)
-        throw SettingsError("the settings file " + _path.string() + " cannot be written");
+        throw SettingsError("the settings file " + _path.string() + " cannot be written", SQLITE_READONLY);
 
     // Read before anything writes: a file that is not a database, or a damaged one, is refused
     // here and left exactly as it was.
@@ -334,10 +342,12 @@ void Store::Upsert(std::string_view key, const Value& value) {
         const std::string& text = std::get<2>(value);
         sqlite3_bind_text(_upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
+    errno = 0;
     int rc = sqlite3_step(_upsert);
+    int systemError = errno;
     sqlite3_reset(_upsert);
     sqlite3_clear_bindings(_upsert);
-    if (rc != SQLITE_DONE) Fail("cannot save the settings to", rc);
+    if (rc != SQLITE_DONE) Fail("cannot save the settings to", rc, systemError);
 }
 
 void Store::WriteChanges() {

@@ -96,6 +96,11 @@ bool GlWindow::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
 }
 
+void GlWindow::ShowErrorMessage(const std::string& title, const std::string& text) {
+    // SDL shows it before (or without) its video start; a failure leaves the standard error line.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
     Impl& d = *_impl;
     d.offscreen = options.offscreen || !DisplayAvailable() || OffscreenDriverChosen();

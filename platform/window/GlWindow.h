@@ -42,6 +42,8 @@ public:
 
     // Whether a display server is there (DISPLAY or WAYLAND_DISPLAY set).
     static bool DisplayAvailable();
+    // A message box of its own (no window needed) telling of an error; returns when it is closed.
+    static void ShowErrorMessage(const std::string& title, const std::string& text);
     // Whether SDL_VIDEODRIVER asks for SDL's offscreen driver.
     static bool OffscreenDriverChosen();
 

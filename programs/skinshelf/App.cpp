@@ -2,6 +2,7 @@
 
 #include "app/LocalizationManager.h"
 #include "collections/OwnSkinFiles.h"
+#include "ar/PhotoTaker.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
@@ -12,6 +13,7 @@
 #include "platform/services/desktop/DesktopServices.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "preview/PictureSaver.h"
 #include "programs/skinshelf/PictureArguments.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/kit/Icons.h"
@@ -77,7 +79,13 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     if (!options.storageRoot.empty() && !fs::is_directory(options.storageRoot))
         throw UsageError("the storage root " + options.storageRoot + " does not exist");
 
-    engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
+    try {
+        engine::PlayerPrefs::Open(fs::path(app.persistentDataPath) / "settings.sqlite");
+    } catch (const engine::SettingsError& e) {
+        throw SettingsUnopenable(
+            e.what(),
+            SettingsUnopenableText(app.systemLanguage == engine::SystemLanguage::Russian, e.what()));
+    }
     engine::File::RemoveStaleTemporaries(app.persistentDataPath);
 
     // Scripted runs and the tour answer picks themselves, open no folders or addresses, keep the
@@ -115,6 +123,9 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("The own skins' files were not tidied: ") + e.what());
     }
+    // What a write cut short left in the albums goes, as in the data folder (a running copy's stays).
+    for (const char* album : {PictureSaver::kAlbum, PhotoTaker::kAlbum})
+        engine::File::RemoveStaleTemporaries(_services->Gallery().AlbumFolder(album));
     app.openUrl = [urls = &_services->Urls()](const std::string& address) { urls->Open(address); };
 
     // Taps and drags reach the interface of every scene.

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SettingsUnopenable.h"
 #include "programs/skinshelf/AppOptions.h"
 
 #include <memory>

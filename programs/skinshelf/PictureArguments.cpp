@@ -1,7 +1,10 @@
 #include "programs/skinshelf/PictureArguments.h"
 
+#include "collections/SkinPictureLimit.h"
+
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
+#include "platform/assets/ImageCodec.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Gallery.h"
@@ -32,11 +35,16 @@ PictureCheck CheckPictures(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::string why;
         try {
+            // The header is enough to tell: the import decodes it, and refuses what is far too large.
             auto bytes = engine::File::ReadAllBytes(path, engine::File::PictureLimit);
-            engine::Texture2D picture(2, 2);
-            picture.LoadImage(bytes);
-            check.pictures.push_back(path);
-            continue;
+            engine::ImageHeader header = engine::ImageCodec::ReadHeader(bytes);
+            if (static_cast<uint64_t>(header.width) * static_cast<uint64_t>(header.height) >
+                kSkinPictureMaxPixels)
+                why = "far too large for a skin";
+            else {
+                check.pictures.push_back(path);
+                continue;
+            }
         } catch (const engine::FileError&) {
             why = "cannot be read";
         } catch (const std::exception&) {

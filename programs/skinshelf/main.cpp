@@ -16,6 +16,7 @@
 #include "programs/skinshelf/WindowLoop.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,18 @@ int RunHeadless(const AppOptions& options) {
     return 0;
 }
 
+// A desktop user never sees standard error: where a window can show, the message shows there too.
+void ShowSettingsMessage(const AppOptions& options, const SettingsUnopenable& e) {
+#ifdef SKINSHELF_HAS_WINDOW
+    bool windowed = !options.headless && options.tourDir.empty() && !OffscreenRequested(options) &&
+                    windowing::GlWindow::DisplayAvailable();
+    if (windowed) windowing::GlWindow::ShowErrorMessage("Skinshelf", e.shown());
+#else
+    (void)options;
+    (void)e;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +121,9 @@ int main(int argc, char** argv) {
     }
     SetUpLog(options);
     TerminationSignals::Install();
+    // A file size limit (ulimit -f) makes a write fail with an error the app reports, instead of
+    // ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options.pictures.empty()) {
         PictureCheck check = CheckPictures(options.pictures);
         // The bad ones still go to the import: the app shows them in its pop-up with the reason.
@@ -126,6 +142,10 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "skinshelf: " << e.what() << '\n';
         return 2;
+    } catch (const SettingsUnopenable& e) {
+        std::cerr << "skinshelf: " << e.what() << '\n';
+        ShowSettingsMessage(options, e);
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "skinshelf: " << e.what() << '\n';
         return 1;

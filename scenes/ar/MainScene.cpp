@@ -231,6 +231,7 @@ void BuildMainScene() {
     GameObject* overlay = kit::MakeCanvas("OverlayCanvas", 10);
     BuildWaitPopUp(overlay->transform());
     BuildSharePanel(overlay->transform());
+    BuildSaveFailurePopUp(overlay->transform());
 }
 
 } // namespace scenes

@@ -19,5 +19,8 @@ engine::GameObject* BuildSharePanel(engine::Transform* overlayCanvas);
 // The export's pop-ups for `saver`: storage access needed (with "Allow…"), exported, not exported
 // (scenes/common/ExportPopUps.cpp).
 void BuildExportPopUps(engine::Transform* overlayCanvas, SkinSaver* saver);
+// The pop-up that tells that a save failed, with "Try again" where it helps; the scene's failed
+// saves show on it (scenes/common/SaveFailurePopUp.cpp). Build it last, so it shows over the rest.
+engine::GameObject* BuildSaveFailurePopUp(engine::Transform* overlayCanvas);
 
 } // namespace scenes

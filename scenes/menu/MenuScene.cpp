@@ -80,6 +80,7 @@ void BuildMenuScene() {
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddScreenManager(parts);
     GameObject::Create("PaintingKeptNotice")->AddComponent<PaintingKeptNotice>();
+    BuildSaveFailurePopUp(parts.overlayCanvas->transform());
 }
 
 } // namespace scenes

@@ -306,6 +306,7 @@ void BuildPaintScene() {
     exit->_question = BuildLeaveQuestion(overlay->transform(), exit);
     BuildWaitPopUp(overlay->transform());
     BuildPermissionDialog(overlay->transform());
+    BuildSaveFailurePopUp(overlay->transform());
 }
 
 } // namespace scenes

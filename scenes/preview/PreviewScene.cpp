@@ -364,6 +364,7 @@ void BuildSkinPreviewScene() {
     AddPreviewActions(parts);
     BuildWaitPopUp(overlay->transform());
     BuildPermissionDialog(overlay->transform());
+    BuildSaveFailurePopUp(overlay->transform());
 }
 
 } // namespace scenes

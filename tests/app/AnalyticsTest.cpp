@@ -100,6 +100,21 @@ TEST(FileAnalyticsClientTest, AppendsLinesToARegularFileAndSkipsAFifoOrAFolderWi
     EXPECT_TRUE(ReportsWithoutWaiting(dir.Path() / "folder.log"));
 }
 
+TEST(FileAnalyticsClientTest, WritesNothingThroughASymbolicLinkInTheLogsPlace) {
+    testsupport::TempDir data, elsewhere;
+    const auto outside = elsewhere.Path() / "bashrc";
+    testsupport::WriteFile(outside, "kept as it was\n");
+    const auto log = data.Path() / "events.log";
+    std::filesystem::create_symlink(outside, log);
+    services::FileAnalyticsClient(log).ReportEvent("Skin change");
+    EXPECT_EQ(testsupport::ReadFile(outside), "kept as it was\n");
+    // A link to nothing is not followed to create its target either.
+    const auto dangling = data.Path() / "dangling.log";
+    std::filesystem::create_symlink(elsewhere.Path() / "made.log", dangling);
+    services::FileAnalyticsClient(dangling).ReportEvent("Skin change");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "made.log"));
+}
+
 #ifdef SKINSHELF_APP_PROGRAM
 // The event names of events.log, one "time<TAB>name" line each, that end in "launch".
 std::vector<std::string> LaunchEvents(const std::filesystem::path& log) {

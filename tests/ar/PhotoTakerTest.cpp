@@ -207,6 +207,25 @@ TEST(PhotoTaker, SavingBeforeAnyPhotoSavesNothingButReportsAndShowsThePopUp) {
     EXPECT_TRUE(t.FilesIn(t.Album(), "").empty());
 }
 
+TEST(PhotoTaker, APhotoThatCannotBeSavedSaysSoAndWhyInsteadOfSayingWhereItWent) {
+    PhotoTest t;
+    t.Frames(1);
+    t.photos->StartTakePhoto();
+    t.Frames(1);
+    // A file where the album should be.
+    testsupport::WriteFile(t.Album(), "not a folder");
+    services::Toast::Instance().ClearShown();
+    t.photos->SavetoGallery();
+    EXPECT_FALSE(t.popUp->_window->activeSelf()) << "the wait pop-up stays for a save that failed";
+    t.Wait(2);
+    const auto& shown = services::Toast::Instance().Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].rfind("The photo was not saved.\nCause: cannot create the album " + t.Album().string(), 0),
+        0u)
+        << shown[0];
+}
+
 TEST(PhotoTaker, SavingPutsThePhotoInTheAlbumAndThePopUpClosesAfterOneAndAHalfSeconds) {
     PhotoTest t;
     t.Frames(1);

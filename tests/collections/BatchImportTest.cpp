@@ -101,19 +101,22 @@ TEST(BatchImport, CutOffAndHugePicturesAreListedForWhatTheyAre) {
     AppWorld w;
     w.OpenMenu();
     auto png = SkinPicture(5)->EncodeToPNG();
-    std::vector<std::string> paths = {w.WritePicture("good.png", *SkinPicture(6)).string(),
-                                      (w.temp.Path() / "half.png").string(),
-                                      (w.temp.Path() / "huge.png").string()};
+    std::vector<std::string> paths = {
+        w.WritePicture("good.png", *SkinPicture(6)).string(), (w.temp.Path() / "half.png").string(),
+        (w.temp.Path() / "huge.png").string(), (w.temp.Path() / "photo.png").string()};
     engine::File::WriteAllBytes(paths[1], std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
     engine::File::WriteAllBytes(paths[2], fixtures::WithPngSize(png, 100000, 100000));
+    // 64 megapixels: refused from its header, not decoded into half a gigabyte and found cut off.
+    engine::File::WriteAllBytes(paths[3], fixtures::WithPngSize(png, 8192, 8192));
     auto* batch = w.Find<SkinBatchImport>();
     batch->Import(paths);
     while (batch->IsRunning())
         w.Frame();
     ASSERT_TRUE(batch->_summary->activeSelf());
-    EXPECT_EQ(batch->_summaryText->text(), "1 of 3 added. Left out:\n"
+    EXPECT_EQ(batch->_summaryText->text(), "1 of 4 added. Left out:\n"
                                            "\u2022 half.png \u2014 cut off or damaged\n"
-                                           "\u2022 huge.png \u2014 far too large for a skin");
+                                           "\u2022 huge.png \u2014 far too large for a skin\n"
+                                           "\u2022 photo.png \u2014 far too large for a skin");
 }
 
 // A few pictures need no bar; all good, no pop-up; a second batch adds to the first.

@@ -146,6 +146,10 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
         {"not a picture", "n\xF6tes.png", fixtures::ToBytes("not a picture at all"), "BadSkinNotPicture"},
         {"cut off", "half.png", fixtures::Bytes(png.begin(), png.begin() + png.size() / 2), "BadSkinCutOff"},
         {"far too large", "huge.png", fixtures::WithPngSize(png, 100000, 100000), "BadSkinTooLarge"},
+        // Refused from the header: decoding would first take half a gigabyte, then find the rest cut off.
+        {"a 64-megapixel PNG", "photo.png", fixtures::WithPngSize(png, 8192, 8192), "BadSkinTooLarge"},
+        {"a 64-megapixel JPEG", "photo.jpg", fixtures::WithJpegSize(Jpeg(64, 64), 8192, 8192),
+         "BadSkinTooLarge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

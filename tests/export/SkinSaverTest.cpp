@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testworld;
 namespace fs = std::filesystem;
 
@@ -186,6 +188,13 @@ TEST(SkinSaver, WithoutPermissionFourRequestsThenItsOwnPopUp) {
     EXPECT_EQ(w.permissions.RequestCount(), 4);
     EXPECT_TRUE(w.saver->_permissionPopUp->activeSelf());
     EXPECT_EQ(w.EventCount("Export to mcpe"), 8);
+
+    // A count at its largest stays there (adding one would overflow).
+    engine::PlayerPrefs::SetInt("GalleryPremissionCount", std::numeric_limits<int>::max());
+    w.saver->ClosePopUp();
+    w.saver->SaveSkinToGallery();
+    EXPECT_EQ(count(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(w.saver->_permissionPopUp->activeSelf());
 }
 
 TEST(PermissionDialog, ShowsTheRequestOnALaterFrameAndAnswersIt) {

@@ -256,14 +256,19 @@ fs::path DesktopGallery::SaveImageToGallery(const engine::Texture2D& texture, co
                                             const std::string& fileName) {
     CheckPlainName(album, "album");
     CheckPlainName(fileName, "file name");
-    fs::path folder = (_options.picturesDir.empty() ? PicturesDir() : _options.picturesDir) / album;
+    fs::path folder = AlbumFolder(album);
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        throw engine::FileError("cannot create the album " + folder.string() + ": " + ec.message(), folder);
+        throw engine::FileError("cannot create the album " + folder.string() + ": " + ec.message(), folder,
+                                ec.value());
     fs::path file = folder / fileName;
     engine::File::WriteAllBytes(file, texture.EncodeToPNG());
     return file;
+}
+
+fs::path DesktopGallery::AlbumFolder(const std::string& album) const {
+    return (_options.picturesDir.empty() ? PicturesDir() : _options.picturesDir) / album;
 }
 
 std::optional<fs::path> DesktopGallery::ParseUserDirs(std::string_view text, const std::string& home) {

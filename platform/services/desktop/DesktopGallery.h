@@ -40,6 +40,8 @@ public:
     std::filesystem::path SaveImageToGallery(const engine::Texture2D& texture, const std::string& album,
                                              const std::string& fileName) override;
     void Poll() override;
+    // The folder SaveImageToGallery writes the album's pictures to.
+    std::filesystem::path AlbumFolder(const std::string& album) const;
 
     const std::optional<PickRequest>& Pending() const override { return _pending; }
     bool AnswerPaths(std::vector<std::string> paths) override;
