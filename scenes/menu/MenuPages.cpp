@@ -1,5 +1,6 @@
 // The FAQ and about pages.
 #include "menu/FaqButton.h"
+#include "scenes/kit/FitTextHeight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -71,6 +72,10 @@ void AddFaqEntry(Transform* column, int number, const FaqEntry& entry) {
         kit::MakeText("Text", answer->transform(), "", kAnswerSize, style::TextMuted, TextAnchor::UpperLeft);
     kit::Fill(answerText->rectTransform(), 40, 40, 0, 36);
     Localize(answerText, entry.answer);
+    // The answer's height follows its text, so every line shows in either language.
+    auto* fit = answer->AddComponent<kit::FitTextHeight>();
+    fit->_text = answerText;
+    fit->_padding = 36 + 4;
     answer->SetActive(false);
 
     auto* faq = card->gameObject()->AddComponent<FaqButton>();
