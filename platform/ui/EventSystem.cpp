@@ -172,7 +172,10 @@ void EventSystem::Dispatch() {
     UpdateKeyboard();
     RunShortcuts();
 
-    const bool editing = EditingText();
+    InputField* edited = nullptr;
+    if (GameObject* selected = _selected.Get(); selected && EditingText())
+        edited = selected->GetComponent<InputField>();
+    const bool editing = edited && edited->endKeysPassOn();
     if (GameObject* selected = _selected.Get())
         Execute<IUpdateSelectedHandler>(selected, "OnUpdateSelected",
                                         [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });

@@ -61,6 +61,11 @@ public:
 
     bool isFocused() const { return _focused; }
 
+    // Whether Return or Escape that ends the edit goes on to the screen's buttons (the default);
+    // a field whose own screen answers Escape itself (the search closes) keeps them.
+    bool endKeysPassOn() const { return _endKeysPassOn; }
+    void SetEndKeysPassOn(bool on) { _endKeysPassOn = on; }
+
     // For short codes: focusing selects the whole text, so what is typed or pasted replaces it.
     bool selectAllOnFocus() const { return _selectAllOnFocus; }
     void SetSelectAllOnFocus(bool on) { _selectAllOnFocus = on; }
@@ -107,6 +112,7 @@ private:
     // Focused during this frame's events (the first press on the field).
     bool _justFocused = false;
     bool _selectAllOnFocus = false;
+    bool _endKeysPassOn = true;
     Ref<Graphic> _selection;
     // The last press, for double clicks, and where a drag selection is anchored.
     double _lastPressTime = -1;

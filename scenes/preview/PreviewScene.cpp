@@ -22,6 +22,7 @@
 #include "preview/SkinPreviewSceneManager.h"
 #include "preview/TouchDetector.h"
 #include "preview/Tutorial.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
@@ -277,6 +278,11 @@ Tutorial* BuildHint(Transform* canvas) {
     auto* tutorial = holder->AddComponent<Tutorial>();
 
     Image* card = kit::MakePanel("TapHint", holder->transform(), style::Surface, 36);
+    // The card lies over the screen's controls, so its keys come before theirs: Escape closes it
+    // before the Back arrow leaves the preview.
+    auto* layer = card->gameObject()->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(1);
     kit::Place(card->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, kAnimationPanelOffset},
                {-2 * style::Margin, 400});
     Image* icon = kit::MakeIcon("Icon", card->transform(), kit::Icon::Info, style::Accent);

@@ -407,4 +407,8 @@ bool GlRenderer::FontHasGlyph(char32_t character, bool bold) const {
     return _impl->text.HasGlyph(character, bold);
 }
 
+std::string GlRenderer::FontFileFor(char32_t character, bool bold) const {
+    return _impl->text.FileFor(character, bold);
+}
+
 } // namespace render
