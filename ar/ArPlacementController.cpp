@@ -23,8 +23,7 @@ void ArPlacementController::Update() {
 }
 
 void ArPlacementController::WatchSession() {
-    if (auto* events = engine::EventSystem::Current();
-        events && events->KeyUsed(engine::KeyCode::Escape))
+    if (auto* events = engine::EventSystem::Current(); events && events->KeyUsed(engine::KeyCode::Escape))
         _escapeTaken = true;
     if (!engine::Input::GetKey(engine::KeyCode::Escape))
         _escapeTaken = false;

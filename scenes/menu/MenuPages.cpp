@@ -1,11 +1,11 @@
 // The FAQ and about pages.
 #include "menu/FaqButton.h"
-#include "scenes/kit/FitTextHeight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/kit/FitTextHeight.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
 

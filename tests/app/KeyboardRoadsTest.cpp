@@ -1,8 +1,8 @@
 // The real program driven from the keyboard, as a desktop user would: the consent, a category's
 // grid, the preview and back again, without touching the mouse (the consent's first field takes
 // the keyboard when the window shows).
-#include "platform/assets/Texture2D.h"
 #include "platform/assets/File.h"
+#include "platform/assets/Texture2D.h"
 #include "tests/app/ScriptedProgram.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,9 @@ TEST(KeyboardRoads, EveryMenuDialogClosesWithItsKeysAndBackLeadsToTheCarousel) {
               "frames 2\n"
               "expect-hidden OverlayCanvas/GalleryPathField/Window\n"
               // The naming screen: Backspace edits the name, Escape is the screen's Back.
-              "drop " + picture + "\n"
+              "drop " +
+              picture +
+              "\n"
               "frames 5\n"
               "type Bob\n"
               "key backspace\n"
@@ -118,11 +120,16 @@ TEST(KeyboardRoads, EveryMenuDialogClosesWithItsKeysAndBackLeadsToTheCarousel) {
               "expect-hidden Canvas/SkinName\n";
     // The summary of pictures left out closes with each of its keys.
     for (const char* key : {"return", "escape", "backspace"})
-        script += "drop " + notes + "\n"
-                  "drop " + gone + "\n"
+        script += "drop " + notes +
+                  "\n"
+                  "drop " +
+                  gone +
+                  "\n"
                   "frames 10\n"
                   "expect-text OverlayCanvas/ImportSummary/Card/Message notes.png\n"
-                  "key " + std::string(key) + "\n"
+                  "key " +
+                  std::string(key) +
+                  "\n"
                   "frames 2\n"
                   "expect-hidden OverlayCanvas/ImportSummary\n";
     script += "key escape\n"

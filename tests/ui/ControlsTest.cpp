@@ -347,10 +347,14 @@ TEST_F(ShortcutFixture, CtrlMovesAndErasesByWord) {
     };
     // Letters of any script and digits make words; spaces and commas part them.
     const Step steps[] = {
-        {KeyCode::LeftArrow, "Жук big, мир_2", 9}, {KeyCode::LeftArrow, "Жук big, мир_2", 4},
-        {KeyCode::LeftArrow, "Жук big, мир_2", 0}, {KeyCode::RightArrow, "Жук big, мир_2", 3},
-        {KeyCode::RightArrow, "Жук big, мир_2", 7}, {KeyCode::Backspace, "Жук , мир_2", 4},
-        {KeyCode::Delete, "Жук ", 4},          {KeyCode::Backspace, "", 0},
+        {KeyCode::LeftArrow, "Жук big, мир_2", 9},
+        {KeyCode::LeftArrow, "Жук big, мир_2", 4},
+        {KeyCode::LeftArrow, "Жук big, мир_2", 0},
+        {KeyCode::RightArrow, "Жук big, мир_2", 3},
+        {KeyCode::RightArrow, "Жук big, мир_2", 7},
+        {KeyCode::Backspace, "Жук , мир_2", 4},
+        {KeyCode::Delete, "Жук ", 4},
+        {KeyCode::Backspace, "", 0},
     };
     for (const Step& step : steps) {
         Chord(KeyCode::LeftControl, step.key);

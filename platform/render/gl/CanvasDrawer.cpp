@@ -401,7 +401,8 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
             std::string last = block->lines[lines - 1];
             const std::string ellipsis = "\u2026";
             auto tooWide = [&] {
-                return style.wrapWidth > 0 && _text.Width(last + ellipsis, style.pixelSize, style.bold) > style.wrapWidth;
+                return style.wrapWidth > 0 &&
+                       _text.Width(last + ellipsis, style.pixelSize, style.bold) > style.wrapWidth;
             };
             while (!last.empty() && (tooWide() || last.back() == ' ')) {
                 size_t cut = last.size() - 1;

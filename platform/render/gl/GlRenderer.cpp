@@ -11,10 +11,10 @@
 #include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/TextRenderer.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <cstring>

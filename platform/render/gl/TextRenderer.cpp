@@ -128,8 +128,9 @@ int TextRenderer::FileIndexFor(char32_t c, bool bold) {
         std::string file = reinterpret_cast<const char*>(path);
         // A colour bitmap font (emoji in colour) only draws at its own sizes; the next one that
         // has the character draws at any size.
-        FcBool scalable = FcTrue;
+        FcBool scalable = FcTrue, colour = FcFalse;
         if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour) continue;
         auto known = std::find(_fallbackFiles.begin(), _fallbackFiles.end(), file);
         if (known == _fallbackFiles.end()) {
             _fallbackFiles.push_back(file);
