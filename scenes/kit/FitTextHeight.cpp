@@ -13,7 +13,19 @@ namespace kit {
 
 using namespace engine;
 
-float FitTextHeight::NeededHeight() const {
+int FitTextHeight::LinesFor(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+    if (text != _measuredText || pixelSize != _measuredSize || wrapWidth != _measuredWidth ||
+        bold != _measuredBold) {
+        _measuredText = text;
+        _measuredSize = pixelSize;
+        _measuredWidth = wrapWidth;
+        _measuredBold = bold;
+        _measuredLines = TextMetrics::LineCount(text, pixelSize, bold, wrapWidth);
+    }
+    return _measuredLines;
+}
+
+float FitTextHeight::NeededHeight() {
     Text* text = _text.Get();
     const RectTransform* rt = text ? text->rectTransform() : nullptr;
     if (!rt) return 0;
@@ -22,8 +34,7 @@ float FitTextHeight::NeededHeight() const {
     if (!(scale > 0)) scale = 1;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text->fontSize() * scale)));
     const int wrap = std::max(1, static_cast<int>(std::floor(rt->rect().width * scale + 0.5f)));
-    const int lines =
-        std::max(_minimumLines, TextMetrics::LineCount(text->text(), pixelSize, text->bold(), wrap));
+    const int lines = std::max(_minimumLines, LinesFor(text->text(), pixelSize, text->bold(), wrap));
     const float skip = TextMetrics::LineSkipOf(pixelSize, text->bold()) * text->lineSpacing();
     return lines * skip / scale;
 }

@@ -2,6 +2,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <string>
+
 namespace engine {
 class Text;
 }
@@ -21,10 +23,17 @@ public:
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
     // The height the text needs, in canvas units.
-    float NeededHeight() const;
+    float NeededHeight();
 
 private:
     void Fit();
+
+    // What the last measure was made for, so a still text is not laid out every frame.
+    std::string _measuredText;
+    int _measuredSize = 0, _measuredWidth = 0;
+    bool _measuredBold = false;
+    int _measuredLines = 1;
+    int LinesFor(const std::string& text, int pixelSize, bool bold, int wrapWidth);
 };
 
 } // namespace kit
