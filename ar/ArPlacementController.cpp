@@ -23,7 +23,12 @@ void ArPlacementController::Update() {
 }
 
 void ArPlacementController::WatchSession() {
-    if (engine::Input::GetKey(engine::KeyCode::Escape)) Quit();
+    if (auto* events = engine::EventSystem::Current(); events && events->KeyUsed(engine::KeyCode::Escape))
+        _escapeTaken = true;
+    if (!engine::Input::GetKey(engine::KeyCode::Escape))
+        _escapeTaken = false;
+    else if (!_escapeTaken)
+        Quit();
 
     int status = services::ArSession::Instance().Status();
     engine::Screen::SetSleepTimeout(status == kTrackingStatus ? engine::SleepTimeout::NeverSleep

@@ -45,4 +45,8 @@ private:
     void HandleTap();
     void QuitWithToast(const std::string& message);
     void Quit();
+
+    // Escape that closed a dialog over the view (the photo) is not the view's back key while it
+    // stays held.
+    bool _escapeTaken = false;
 };

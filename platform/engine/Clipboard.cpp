@@ -12,18 +12,40 @@ Backend& State() {
     static Backend backend;
     return backend;
 }
-} // namespace
-
-std::string Clipboard::GetText() {
-    Backend& b = State();
+Backend& Primary() {
+    static Backend backend;
+    return backend;
+}
+std::string Get(Backend& b) {
     return b.get ? b.get() : b.local;
 }
-
-bool Clipboard::SetText(const std::string& text) {
-    Backend& b = State();
+bool Set(Backend& b, const std::string& text) {
     if (b.set) return b.set(text);
     b.local = text;
     return true;
+}
+} // namespace
+
+std::string Clipboard::GetText() {
+    return Get(State());
+}
+
+bool Clipboard::SetText(const std::string& text) {
+    return Set(State(), text);
+}
+
+std::string Clipboard::GetPrimaryText() {
+    return Get(Primary());
+}
+
+bool Clipboard::SetPrimaryText(const std::string& text) {
+    return Set(Primary(), text);
+}
+
+void Clipboard::SetPrimaryBackend(Getter get, Setter set) {
+    Backend& b = Primary();
+    b.get = std::move(get);
+    b.set = std::move(set);
 }
 
 void Clipboard::SetBackend(Getter get, Setter set) {

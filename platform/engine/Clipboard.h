@@ -18,6 +18,12 @@ public:
 
     // Empty functions put the in-process clipboard back.
     static void SetBackend(Getter get, Setter set);
+
+    // The primary selection (X11 and Wayland): the text last selected, pasted with a middle
+    // click. Kept apart from the clipboard; in-process too without a window.
+    static std::string GetPrimaryText();
+    static bool SetPrimaryText(const std::string& text);
+    static void SetPrimaryBackend(Getter get, Setter set);
 };
 
 } // namespace engine

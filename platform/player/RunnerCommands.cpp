@@ -221,6 +221,13 @@ void AddRunnerCommands(CommandTable& t) {
                    throw ScriptError("'" + path + "' shows '" + label->text() + "', without '" + want + "'");
                return {};
            }});
+    t.Add({"expect-hidden", "PATH", "nothing active at that scene path (a closed dialog or screen)",
+           [](const ScriptCall& call) -> Steps {
+               const std::string& path = Word(call.args, 0, "object path");
+               engine::GameObject* object = engine::FindObjectByPath(path);
+               if (object && object->activeInHierarchy()) throw ScriptError("'" + path + "' is still shown");
+               return {};
+           }});
     t.Add({"expect-tag", "TAG", "an active object carries TAG", [](const ScriptCall& call) -> Steps {
                const std::string& tag = Word(call.args, 0, "tag");
                if (!engine::FindWithTag(tag)) throw ScriptError("no active object tagged " + tag);

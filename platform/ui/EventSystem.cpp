@@ -161,13 +161,35 @@ void EventSystem::Dispatch() {
         Execute<IScrollHandler>(target, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(wheel); });
     }
 
+    // A middle click pastes the primary selection into the field under the mouse.
+    if (Input::GetMouseButtonDown(2) && Input::MouseHovers()) {
+        Vector2 p = Input::MousePosition();
+        if (GameObject* target = FindHandler<ISelectHandler>(Raycast(p)))
+            if (auto* field = target->GetComponent<InputField>()) field->PastePrimaryAt(p);
+    }
+
     UpdateHover();
     UpdateKeyboard();
     RunShortcuts();
 
+    InputField* edited = nullptr;
+    if (GameObject* selected = _selected.Get(); selected && EditingText())
+        edited = selected->GetComponent<InputField>();
+    const bool editing = edited && edited->endKeysPassOn();
     if (GameObject* selected = _selected.Get())
         Execute<IUpdateSelectedHandler>(selected, "OnUpdateSelected",
                                         [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    if (editing && !EditingText()) {
+        // Return or Escape that ended an edit also does what it does outside the field: Return
+        // presses the dialog's main button, Escape its Back or Cancel, in the same press.
+        bool passOn = false;
+        for (KeyCode key : {KeyCode::Return, KeyCode::Escape})
+            if (Input::GetKeyDown(key)) {
+                _usedKeys.erase(std::remove(_usedKeys.begin(), _usedKeys.end(), key), _usedKeys.end());
+                passOn = true;
+            }
+        if (passOn) RunShortcuts();
+    }
     PlaceFocusRing();
 }
 

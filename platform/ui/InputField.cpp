@@ -5,8 +5,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Utf8.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,43 @@ std::string Encode(const std::u32string& s) {
         AppendUtf8(out, c);
     return out;
 }
+
+// Letters and digits of any script make words; spaces and punctuation part them.
+bool WordCharacter(char32_t c) {
+    if (c >= 0x80) return c != 0xA0 && c != 0x2026 && !(c >= 0x2000 && c <= 0x206F) && c != 0x3000;
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_';
+}
+
+// Where Ctrl+Left lands: the start of the word before the caret.
+int PreviousWordStart(const std::u32string& s, int i) {
+    while (i > 0 && !WordCharacter(s[i - 1]))
+        --i;
+    while (i > 0 && WordCharacter(s[i - 1]))
+        --i;
+    return i;
+}
+
+// Where Ctrl+Right lands: the end of the word after the caret.
+int NextWordEnd(const std::u32string& s, int i) {
+    const int n = static_cast<int>(s.size());
+    while (i < n && !WordCharacter(s[i]))
+        ++i;
+    while (i < n && WordCharacter(s[i]))
+        ++i;
+    return i;
+}
+
+// A pasted text on one line: line breaks and tabs become spaces, trailing ones go.
+std::u32string OneLine(std::u32string pasted) {
+    while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r'))
+        pasted.pop_back();
+    for (char32_t& c : pasted)
+        if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
+    return pasted;
+}
+
+constexpr double kDoubleClickSeconds = 0.45;
+constexpr float kDoubleClickPixels = 8;
 
 } // namespace
 
@@ -153,6 +192,7 @@ void InputField::ActivateInputField() {
     if (!IsInteractableNow()) return;
     if (!_focused) {
         _focused = true;
+        _justFocused = true;
         _caret = static_cast<int>(Decode(_text).size());
         // A field for short codes starts with its whole text selected, so typing replaces it.
         _anchor = _selectAllOnFocus ? 0 : -1;
@@ -171,8 +211,125 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    // A field that ended its edit with Return stays selected; a new tap focuses it again.
-    if (data.button == 0) ActivateInputField();
+    if (data.button != 0) return;
+    // A field that ended its edit with Return stays selected; a new tap focuses it again. The
+    // press may have focused it already (through the event system's selection) this frame.
+    ActivateInputField();
+    const bool wasFocused = _focused && !_justFocused;
+    if (!_focused) return;
+    const double now = Engine::Current().time().realtime;
+    const bool twice = wasFocused && _lastPressTime >= 0 && now - _lastPressTime <= kDoubleClickSeconds &&
+                       glm::distance(data.position, _lastPressPosition) <= kDoubleClickPixels;
+    _lastPressTime = twice ? -1 : now;
+    _lastPressPosition = data.position;
+    // The first tap on a field for short codes keeps its whole text selected.
+    if (!wasFocused && _selectAllOnFocus) {
+        PublishSelection();
+        return;
+    }
+    const std::u32string chars = Decode(_text);
+    const int at = CharacterAt(data.position);
+    if (twice) {
+        // The word (or the run of spaces and signs) under the pointer.
+        const int n = static_cast<int>(chars.size());
+        int from = at, to = at;
+        bool word = (at < n && WordCharacter(chars[at])) || (at > 0 && WordCharacter(chars[at - 1]));
+        if (!word && at == n && at > 0) from = at - 1;
+        while (from > 0 && WordCharacter(chars[from - 1]) == word)
+            --from;
+        while (to < n && WordCharacter(chars[to]) == word)
+            ++to;
+        _anchor = from;
+        _caret = to;
+    } else if (Input::ShiftHeld() && wasFocused) {
+        if (_anchor < 0) _anchor = _caret;
+        _caret = at;
+    } else {
+        _anchor = -1;
+        _caret = at;
+    }
+    _dragAnchor = _anchor < 0 ? _caret : _anchor;
+    if (_anchor == _caret) _anchor = -1;
+    UpdateSelectionGraphic();
+    PublishSelection();
+}
+
+void InputField::OnBeginDrag(PointerEventData&) {}
+
+void InputField::OnDrag(PointerEventData& data) {
+    if (!_focused || data.button != 0) return;
+    const int at = CharacterAt(data.position);
+    _caret = at;
+    _anchor = at == _dragAnchor ? -1 : _dragAnchor;
+    UpdateSelectionGraphic();
+    PublishSelection();
+}
+
+int InputField::CharacterAt(Vector2 screenPoint) const {
+    const std::u32string chars = Decode(_text);
+    const int n = static_cast<int>(chars.size());
+    Text* label = _textComponent.Get();
+    const RectTransform* rt = label ? label->rectTransform() : nullptr;
+    if (!rt || n == 0) return n;
+    Canvas* canvas = label->canvas();
+    float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
+    if (!(scale > 0)) scale = 1;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label->fontSize() * scale)));
+    auto width = [&](int count) {
+        return TextMetrics::Width(Encode(chars.substr(0, count)), pixelSize, label->bold()) / scale;
+    };
+    // The line sits in the label's rectangle as the drawing places it.
+    const Rect r = rt->rect();
+    const float x0 = r.xMin() + (r.width - width(n)) * HorizontalFraction(label->alignment());
+    const float x = rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0}).x;
+    int best = 0;
+    float bestDistance = std::abs(x - x0);
+    for (int i = 1; i <= n; ++i) {
+        float d = std::abs(x - (x0 + width(i)));
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void InputField::PastePrimaryAt(Vector2 screenPoint) {
+    if (!IsInteractableNow()) return;
+    ActivateInputField();
+    if (!_focused) return;
+    std::u32string chars = Decode(_text);
+    int caret = CharacterAt(screenPoint);
+    bool changed = false;
+    for (char32_t c : OneLine(Decode(Clipboard::GetPrimaryText()))) {
+        if (!Accepts(c, chars, caret)) continue;
+        if (_characterLimit > 0 && static_cast<int>(chars.size()) >= _characterLimit) break;
+        chars.insert(chars.begin() + caret, c);
+        ++caret;
+        changed = true;
+    }
+    _caret = caret;
+    _anchor = -1;
+    if (changed) {
+        _text = Encode(chars);
+        UpdateLabel();
+        onValueChanged.Invoke(_text);
+    }
+    UpdateSelectionGraphic();
+}
+
+void InputField::PublishSelection() {
+    if (!_focused || _anchor < 0 || _anchor == _caret) {
+        _published.clear();
+        return;
+    }
+    std::u32string chars = Decode(_text);
+    int from = std::clamp(std::min(_anchor, _caret), 0, static_cast<int>(chars.size()));
+    int to = std::clamp(std::max(_anchor, _caret), 0, static_cast<int>(chars.size()));
+    std::string selected = Encode(chars.substr(from, to - from));
+    if (selected.empty() || selected == _published) return;
+    _published = selected;
+    Clipboard::SetPrimaryText(selected);
 }
 
 void InputField::OnSelect() {
@@ -204,6 +361,7 @@ bool InputField::Accepts(char32_t c, const std::u32string& current, int caret) c
 }
 
 void InputField::OnUpdateSelected() {
+    _justFocused = false;
     if (!_focused) return;
     {
         // The caret blinks on every half second of real time: wake then to show it.
@@ -256,20 +414,15 @@ void InputField::OnUpdateSelected() {
         Clipboard::SetText(selected());
         if (Input::GetKeyDown(KeyCode::X) && eraseSelection()) changed = true;
     }
-    if (ctrl && Input::GetKeyDown(KeyCode::V)) {
-        std::u32string pasted = Decode(Clipboard::GetText());
-        while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r'))
-            pasted.pop_back();
-        for (char32_t& c : pasted)
-            if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';
-        insert(pasted);
-    }
+    if (ctrl && Input::GetKeyDown(KeyCode::V)) insert(OneLine(Decode(Clipboard::GetText())));
+    // Backspace and Delete erase a character, with Ctrl a word.
     if (Input::GetKeyDown(KeyCode::Backspace)) {
         if (eraseSelection()) {
             changed = true;
         } else if (caret > 0) {
-            chars.erase(chars.begin() + caret - 1);
-            --caret;
+            int from = ctrl ? PreviousWordStart(chars, caret) : caret - 1;
+            chars.erase(chars.begin() + from, chars.begin() + caret);
+            caret = from;
             changed = true;
         }
     }
@@ -277,7 +430,8 @@ void InputField::OnUpdateSelected() {
         if (eraseSelection()) {
             changed = true;
         } else if (caret < static_cast<int>(chars.size())) {
-            chars.erase(chars.begin() + caret);
+            int to = ctrl ? NextWordEnd(chars, caret) : caret + 1;
+            chars.erase(chars.begin() + caret, chars.begin() + to);
             changed = true;
         }
     }
@@ -291,13 +445,17 @@ void InputField::OnUpdateSelected() {
         caret = std::clamp(to, 0, static_cast<int>(chars.size()));
     };
     if (Input::GetKeyDown(KeyCode::LeftArrow)) {
-        if (!shift && hasSelection())
+        if (ctrl)
+            move(PreviousWordStart(chars, caret));
+        else if (!shift && hasSelection())
             move(std::min(anchor, caret));
         else
             move(caret - 1);
     }
     if (Input::GetKeyDown(KeyCode::RightArrow)) {
-        if (!shift && hasSelection())
+        if (ctrl)
+            move(NextWordEnd(chars, caret));
+        else if (!shift && hasSelection())
             move(std::max(anchor, caret));
         else
             move(caret + 1);
@@ -309,11 +467,13 @@ void InputField::OnUpdateSelected() {
     _anchor = anchor == caret ? -1 : anchor;
     if (changed) {
         _text = Encode(chars);
+        _lastPressTime = -1; // a click after typing starts a new double click
         UpdateLabel();
         onValueChanged.Invoke(_text);
     }
     UpdateSelectionGraphic();
-    if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+    PublishSelection();
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
 }
 
 } // namespace engine

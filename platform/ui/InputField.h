@@ -13,10 +13,16 @@ class Text;
 // the frame's typed text and the editing keys (Backspace, Delete, Left, Right, Home, End, with
 // Shift to select), Ctrl+A (select all), Ctrl+C / Ctrl+X (copy / cut the selection) and Ctrl+V
 // (paste, line breaks become spaces); typing or a paste replaces the selection, Backspace or
-// Delete erase it. A field may ask to have its whole text selected when it is focused. Return
-// ends the edit, and so does losing focus (a tap elsewhere) or being switched off. The caret
-// counts characters (code points), not bytes.
+// Delete erase it; with Ctrl the arrows move and Backspace / Delete erase by word. A click
+// places the caret (Shift+click extends the selection), a drag selects, a double click selects a
+// word; a selection becomes the primary selection, and a middle click pastes that at the pointer.
+// A field may ask to have its whole text selected when it is focused. Return
+// and Escape end the edit (the event system then lets them press the dialog's main button or its
+// Back), and so does losing focus (a tap elsewhere) or being switched off. The caret counts
+// characters (code points), not bytes.
 class InputField : public Selectable,
+                   public IBeginDragHandler,
+                   public IDragHandler,
                    public ISelectHandler,
                    public IDeselectHandler,
                    public IUpdateSelectedHandler {
@@ -55,6 +61,11 @@ public:
 
     bool isFocused() const { return _focused; }
 
+    // Whether Return or Escape that ends the edit goes on to the screen's buttons (the default);
+    // a field whose own screen answers Escape itself (the search closes) keeps them.
+    bool endKeysPassOn() const { return _endKeysPassOn; }
+    void SetEndKeysPassOn(bool on) { _endKeysPassOn = on; }
+
     // For short codes: focusing selects the whole text, so what is typed or pasted replaces it.
     bool selectAllOnFocus() const { return _selectAllOnFocus; }
     void SetSelectAllOnFocus(bool on) { _selectAllOnFocus = on; }
@@ -67,7 +78,14 @@ public:
     // Ends the edit: onEndEdit is called with the text. Nothing when not focused.
     void DeactivateInputField();
 
+    // The caret position (0 … characters) nearest to a screen point on the field's line.
+    int CharacterAt(Vector2 screenPoint) const;
+    // A middle click: focuses the field and pastes the primary selection at the point.
+    void PastePrimaryAt(Vector2 screenPoint);
+
     void OnPointerDown(PointerEventData& data) override;
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
     void OnSelect() override;
     void OnDeselect() override;
     void OnUpdateSelected() override;
@@ -79,6 +97,8 @@ private:
     bool Accepts(char32_t c, const std::u32string& current, int caret) const;
     void UpdateLabel();
     void UpdateSelectionGraphic();
+    // Offers a new non-empty selection as the primary selection.
+    void PublishSelection();
 
     std::string _text;
     Ref<Text> _textComponent;
@@ -89,8 +109,16 @@ private:
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
     bool _focused = false;
+    // Focused during this frame's events (the first press on the field).
+    bool _justFocused = false;
     bool _selectAllOnFocus = false;
+    bool _endKeysPassOn = true;
     Ref<Graphic> _selection;
+    // The last press, for double clicks, and where a drag selection is anchored.
+    double _lastPressTime = -1;
+    Vector2 _lastPressPosition{0, 0};
+    int _dragAnchor = 0;
+    std::string _published;
 };
 
 } // namespace engine

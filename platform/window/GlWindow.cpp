@@ -270,6 +270,17 @@ std::string GlWindow::ClipboardText() {
     return out;
 }
 
+bool GlWindow::SetPrimarySelectionText(const std::string& text) {
+    return SDL_SetPrimarySelectionText(text.c_str()) == 0;
+}
+
+std::string GlWindow::PrimarySelectionText() {
+    char* text = SDL_GetPrimarySelectionText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 void GlWindow::ApplySleepTimeout(int sleepTimeout) {
     bool neverSleep = sleepTimeout == engine::SleepTimeout::NeverSleep;
     if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;

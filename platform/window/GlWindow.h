@@ -70,6 +70,9 @@ public:
     static bool SetClipboardText(const std::string& text);
     // The clipboard's text, empty when it holds none.
     static std::string ClipboardText();
+    // The primary selection (what was last selected, pasted with a middle click).
+    static bool SetPrimarySelectionText(const std::string& text);
+    static std::string PrimarySelectionText();
     // Follows the screen's sleep setting: never sleeping keeps the screen saver off.
     void ApplySleepTimeout(int sleepTimeout);
 

@@ -59,6 +59,9 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     engine::Clipboard::SetBackend(
         [] { return windowing::GlWindow::ClipboardText(); },
         [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
+    engine::Clipboard::SetPrimaryBackend(
+        [] { return windowing::GlWindow::PrimarySelectionText(); },
+        [](const std::string& text) { return windowing::GlWindow::SetPrimarySelectionText(text); });
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {

@@ -16,6 +16,7 @@
 #include "platform/services/ArPlaneGenerator.h"
 #include "platform/services/ArPointCloud.h"
 #include "platform/services/ArSessionDriver.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/Scenes.h"
 #include "scenes/ar/ArViewState.h"
@@ -149,6 +150,8 @@ GameObject* BuildResultPanel(Transform* canvas, PhotoTaker* photos, SharingModul
     Button* close =
         IconButton("Close", panel->transform(), kit::Icon::Close, {1, 1}, {-style::Margin, -32}, {1, 1});
     close->onClick.AddListener(SKINSHELF_CALL(PhotoTaker, CloseTakePhotoUI, photos));
+    // Escape closes the photo first; the view's own Escape (quitting) waits for the next press.
+    KeyShortcut::On(close, {KeyCode::Escape, KeyCode::Backspace});
 
     Image* frame = kit::MakePanel("Frame", panel->transform(), style::Surface, style::Radius);
     kit::Fill(frame->rectTransform(), 72, 72, 32 + style::IconButton + 32,

@@ -403,6 +403,7 @@ void BuildBatchImport(Transform* overlay, SkindAdder* adder) {
     message->SetAlignment(TextAnchor::UpperLeft);
     Button* ok = kit::AddPopUpButton(summary, "Close", "OK");
     Localized(LabelOf(ok), "PopUpOk");
+    KeyShortcut::On(ok, {KeyCode::Return, KeyCode::Escape, KeyCode::Backspace});
     ok->onClick.AddListener(SKINSHELF_CALL(SkinBatchImport, CloseSummary, batch));
     batch->_summary = summary;
     batch->_summaryText = message;
@@ -446,12 +447,6 @@ void BuildImport(MenuParts& parts, SkindAdder* adder) {
         kit::AddPopUpButton(window, "Cancel", LocalizedOr("MySkinsCancel", "Cancel"), style::SurfaceRaised);
     cancel->onClick.AddListener(SKINSHELF_CALL(GalleryPathPrompt, Cancel, prompt));
     KeyShortcut::On(cancel, {KeyCode::Escape});
-    path->onEndEdit.AddListener("GalleryPathPrompt.Confirm",
-                                [prompt = Ref<GalleryPathPrompt>(prompt)](std::string) {
-                                    // Return in the field opens the file; a tap elsewhere ends the edit
-                                    // without an answer.
-                                    if (prompt && Input::GetKeyDown(KeyCode::Return)) prompt->Confirm();
-                                });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/kit/FitTextHeight.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
 
@@ -71,6 +72,10 @@ void AddFaqEntry(Transform* column, int number, const FaqEntry& entry) {
         kit::MakeText("Text", answer->transform(), "", kAnswerSize, style::TextMuted, TextAnchor::UpperLeft);
     kit::Fill(answerText->rectTransform(), 40, 40, 0, 36);
     Localize(answerText, entry.answer);
+    // The answer's height follows its text, so every line shows in either language.
+    auto* fit = answer->AddComponent<kit::FitTextHeight>();
+    fit->_text = answerText;
+    fit->_padding = 36 + 4;
     answer->SetActive(false);
 
     auto* faq = card->gameObject()->AddComponent<FaqButton>();

@@ -23,6 +23,8 @@ SkinSearchPanel* BuildSearch(GameObject* allSkinsPanel, GameObject* gridPanel) {
     // Right of the back control, to the header's right end.
     kit::Fill(bar->rectTransform(), style::Margin + style::IconButton + style::Gap, style::Margin, 16, 16);
     InputField* field = kit::MakeInputField("Query", bar->transform(), "");
+    // Escape closes the search itself (SkinSearchPanel), not the grid behind it.
+    field->SetEndKeysPassOn(false);
     kit::Fill(field->rectTransform(), 0, kCountWidth + style::Gap, 0, 0);
     Localize(field->transform()->Find("Placeholder")->gameObject()->GetComponent<Text>(),
              "SearchPlaceholder");

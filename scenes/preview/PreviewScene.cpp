@@ -11,6 +11,7 @@
 #include "catalogue/SetSkinToModel.h"
 #include "catalogue/SkinChangeInPreview.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/KeyShortcut.h"
 #include "preview/AnimatiionSelectFTUE.h"
@@ -277,6 +278,11 @@ Tutorial* BuildHint(Transform* canvas) {
     auto* tutorial = holder->AddComponent<Tutorial>();
 
     Image* card = kit::MakePanel("TapHint", holder->transform(), style::Surface, 36);
+    // The card lies over the screen's controls, so its keys come before theirs: Escape closes it
+    // before the Back arrow leaves the preview.
+    auto* layer = card->gameObject()->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(1);
     kit::Place(card->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, kAnimationPanelOffset},
                {-2 * style::Margin, 400});
     Image* icon = kit::MakeIcon("Icon", card->transform(), kit::Icon::Info, style::Accent);

@@ -32,7 +32,6 @@ const char* kConsent = "wait 1.5\n"
                        "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
                        "type 2001\n"
                        "key return\n"
-                       "press-action PrivacyPolicy.CloseWindow\n"
                        "frames 2\n";
 
 const char* kToMySkins = "press-action ScreenManager.OpenSideMenu\n"

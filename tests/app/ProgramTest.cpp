@@ -127,7 +127,6 @@ TEST(Program, AScriptedRunGoesFromBootThroughTheConsentToASkinInThePreview) {
                                    "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
                                    "type 2001\n"
                                    "key return\n"
-                                   "press-action PrivacyPolicy.CloseWindow\n"
                                    "expect-event Screen passed: privacy policy\n"
                                    // The first-launch storage question shows over the menu.
                                    "frames 2\n"

@@ -26,8 +26,7 @@ TEST(StorageAccessRoad, DenyThenExportWritesNothingThenAllowFromTheSideMenu) {
                            "type 5\n"
                            "key tab\n"
                            "type 2001\n"
-                           "key return\n"
-                           "key return\n"
+                           "key return\n" // confirms at once
                            "expect-event Screen passed: privacy policy\n"
                            // Over the menu, once the consent has gone.
                            "frames 2\n"

@@ -4,6 +4,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
+#include "scenes/kit/FitTextHeight.h"
 #include "tests/render/GlTestSupport.h"
 
 #include <functional>
@@ -245,6 +246,106 @@ TEST_F(CanvasRender, CyrillicTextDrawsGlyphsNotMissingGlyphBoxes) {
         for (int x = 0; x < kSize; ++x)
             differing += (zhe->GetPixel(x, y).r > 0.5f) != (box->GetPixel(x, y).r > 0.5f);
     EXPECT_GT(differing, 300) << "the glyph looks like the missing-glyph box";
+}
+
+TEST_F(CanvasRender, CharactersTheInterfaceFontLacksComeFromAFallbackFont) {
+    ASSERT_FALSE(renderer->FontFile().empty()) << "no interface font found through fontconfig";
+    auto* label = MakeRect(canvas, 0, 0, 200, 200)->AddComponent<Text>();
+    label->SetFontSize(96);
+    label->SetColor(Color::White());
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetText("\xEE\x80\x80"); // U+E000: no font has it, the missing-glyph box
+    Frame();
+    auto box = renderer->CaptureScreen();
+
+    // Chinese, Japanese, Korean, a full-width symbol and an emoji (the fonts install-deps brings).
+    const std::pair<char32_t, const char*> names[] = {{U'中', "中"}, {U'あ', "あ"}, {U'한', "한"},
+                                                      {U'＼', "＼"}, {U'🔥', "🔥"},   {U'🦊', "🦊"}};
+    for (const auto& [character, utf8] : names) {
+        EXPECT_FALSE(renderer->FontHasGlyph(character)) << utf8 << " is not in the interface font";
+        EXPECT_NE(renderer->FontFileFor(character), renderer->FontFile()) << utf8 << ": no fallback found";
+        label->SetText(utf8);
+        Frame();
+        auto shot = renderer->CaptureScreen();
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                differing += (shot->GetPixel(x, y).r > 0.5f) != (box->GetPixel(x, y).r > 0.5f);
+        EXPECT_GT(Ink(*shot), 100) << utf8;
+        EXPECT_GT(differing, 300) << utf8 << " looks like the missing-glyph box";
+    }
+    EXPECT_EQ(renderer->FontFileFor(U'Ж'), renderer->FontFile()) << "the interface font keeps its own";
+
+    // A name that mixes scripts lays out on one line: each run after the one before it.
+    label->SetFontSize(40);
+    label->SetText("Ab");
+    Frame();
+    int latinOnly = Ink(*renderer->CaptureScreen());
+    label->SetText("Ab中文");
+    Frame();
+    EXPECT_GT(Ink(*renderer->CaptureScreen()), latinOnly + 200);
+}
+
+TEST_F(CanvasRender, ALabelCutShortEndsInAnEllipsis) {
+    // Room for two lines of one word each: the third word does not fit.
+    auto* label = MakeRect(canvas, 10, 100, 110, 60)->AddComponent<Text>();
+    label->SetFontSize(24);
+    label->SetColor(Color::White());
+    label->SetText("Pink\nHoodie");
+    Frame();
+    auto whole = renderer->CaptureScreen();
+    label->SetText("Pink Hoodie Girl");
+    Frame();
+    auto cut = renderer->CaptureScreen();
+    int differing = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 10; x < 120; ++x)
+            differing += (whole->GetPixel(x, y).r > 0.5f) != (cut->GetPixel(x, y).r > 0.5f);
+    EXPECT_GT(differing, 10) << "the dropped line left no \"…\" behind";
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_LE(cut->GetPixel(x, y).r, 0.5f) << "the third line was drawn below the label";
+}
+
+TEST_F(CanvasRender, ABoxFittedToItsTextShowsEveryLine) {
+    const std::string answer = "В файл games/com.mojang/minecraftpe/custom.png в памяти устройства — "
+                               "оттуда Minecraft берёт собственный скин игрока.";
+    // Rows of the screen with ink: each line of text adds a band of them.
+    auto inkRows = [&] {
+        auto shot = renderer->CaptureScreen();
+        int rows = 0;
+        for (int y = 0; y < kSize; ++y) {
+            bool ink = false;
+            for (int x = 0; x < kSize && !ink; ++x)
+                ink = shot->GetPixel(x, y).r > 0.5f;
+            rows += ink;
+        }
+        return rows;
+    };
+    auto* reference = MakeRect(canvas, 0, 0, 200, 200)->AddComponent<Text>();
+    reference->SetFontSize(16);
+    reference->SetColor(Color::White());
+    reference->SetText(answer);
+    Frame();
+    const int whole = inkRows();
+    reference->gameObject()->SetActive(false);
+
+    // Made for two lines, as a box sized by hand for a shorter answer would be.
+    GameObject* box = MakeRect(canvas, 0, 0, 200, 40, "Answer");
+    auto* text = MakeRect(box->transform(), 0, 0, 0, 0, "Text")->AddComponent<Text>();
+    text->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    text->SetFontSize(16);
+    text->SetColor(Color::White());
+    text->SetText(answer);
+    Frame();
+    EXPECT_LT(inkRows(), whole) << "the short box drops lines";
+
+    auto* fit = box->AddComponent<kit::FitTextHeight>();
+    fit->_text = text;
+    Frame();
+    Frame();
+    EXPECT_EQ(inkRows(), whole) << "the fitted box shows all of the text";
+    EXPECT_GT(box->rectTransform()->sizeDelta().y, 40);
 }
 
 TEST_F(CanvasRender, TextWrapsInsideItsRectangleAndFollowsItsAlignment) {

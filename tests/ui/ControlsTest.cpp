@@ -2,9 +2,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -327,6 +329,105 @@ TEST_F(ShortcutFixture, PasteKeepsTheCharacterLimit) {
     Clipboard::SetText("Жучок");
     Chord(KeyCode::RightControl, KeyCode::V);
     EXPECT_EQ(field->text(), "Жучо");
+}
+
+// Without a renderer a character is 0.55 of the font size wide: at 14 px the field's line starts
+// at x = 100 and character boundary i sits at 100 + round(7.7 i).
+float BoundaryX(int i) {
+    return 100 + std::round(7.7f * i);
+}
+
+TEST_F(ShortcutFixture, CtrlMovesAndErasesByWord) {
+    t.Tap({200, 530});
+    Type("Жук big, мир_2");
+    struct Step {
+        KeyCode key;
+        const char* text;
+        int caret;
+    };
+    // Letters of any script and digits make words; spaces and commas part them.
+    const Step steps[] = {
+        {KeyCode::LeftArrow, "Жук big, мир_2", 9},
+        {KeyCode::LeftArrow, "Жук big, мир_2", 4},
+        {KeyCode::LeftArrow, "Жук big, мир_2", 0},
+        {KeyCode::RightArrow, "Жук big, мир_2", 3},
+        {KeyCode::RightArrow, "Жук big, мир_2", 7},
+        {KeyCode::Backspace, "Жук , мир_2", 4},
+        {KeyCode::Delete, "Жук ", 4},
+        {KeyCode::Backspace, "", 0},
+    };
+    for (const Step& step : steps) {
+        Chord(KeyCode::LeftControl, step.key);
+        EXPECT_EQ(field->text(), step.text) << static_cast<int>(step.key);
+        EXPECT_EQ(field->caretPosition(), step.caret) << step.text;
+    }
+}
+
+TEST_F(ShortcutFixture, PointerPlacesTheCaretSelectsAndFeedsThePrimarySelection) {
+    Clipboard::SetBackend({}, {});
+    Clipboard::SetPrimaryBackend({}, {});
+    Clipboard::SetText("copied");
+    Clipboard::SetPrimaryText("");
+    t.Tap({200, 530});
+    Type("hello big world");
+    EXPECT_EQ(Clipboard::GetPrimaryText(), "") << "typing selects nothing";
+
+    t.Tap({BoundaryX(6) + 2, 530});
+    EXPECT_EQ(field->caretPosition(), 6);
+    EXPECT_EQ(field->selectionStart(), field->selectionEnd());
+
+    t.Drag({BoundaryX(6), 530}, {BoundaryX(9) + 1, 530}, 6);
+    EXPECT_EQ(field->selectionStart(), 6);
+    EXPECT_EQ(field->selectionEnd(), 9);
+    EXPECT_EQ(Clipboard::GetPrimaryText(), "big") << "a selection becomes the primary selection";
+
+    // A double click selects the word under it; a single click later only moves the caret.
+    t.Tap({BoundaryX(12), 530});
+    t.Tap({BoundaryX(12), 530});
+    EXPECT_EQ(field->selectionStart(), 10);
+    EXPECT_EQ(field->selectionEnd(), 15);
+    EXPECT_EQ(Clipboard::GetPrimaryText(), "world");
+    t.Frames(60);
+    t.Tap({BoundaryX(1), 530});
+    EXPECT_EQ(field->selectionStart(), field->selectionEnd());
+    EXPECT_EQ(field->caretPosition(), 1);
+    EXPECT_EQ(Clipboard::GetPrimaryText(), "world") << "dropping a selection keeps the primary one";
+
+    // A middle click pastes the primary selection where it points, on one line.
+    Clipboard::SetPrimaryText("new\n");
+    t.engine.input().MouseMove({BoundaryX(5), 530});
+    t.engine.input().MouseButton(2, true);
+    t.Frames(1);
+    t.engine.input().MouseButton(2, false);
+    t.Frames(1);
+    EXPECT_EQ(field->text(), "hellonew big world");
+    EXPECT_EQ(field->caretPosition(), 8);
+    EXPECT_EQ(Clipboard::GetText(), "copied") << "the clipboard is another buffer";
+}
+
+TEST_F(ShortcutFixture, ReturnAndEscapeInAFieldPressTheDialogsButtonsAtOnce) {
+    std::vector<std::string> pressed;
+    auto* ok = UiTest::Box("Ok", canvas->transform(), 100, 300, 200, 80)->AddComponent<Button>();
+    KeyShortcut::On(ok, {KeyCode::Return});
+    ok->onClick.AddListener("Dialog.Ok", [&] { pressed.push_back("ok"); });
+    auto* back = UiTest::Box("Back", canvas->transform(), 100, 800, 200, 80)->AddComponent<Button>();
+    KeyShortcut::On(back, {KeyCode::Escape, KeyCode::Backspace});
+    back->onClick.AddListener("Dialog.Back", [&] { pressed.push_back("back"); });
+
+    t.Tap({200, 530});
+    Type("ab");
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "a") << "Backspace edits the field";
+    EXPECT_TRUE(pressed.empty()) << "and is not the screen's Back while editing";
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"ok"})) << "one Return ends the edit and presses OK";
+
+    t.Tap({200, 530});
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "back"}));
 }
 
 TEST_F(ControlsFixture, MouseHoverTintsAButtonAndTouchDoesNot) {

@@ -393,6 +393,25 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         // Lines that do not fit the height are dropped; the first line always shows.
         int fit = static_cast<int>(std::floor((r.height * scale - fontHeight) / lineSkip)) + 1;
         lines = std::clamp(fit, 1, lines);
+        if (block && lines < static_cast<int>(block->lines.size())) {
+            // Cut short: the last line that shows ends in "…", so the label never just stops.
+            std::string shown;
+            for (int i = 0; i + 1 < lines; ++i)
+                shown += block->lines[i] + "\n";
+            std::string last = block->lines[lines - 1];
+            const std::string ellipsis = "\u2026";
+            auto tooWide = [&] {
+                return style.wrapWidth > 0 &&
+                       _text.Width(last + ellipsis, style.pixelSize, style.bold) > style.wrapWidth;
+            };
+            while (!last.empty() && (tooWide() || last.back() == ' ')) {
+                size_t cut = last.size() - 1;
+                while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80)
+                    --cut;
+                last.erase(cut);
+            }
+            if (const TextBlock* cutBlock = _text.Get(shown + last + ellipsis, style)) block = cutBlock;
+        }
     }
     int blockHeightPx = (lines - 1) * lineSkip + fontHeight;
     int blockWidthPx = block ? block->width : 0;

@@ -14,6 +14,7 @@
 #include "platform/render/gl/TextureCache.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,8 +72,18 @@ struct GlRenderer::Impl {
         canvas.prepareTarget = [this](const engine::RenderTexture& target, bool direct, int x, int y) {
             return PrepareTarget(target, direct, x, y);
         };
+        // Text fields place the caret under the pointer with the widths drawn here.
+        engine::TextMetrics::SetMeasure(
+            [this](const std::string& s, int pixelSize, bool bold) { return text.Width(s, pixelSize, bold); },
+            [this](const std::string& s, int pixelSize, bool bold, int wrapWidth) {
+                return text.LineCount(s, pixelSize, bold, wrapWidth);
+            },
+            [this](int pixelSize, bool bold) { return text.LineSkip(pixelSize, bold, 1); });
     }
-    ~Impl() { screen.Release(); }
+    ~Impl() {
+        engine::TextMetrics::SetMeasure({});
+        screen.Release();
+    }
 
     // The screen framebuffer at the engine's screen size; black until something is drawn. True
     // when it was (re)made.
@@ -394,6 +405,10 @@ std::string GlRenderer::FontFile(bool bold) const {
 
 bool GlRenderer::FontHasGlyph(char32_t character, bool bold) const {
     return _impl->text.HasGlyph(character, bold);
+}
+
+std::string GlRenderer::FontFileFor(char32_t character, bool bold) const {
+    return _impl->text.FileFor(character, bold);
 }
 
 } // namespace render

@@ -79,6 +79,8 @@ public:
     std::string FontFile(bool bold = false) const;
     // Whether the interface font has a glyph for the character (rather than a missing-glyph box).
     bool FontHasGlyph(char32_t character, bool bold = false) const;
+    // The font file that draws the character: the interface font or the fallback that has it.
+    std::string FontFileFor(char32_t character, bool bold = false) const;
     // "4.5 (Core Profile) Mesa ... | llvmpipe ...".
     static std::string ContextDescription();
 

@@ -36,6 +36,30 @@ size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
+// The code point at `i` (U+FFFD for a malformed sequence); `length` gets its bytes.
+char32_t DecodeAt(const std::string& s, size_t i, size_t& length) {
+    unsigned char lead = static_cast<unsigned char>(s[i]);
+    length = std::min(SequenceLength(lead), s.size() - i);
+    if (length == 1) return lead < 0x80 ? lead : 0xFFFD;
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        unsigned char next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            length = k;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    return c;
+}
+
+// Marks that belong to the character before them (accents, variation selectors, joiners) stay in
+// its run, drawn by its font.
+bool JoinsPrevious(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x200D || c == 0x20E3 ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
 constexpr int kMaxTextureSide = 4096;
 constexpr long long kKeepFrames = 300;
 
@@ -55,6 +79,9 @@ TextRenderer::~TextRenderer() {
         glDeleteTextures(1, &entry.block.texture);
     for (auto& [key, font] : _fonts)
         if (font) TTF_CloseFont(font);
+    for (auto& [key, font] : _fallbackFonts)
+        if (font) TTF_CloseFont(font);
+    if (_sorted) FcFontSetDestroy(_sorted);
     if (_ttfReady) TTF_Quit();
 }
 
@@ -76,6 +103,97 @@ bool TextRenderer::HasGlyph(char32_t c, bool bold) {
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c));
 }
 
+int TextRenderer::FileIndexFor(char32_t c, bool bold) {
+    if (c < 0x80 || HasGlyph(c, bold)) return 0;
+    auto [it, added] = _fileOfCharacter.try_emplace({c, bold}, 0);
+    if (!added) return it->second;
+    if (!_sorted) {
+        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+        if (!wanted) return 0;
+        FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultNoMatch;
+        _sorted = FcFontSort(nullptr, wanted, FcFalse, nullptr, &result);
+        FcPatternDestroy(wanted);
+        if (!_sorted) return 0;
+    }
+    for (int i = 0; i < _sorted->nfont; ++i) {
+        FcCharSet* chars = nullptr;
+        FcChar8* path = nullptr;
+        FcPattern* font = _sorted->fonts[i];
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars ||
+            !FcCharSetHasChar(chars, static_cast<FcChar32>(c)))
+            continue;
+        if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch || !path) continue;
+        std::string file = reinterpret_cast<const char*>(path);
+        // A colour bitmap font (emoji in colour) only draws at its own sizes; the next one that
+        // has the character draws at any size.
+        FcBool scalable = FcTrue, colour = FcFalse;
+        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour) continue;
+        auto known = std::find(_fallbackFiles.begin(), _fallbackFiles.end(), file);
+        if (known == _fallbackFiles.end()) {
+            _fallbackFiles.push_back(file);
+            known = _fallbackFiles.end() - 1;
+        }
+        int index = static_cast<int>(known - _fallbackFiles.begin()) + 1;
+        // The font must open and really give the glyph (a collection's face 0 may lack it).
+        TTF_Font* opened = FontAt(index, 16, false);
+        if (!opened || !TTF_GlyphIsProvided32(opened, static_cast<Uint32>(c))) continue;
+        it->second = index;
+        break;
+    }
+    return it->second;
+}
+
+const std::string& TextRenderer::FileFor(char32_t c, bool bold) {
+    int index = FileIndexFor(c, bold);
+    return index == 0 ? FontFile(bold) : _fallbackFiles[index - 1];
+}
+
+TTF_Font* TextRenderer::FontAt(int file, int pixelSize, bool bold) {
+    if (file == 0) return Font(pixelSize, bold);
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto [it, added] = _fallbackFonts.try_emplace({file, pixelSize, bold}, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont(_fallbackFiles[file - 1].c_str(), pixelSize);
+        if (it->second && bold) TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
+    }
+    return it->second;
+}
+
+std::vector<TextRenderer::Run> TextRenderer::Runs(const std::string& text, int pixelSize, bool bold) {
+    std::vector<Run> runs;
+    int current = -1;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t length = 1;
+        char32_t c = DecodeAt(text, i, length);
+        int file = current >= 0 && JoinsPrevious(c) ? current : FileIndexFor(c, bold);
+        TTF_Font* font = FontAt(file, pixelSize, bold);
+        if (!font) {
+            file = 0;
+            font = Font(pixelSize, bold);
+        }
+        if (file != current || runs.empty()) {
+            runs.push_back({font, {}});
+            current = file;
+        }
+        runs.back().text.append(text, i, length);
+        i += length;
+    }
+    return runs;
+}
+
+int TextRenderer::RunsWidth(const std::string& text, int pixelSize, bool bold) {
+    int total = 0;
+    for (const Run& run : Runs(text, pixelSize, bold)) {
+        int w = 0, h = 0;
+        if (run.font && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
 int TextRenderer::LineSkip(int pixelSize, bool bold, float lineSpacing) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return pixelSize;
@@ -88,19 +206,18 @@ int TextRenderer::FontHeight(int pixelSize, bool bold) {
 }
 
 int TextRenderer::Width(const std::string& text, int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    int w = 0, h = 0;
-    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    if (!Font(pixelSize, bold) || text.empty()) return 0;
+    return RunsWidth(text, pixelSize, bold);
 }
 
-std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& text, int wrapWidth,
+int TextRenderer::LineCount(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+    if (!Font(pixelSize, bold)) return 1;
+    return static_cast<int>(Wrap(text, pixelSize, bold, wrapWidth, false).size());
+}
+
+std::vector<std::string> TextRenderer::Wrap(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                             bool breakWords) {
-    auto width = [font](const std::string& s) {
-        int w = 0, h = 0;
-        if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-        return w;
-    };
+    auto width = [&](const std::string& s) { return s.empty() ? 0 : RunsWidth(s, pixelSize, bold); };
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -160,22 +277,36 @@ std::vector<std::string> TextRenderer::Wrap(TTF_Font* font, const std::string& t
 }
 
 void TextRenderer::Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style) {
-    block.lines = Wrap(font, text, style.wrapWidth, style.breakWords);
+    block.lines = Wrap(text, style.pixelSize, style.bold, style.wrapWidth, style.breakWords);
     block.fontHeight = TTF_FontHeight(font);
     block.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
 
-    std::vector<SDL_Surface*> surfaces;
+    // Each line is its runs side by side, every run's baseline on the interface font's.
+    struct Piece {
+        SDL_Surface* surface = nullptr;
+        int x = 0, y = 0;
+    };
+    std::vector<std::vector<Piece>> pieces;
+    std::vector<int> lineWidths;
     int width = 1;
     const SDL_Color white{255, 255, 255, 255};
+    const int ascent = TTF_FontAscent(font);
     for (const std::string& line : block.lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = converted;
+        std::vector<Piece>& row = pieces.emplace_back();
+        int x = 0;
+        for (const Run& run : line.empty() ? std::vector<Run>{} : Runs(line, style.pixelSize, style.bold)) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+            if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(s);
+                s = converted;
+            }
+            if (!s) continue;
+            row.push_back({s, x, ascent - TTF_FontAscent(run.font)});
+            x += s->w;
         }
-        surfaces.push_back(s);
-        if (s) width = std::max(width, s->w);
+        lineWidths.push_back(x);
+        width = std::max(width, x);
     }
     int lines = static_cast<int>(block.lines.size());
     int height = std::max(1, (lines - 1) * block.lineSkip + block.fontHeight);
@@ -186,25 +317,28 @@ void TextRenderer::Build(TextBlock& block, TTF_Font* font, const std::string& te
     std::vector<uint8_t> alpha(size_t(width) * height, 0);
     block.lineX.assign(lines, 0);
     for (int i = 0; i < lines; ++i) {
-        SDL_Surface* s = surfaces[i];
-        if (!s) {
+        if (pieces[i].empty()) {
             block.lineX[i] = static_cast<int>(std::lround(width * style.alignX));
             continue;
         }
-        int x0 = static_cast<int>(std::lround((width - s->w) * style.alignX));
+        int x0 = static_cast<int>(std::lround((width - lineWidths[i]) * style.alignX));
         if (x0 < 0) x0 = 0;
         block.lineX[i] = x0;
-        int y0 = i * block.lineSkip;
-        SDL_LockSurface(s);
-        for (int y = 0; y < s->h && y0 + y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                                size_t(y) * s->pitch);
-            uint8_t* out = &alpha[size_t(y0 + y) * width];
-            for (int x = 0; x < s->w && x0 + x < width; ++x)
-                out[x0 + x] = std::max(out[x0 + x], static_cast<uint8_t>(row[x] >> 24));
+        for (const Piece& piece : pieces[i]) {
+            SDL_Surface* s = piece.surface;
+            int px = x0 + piece.x, y0 = i * block.lineSkip + piece.y;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y) {
+                if (y0 + y < 0 || y0 + y >= height) continue;
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                                    size_t(y) * s->pitch);
+                uint8_t* out = &alpha[size_t(y0 + y) * width];
+                for (int x = 0; x < s->w && px + x < width; ++x)
+                    out[px + x] = std::max(out[px + x], static_cast<uint8_t>(row[x] >> 24));
+            }
+            SDL_UnlockSurface(s);
+            SDL_FreeSurface(s);
         }
-        SDL_UnlockSurface(s);
-        SDL_FreeSurface(s);
     }
 
     std::vector<uint8_t> rgba(size_t(width) * height * 4);

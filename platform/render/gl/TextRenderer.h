@@ -2,11 +2,13 @@
 // Lays out and draws interface texts into textures with the interface font.
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
+struct _FcFontSet;
 
 namespace render::gl {
 
@@ -33,8 +35,10 @@ struct TextBlock {
 };
 
 // Text through SDL_ttf with DejaVu Sans (regular and bold) found through fontconfig, so Latin and
-// Cyrillic both show. Blocks are cached by text and style and dropped some seconds after their
-// last use.
+// Cyrillic both show. A character DejaVu lacks (Chinese, Japanese, Korean, emoji, symbols) is drawn
+// with the first font fontconfig offers that has it, so any name shows; lines are measured and
+// drawn run by run, on one baseline. Blocks are cached by text and style and dropped some seconds
+// after their last use.
 class TextRenderer {
 public:
     TextRenderer();
@@ -47,13 +51,19 @@ public:
     const std::string& FontFile(bool bold) const {
         return bold && !_boldFile.empty() ? _boldFile : _regularFile;
     }
+    // Whether the interface font itself has the character (no fallback).
     bool HasGlyph(char32_t c, bool bold);
+    // The font file that draws the character: the interface font, a fallback that has it, or
+    // the interface font again when no font has it.
+    const std::string& FileFor(char32_t c, bool bold);
 
     // The block of a non-empty text, nullptr for an empty one or without a font.
     const TextBlock* Get(const std::string& text, const TextStyle& style);
     int LineSkip(int pixelSize, bool bold, float lineSpacing);
     int FontHeight(int pixelSize, bool bold);
     int Width(const std::string& text, int pixelSize, bool bold);
+    // How many lines the text takes wrapped at `wrapWidth` (words cut short count as one line).
+    int LineCount(const std::string& text, int pixelSize, bool bold, int wrapWidth);
 
     // Called once a frame; forgets blocks not drawn for a while.
     void EndFrame();
@@ -64,14 +74,31 @@ private:
         TextBlock block;
         long long lastUsed = 0;
     };
+    // One piece of a line drawn with one font.
+    struct Run {
+        TTF_Font* font = nullptr;
+        std::string text;
+    };
     TTF_Font* Font(int pixelSize, bool bold);
-    std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int wrapWidth, bool breakWords);
+    // Fonts by file index: 0 is the interface font, the rest are fallbacks.
+    TTF_Font* FontAt(int file, int pixelSize, bool bold);
+    int FileIndexFor(char32_t c, bool bold);
+    std::vector<Run> Runs(const std::string& text, int pixelSize, bool bold);
+    int RunsWidth(const std::string& text, int pixelSize, bool bold);
+    std::vector<std::string> Wrap(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                  bool breakWords);
     void Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style);
 
     std::string _regularFile;
     std::string _boldFile;
     bool _ttfReady = false;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    // Fallback font files (index 1 on) and the fonts opened from them by (file, size, bold).
+    std::vector<std::string> _fallbackFiles;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> _fallbackFonts;
+    std::map<std::pair<char32_t, bool>, int> _fileOfCharacter;
+    // Every font fontconfig has, best matches of the interface font first.
+    ::_FcFontSet* _sorted = nullptr;
     std::unordered_map<std::string, Entry> _blocks;
     long long _frame = 0;
     long long _uploads = 0;
