@@ -62,6 +62,8 @@ struct GlRenderer::Impl {
     bool drewDirect = false;
     bool redraw = true;
     bool directViews = true;
+    // Samples of the offscreen frame and targets (0: as many as OffscreenSamples() gives).
+    int samples = 0, screenSamples = 0;
     long long frames = 0;
     long long skipped = 0;
     long long intoWindow = 0;
@@ -78,11 +80,13 @@ struct GlRenderer::Impl {
     // when it was (re)made.
     bool EnsureScreen() {
         int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
-        if (screen.fbo && screen.width == w && screen.height == h) return false;
-        screen.Ensure(w, h);
+        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == samples) return false;
+        screen.Ensure(w, h, samples);
+        screenSamples = samples;
         glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        screen.Resolve();
         return true;
     }
     // Frames go into the window's back buffer while it has the engine's screen size: no
@@ -109,6 +113,7 @@ void GlRenderer::Impl::DrawTargetForRead(engine::RenderTexture& target) {
         gl::Framebuffer& fb = targets.Get(target, camera->targetTexture());
         glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
         scene.Draw(*camera, fb.width, fb.height, false);
+        fb.Resolve();
         staleTargets.insert(target.id());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -146,6 +151,7 @@ void GlRenderer::DrawFrame() {
     d.drewDirect = direct;
     ++d.frames;
     d.Draw(direct ? 0 : d.screen.fbo, w, h);
+    if (!direct) d.screen.Resolve();
     d.held = direct ? Impl::Held::Back : Impl::Held::Offscreen;
     if (direct) ++d.intoWindow;
 
@@ -178,11 +184,12 @@ void GlRenderer::Impl::BindFrameForRead() {
         // offscreen, once, for reading.
         EnsureScreen();
         Draw(screen.fbo, screen.width, screen.height);
+        screen.Resolve();
         held = Held::Offscreen;
     } else if (held == Held::Offscreen) {
         EnsureScreen();
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, held == Held::Back ? 0 : screen.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, held == Held::Back ? 0 : screen.resolved);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
 
@@ -224,6 +231,7 @@ bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool d
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
     for (engine::Camera* camera : cameras)
         scene.Draw(*camera, fb.width, fb.height, false);
+    fb.Resolve();
     staleTargets.insert(target.id());
     unreadTargets.erase(target.id());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
@@ -241,6 +249,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         gl::Framebuffer& fb = d.targets.Get(*target, own);
         glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
         d.scene.Draw(camera, fb.width, fb.height, false);
+        fb.Resolve();
         // The CPU copy is what ReadPixels and the null-compatible code paths read.
         fb.ReadRgba(0, 0, fb.width, fb.height, target->Pixels().data());
         d.staleTargets.erase(target->id());
@@ -250,6 +259,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         d.BindFrameForRead();
         glBindFramebuffer(GL_FRAMEBUFFER, d.held == Impl::Held::Back ? 0 : d.screen.fbo);
         d.scene.Draw(camera, d.HeldWidth(), d.HeldHeight(), true);
+        if (d.held != Impl::Held::Back) d.screen.Resolve();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -354,7 +364,7 @@ void GlRenderer::PresentTo(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     bool same = width == d.screen.width && height == d.screen.height;
     glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
@@ -364,6 +374,19 @@ void GlRenderer::PresentTo(int width, int height) {
 void GlRenderer::SetDirectViews(bool on) {
     _impl->directViews = on;
     _impl->redraw = true;
+}
+
+void GlRenderer::SetMultisample(int samples) {
+    Impl& d = *_impl;
+    d.samples = std::max(0, samples);
+    d.targets.SetSamples(d.samples);
+    d.redraw = true;
+}
+
+int GlRenderer::OffscreenSamples() const {
+    const Impl& d = *_impl;
+    return d.screen.fbo ? d.screen.samples : d.samples > 0 ? std::min(d.samples, gl::OffscreenSamples())
+                                                           : gl::OffscreenSamples();
 }
 
 void GlRenderer::Finish() {

@@ -71,6 +71,12 @@ public:
     // Whether live 3D views may be drawn straight into the frame (on by default); off, every view
     // is drawn into its target and laid on the frame, as benchmarks and tests compare.
     void SetDirectViews(bool on);
+    // Samples a pixel of the offscreen frame and of render targets gets from now on: 0 (the default)
+    // for 4 where the driver offers them, 1 for none. Multisampling smooths silhouette edges and
+    // leaves a face's texels exact; reads and screenshots see the resolved picture.
+    void SetMultisample(int samples);
+    // The samples the offscreen frame has (or will have), after any fallback of the driver.
+    int OffscreenSamples() const;
     // The next frame is drawn even if it would look like the last one.
     void Invalidate();
     // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.
