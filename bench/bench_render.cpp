@@ -5,7 +5,11 @@
 //   Preview        the preview with the character walking;
 //   PreviewViaTarget the same drawn the way frames were drawn before: every 3D view into its
 //                  target and laid on a frame of its own, which is then copied to the window;
-//   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all).
+//   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all);
+//   PreviewSamples the preview with the samples a pixel gets as the third argument, the window's
+//                  frames included: 1 draws them straight into the window, 4 draws them
+//                  multisampled offscreen and resolves them into the window.
+// The other cases run with the app's own settings.
 // Run it under `taskset -c 0,1` for the two-core figure. The label names the GL renderer.
 #include "bench/AppScripts.h"
 #include "platform/engine/Application.h"
@@ -22,6 +26,7 @@
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -29,7 +34,8 @@ namespace {
 
 enum Screen { kPreview, kPreviewViaTarget, kMenu };
 
-void Frames(benchmark::State& state, Screen screen) {
+// `samples` -1: the app's own multisampling.
+void Frames(benchmark::State& state, Screen screen, int samples = -1) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     char pattern[] = "/tmp/skinshelf-bench-render-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -47,6 +53,10 @@ void Frames(benchmark::State& state, Screen screen) {
             return;
         }
         render::GlRenderer renderer;
+        if (samples >= 0) {
+            renderer.SetMultisample(samples);
+            renderer.SetSmoothWindow(true);
+        }
         engine::Engine engine;
         engine.SetRenderer(&renderer);
         AppOptions options;
@@ -92,7 +102,9 @@ void Frames(benchmark::State& state, Screen screen) {
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawn_share"] =
             frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.SetLabel(render::GlRenderer::ContextDescription());
+        state.SetLabel(std::to_string(renderer.OffscreenSamples()) + "x, " +
+                       (renderer.Stats().framesIntoWindow > 0 ? "into the window" : "resolved into the window") +
+                       " | " + render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
     std::error_code ec;
@@ -108,6 +120,9 @@ void PreviewViaTarget(benchmark::State& state) {
 void Menu(benchmark::State& state) {
     Frames(state, kMenu);
 }
+void PreviewSamples(benchmark::State& state) {
+    Frames(state, kPreview, static_cast<int>(state.range(2)));
+}
 
 BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewViaTarget)
@@ -116,6 +131,13 @@ BENCHMARK(PreviewViaTarget)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Menu)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PreviewSamples)
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 4})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <epoxy/gl.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -32,6 +33,16 @@ void RequireContext() {
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
         throw GlError("the OpenGL renderer needs OpenGL 3.3 core, the context has " +
                       std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+}
+
+// Mesa's and other software rasterisers: there, multisampling the whole window costs about three
+// times the frame (measured at 1080 x 1920 on two cores), so window frames stay single-sampled.
+bool SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace
@@ -64,6 +75,9 @@ struct GlRenderer::Impl {
     bool directViews = true;
     // Samples of the offscreen frame and targets (0: as many as OffscreenSamples() gives).
     int samples = 0, screenSamples = 0;
+    // Frames for the window go through the multisampled frame too (resolved into the window)
+    // rather than straight into its single-sampled back buffer.
+    bool smoothWindow = !SoftwareRasteriser();
     long long frames = 0;
     long long skipped = 0;
     long long intoWindow = 0;
@@ -91,9 +105,14 @@ struct GlRenderer::Impl {
     }
     // Frames go into the window's back buffer while it has the engine's screen size: no
     // screen-sized framebuffer to clear and copy to the window each frame.
+    // Multisampled frames are drawn offscreen and resolved into the window as they are shown.
     bool Direct() const {
         return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
-               windowHeight == std::max(1, engine::Screen::Height());
+               windowHeight == std::max(1, engine::Screen::Height()) && !(smoothWindow && FrameSamples() > 1);
+    }
+    int FrameSamples() const {
+        if (screen.fbo && screenSamples == samples) return screen.samples;
+        return samples > 0 ? std::min(samples, gl::OffscreenSamples()) : gl::OffscreenSamples();
     }
     void Draw(unsigned fbo, int w, int h);
     // Makes sure the frame can be read (the window's back buffer or the offscreen framebuffer
@@ -384,9 +403,16 @@ void GlRenderer::SetMultisample(int samples) {
 }
 
 int GlRenderer::OffscreenSamples() const {
-    const Impl& d = *_impl;
-    return d.screen.fbo ? d.screen.samples : d.samples > 0 ? std::min(d.samples, gl::OffscreenSamples())
-                                                           : gl::OffscreenSamples();
+    return _impl->FrameSamples();
+}
+
+bool GlRenderer::SmoothWindow() const {
+    return _impl->smoothWindow;
+}
+
+void GlRenderer::SetSmoothWindow(bool on) {
+    _impl->smoothWindow = on;
+    _impl->redraw = true;
 }
 
 void GlRenderer::Finish() {

@@ -27,7 +27,8 @@ struct GlStats {
 // GlWindow makes one, with a window or offscreen.
 //
 // A frame (DrawFrame, the engine's step 6) is drawn into the window's back buffer when the window
-// asked for that (DrawIntoWindow) and has the engine's screen size, else into an offscreen
+// asked for that (DrawIntoWindow), has the engine's screen size and the frame is not to be
+// multisampled (SetMultisample, SetSmoothWindow), else into an offscreen
 // framebuffer the size of the engine's screen: every enabled camera without a target texture, in depth order,
 // then the root canvases. A raw image showing a camera's target (a live 3D view) has that camera drawn when
 // the image is reached: straight into the frame when the image covers exactly the target's pixels, else into
@@ -77,6 +78,11 @@ public:
     void SetMultisample(int samples);
     // The samples the offscreen frame has (or will have), after any fallback of the driver.
     int OffscreenSamples() const;
+    // Whether frames for the window are drawn multisampled too: offscreen, then resolved into the
+    // window as they are presented, instead of straight into its back buffer. On by default except
+    // on a software rasteriser (llvmpipe and the like), where it would cost most of the frame rate.
+    void SetSmoothWindow(bool on);
+    bool SmoothWindow() const;
     // The next frame is drawn even if it would look like the last one.
     void Invalidate();
     // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.
