@@ -102,9 +102,10 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawn_share"] =
             frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.SetLabel(std::to_string(renderer.OffscreenSamples()) + "x, " +
-                       (renderer.Stats().framesIntoWindow > 0 ? "into the window" : "resolved into the window") +
-                       " | " + render::GlRenderer::ContextDescription());
+        state.SetLabel(
+            std::to_string(renderer.OffscreenSamples()) + "x, " +
+            (renderer.Stats().framesIntoWindow > 0 ? "into the window" : "resolved into the window") + " | " +
+            render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
     std::error_code ec;

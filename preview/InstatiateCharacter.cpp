@@ -46,7 +46,8 @@ void InstatiateCharacter::Scale(Vector3 delta) {
     Vector3 scale = t->localScale() - (delta * _scaleKoff) / 1500.0f;
     for (int axis = 0; axis < 3; ++axis) {
         float found = _foundScale[axis];
-        float low = std::min(found * _minScale, found * _maxScale), high = std::max(found * _minScale, found * _maxScale);
+        float low = std::min(found * _minScale, found * _maxScale),
+              high = std::max(found * _minScale, found * _maxScale);
         scale[axis] = std::clamp(scale[axis], low, high);
     }
     t->SetLocalScale(scale);

@@ -64,9 +64,10 @@ TEST(ModelInHand, ADragOnTheAnimationListScrollsItAndLeavesTheCharacter) {
     EXPECT_NEAR(p.Turn(), turn, 1e-3) << "the list's drag is not the character's";
 
     // The same drag beside the interface still turns it.
-    Vector2 screen(static_cast<float>(p.engine().app().screenWidth), static_cast<float>(p.engine().app().screenHeight));
-    p.Drag(screen * 0.5f, -420, 0, 12);
-    EXPECT_GT(std::fabs(p.Turn() - turn), 90);
+    Vector2 screen(static_cast<float>(p.engine().app().screenWidth),
+                   static_cast<float>(p.engine().app().screenHeight));
+    p.Drag(screen * 0.5f, -200, 0, 12);
+    EXPECT_NEAR(std::fabs(p.Turn() - turn), 100, 0.5);
 }
 
 TEST(ModelInHand, SixtyWheelNotchesEitherWayKeepItUprightAndInsideTheView) {

@@ -21,8 +21,8 @@ Color32 FrontTexel(int x, int y) {
 }
 
 bool IsFrontTexel(Color32 c) {
-    return c.a == 255 && c.b == 200 && c.r >= 30 && (c.r - 30) % 25 == 0 && (c.r - 30) / 25 < 8 && c.g >= 30 &&
-           (c.g - 30) % 25 == 0 && (c.g - 30) / 25 < 8;
+    return c.a == 255 && c.b == 200 && c.r >= 30 && (c.r - 30) % 25 == 0 && (c.r - 30) / 25 < 8 &&
+           c.g >= 30 && (c.g - 30) % 25 == 0 && (c.g - 30) / 25 < 8;
 }
 
 class SmoothEdges : public GlTest {
