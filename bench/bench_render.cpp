@@ -9,6 +9,8 @@
 //   PreviewSamples the preview with the samples a pixel gets as the third argument, the window's
 //                  frames included: 1 draws them straight into the window, 4 draws them
 //                  multisampled offscreen and resolves them into the window.
+//   SavedPicture   the preview's saved picture (PictureSaver's render of the view at twice the
+//                  screen size, read back), with the samples a pixel gets as the third argument.
 // The other cases run with the app's own settings.
 // Run it under `taskset -c 0,1` for the two-core figure. The label names the GL renderer.
 #include "bench/AppScripts.h"
@@ -17,7 +19,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/scene3d/Camera.h"
 #include "platform/window/GlWindow.h"
+#include "preview/PictureSaver.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 
@@ -32,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Screen { kPreview, kPreviewViaTarget, kMenu };
+enum Screen { kPreview, kPreviewViaTarget, kMenu, kPicture };
 
 // `samples` -1: the app's own multisampling.
 void Frames(benchmark::State& state, Screen screen, int samples = -1) {
@@ -91,6 +95,17 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
             engine.Step(1.0 / 60);
         glFinish();
         long long drawn = renderer.Stats().framesDrawn;
+        if (screen == kPicture) {
+            engine::Camera* camera = engine::Camera::main();
+            for (auto _ : state)
+                benchmark::DoNotOptimize(PictureSaver::RenderView(*camera, 2 * width, 2 * height));
+            state.SetLabel(std::to_string(renderer.OffscreenSamples()) + "x | " +
+                           render::GlRenderer::ContextDescription());
+            engine.SetRenderer(nullptr);
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            return;
+        }
         for (auto _ : state) {
             if (screen == kMenu) renderer.Invalidate();
             engine.Step(1.0 / 60);
@@ -102,10 +117,10 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawn_share"] =
             frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.SetLabel(
-            std::to_string(renderer.OffscreenSamples()) + "x, " +
-            (renderer.Stats().framesIntoWindow > 0 ? "into the window" : "resolved into the window") + " | " +
-            render::GlRenderer::ContextDescription());
+        state.SetLabel((renderer.Stats().framesIntoWindow > 0
+                            ? std::string("1x into the window")
+                            : std::to_string(renderer.OffscreenSamples()) + "x resolved into the window") +
+                       " | " + render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
     std::error_code ec;
@@ -124,6 +139,9 @@ void Menu(benchmark::State& state) {
 void PreviewSamples(benchmark::State& state) {
     Frames(state, kPreview, static_cast<int>(state.range(2)));
 }
+void SavedPicture(benchmark::State& state) {
+    Frames(state, kPicture, static_cast<int>(state.range(2)));
+}
 
 BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewViaTarget)
@@ -132,6 +150,11 @@ BENCHMARK(PreviewViaTarget)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Menu)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SavedPicture)
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(PreviewSamples)
     ->Args({540, 960, 1})
     ->Args({540, 960, 4})
