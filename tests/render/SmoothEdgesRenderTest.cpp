@@ -7,7 +7,8 @@
 #include "scenes/templates/PlayerModel.h"
 #include "tests/render/GlTestSupport.h"
 
-#include <set>
+#include <epoxy/gl.h>
+#include <vector>
 
 using namespace engine;
 
@@ -142,6 +143,37 @@ TEST_F(SmoothEdges, TheScreenAndItsCaptureShowTheResolvedFrame) {
     Texture2D read(kSize, kSize);
     read.ReadPixels(Rect{0, 0, float(kSize), float(kSize)}, 0, 0);
     EXPECT_EQ(read.GetPixels32(), smooth->GetPixels32());
+}
+
+// A window of the screen's size, with window frames multisampled as on a hardware driver: they
+// are drawn offscreen and the window gets the resolved frame when it is shown.
+class SmoothWindow : public SmoothEdges {
+protected:
+    SmoothWindow() { windowSize = kSize; }
+};
+
+TEST_F(SmoothWindow, GetsTheResolvedFrameWhenShown) {
+    if (renderer->OffscreenSamples() < 2) GTEST_SKIP() << "this driver offers no multisampling";
+    renderer->SetSmoothWindow(true);
+    window->SyncScreenSize(*engine, renderer.get());
+    Frame();
+    EXPECT_EQ(renderer->Stats().framesIntoWindow, 0) << "not straight into the single-sampled window";
+    auto shot = renderer->CaptureScreen();
+    renderer->PresentTo(kSize, kSize);
+    std::vector<Color32> shown(size_t(kSize) * kSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    EXPECT_EQ(shown, shot->GetPixels32());
+    int blended = 0;
+    for (Color32 p : shown)
+        if (!(p.r == 0 && p.g == 0 && p.b == 0) && !IsFrontTexel(p) && !(p == kGrey)) ++blended;
+    EXPECT_GT(blended, 100) << "smoothed edges in the window";
+
+    // Single-sampled window frames go straight into it again.
+    renderer->SetSmoothWindow(false);
+    Frame();
+    EXPECT_EQ(renderer->Stats().framesIntoWindow, 1);
 }
 
 } // namespace
