@@ -104,8 +104,8 @@ struct GlRenderer::Impl {
         return true;
     }
     // Frames go into the window's back buffer while it has the engine's screen size: no
-    // screen-sized framebuffer to clear and copy to the window each frame.
-    // Multisampled frames are drawn offscreen and resolved into the window as they are shown.
+    // screen-sized framebuffer to clear and copy to the window each frame. Multisampled window
+    // frames are drawn offscreen instead and reach the window resolved when they are shown.
     bool Direct() const {
         return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
                windowHeight == std::max(1, engine::Screen::Height()) && !(smoothWindow && FrameSamples() > 1);

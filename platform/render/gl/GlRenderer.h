@@ -39,7 +39,9 @@ struct GlStats {
 // that drawn once more offscreen to be read. A frame whose scene would draw the same picture as the last one
 // (FrameSignature) is not drawn at all.
 //
-// Colours are straight (not premultiplied) alpha everywhere; the screen stays opaque.
+// Colours are straight (not premultiplied) alpha everywhere, except in a camera's target cleared to
+// clear, which holds alpha-weighted colours (blended and smoothed pixels drawn over nothing) and is
+// laid on the interface accordingly; the screen stays opaque.
 class GlRenderer : public Renderer {
 public:
     GlRenderer();
