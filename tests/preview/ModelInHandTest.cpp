@@ -62,6 +62,14 @@ TEST(ModelInHand, ADragOnTheAnimationListScrollsItAndLeavesTheCharacter) {
     p.Frames(10);
     EXPECT_NE(list->content()->anchoredPosition(), content) << "the drag reached the list";
     EXPECT_NEAR(p.Turn(), turn, 1e-3) << "the list's drag is not the character's";
+    // Nor is a pinch (or the twist of a right-drag) that lands on the list.
+    Vector2 onList = p.Centre("PreviewCanvas/AnimationsPanel/List");
+    Vector3 scale = p.Player()->transform()->localScale();
+    std::ostringstream pinch;
+    pinch << "pinch " << onList.x << " " << onList.y << " 100 300 8\nframes 2\n";
+    p.Run(pinch.str());
+    EXPECT_EQ(p.Player()->transform()->localScale(), scale);
+    EXPECT_NEAR(p.Turn(), turn, 1e-3);
 
     // The same drag beside the interface still turns it.
     Vector2 screen(static_cast<float>(p.engine().app().screenWidth),
