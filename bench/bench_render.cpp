@@ -5,7 +5,13 @@
 //   Preview        the preview with the character walking;
 //   PreviewViaTarget the same drawn the way frames were drawn before: every 3D view into its
 //                  target and laid on a frame of its own, which is then copied to the window;
-//   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all).
+//   Menu           the menu, drawn anew every frame (a still menu is otherwise not drawn at all);
+//   PreviewSamples the preview with the samples a pixel gets as the third argument, the window's
+//                  frames included: 1 draws them straight into the window, 4 draws them
+//                  multisampled offscreen and resolves them into the window.
+//   SavedPicture   the preview's saved picture (PictureSaver's render of the view at twice the
+//                  screen size, read back), with the samples a pixel gets as the third argument.
+// The other cases run with the app's own settings.
 // Run it under `taskset -c 0,1` for the two-core figure. The label names the GL renderer.
 #include "bench/AppScripts.h"
 #include "platform/engine/Application.h"
@@ -13,7 +19,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/scene3d/Camera.h"
 #include "platform/window/GlWindow.h"
+#include "preview/PictureSaver.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 
@@ -22,14 +30,16 @@
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum Screen { kPreview, kPreviewViaTarget, kMenu };
+enum Screen { kPreview, kPreviewViaTarget, kMenu, kPicture };
 
-void Frames(benchmark::State& state, Screen screen) {
+// `samples` -1: the app's own multisampling.
+void Frames(benchmark::State& state, Screen screen, int samples = -1) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     char pattern[] = "/tmp/skinshelf-bench-render-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -47,6 +57,10 @@ void Frames(benchmark::State& state, Screen screen) {
             return;
         }
         render::GlRenderer renderer;
+        if (samples >= 0) {
+            renderer.SetMultisample(samples);
+            renderer.SetSmoothWindow(true);
+        }
         engine::Engine engine;
         engine.SetRenderer(&renderer);
         AppOptions options;
@@ -81,6 +95,17 @@ void Frames(benchmark::State& state, Screen screen) {
             engine.Step(1.0 / 60);
         glFinish();
         long long drawn = renderer.Stats().framesDrawn;
+        if (screen == kPicture) {
+            engine::Camera* camera = engine::Camera::main();
+            for (auto _ : state)
+                benchmark::DoNotOptimize(PictureSaver::RenderView(*camera, 2 * width, 2 * height));
+            state.SetLabel(std::to_string(renderer.OffscreenSamples()) + "x | " +
+                           render::GlRenderer::ContextDescription());
+            engine.SetRenderer(nullptr);
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            return;
+        }
         for (auto _ : state) {
             if (screen == kMenu) renderer.Invalidate();
             engine.Step(1.0 / 60);
@@ -92,7 +117,10 @@ void Frames(benchmark::State& state, Screen screen) {
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawn_share"] =
             frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.SetLabel(render::GlRenderer::ContextDescription());
+        state.SetLabel((renderer.Stats().framesIntoWindow > 0
+                            ? std::string("1x into the window")
+                            : std::to_string(renderer.OffscreenSamples()) + "x resolved into the window") +
+                       " | " + render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
     std::error_code ec;
@@ -108,6 +136,12 @@ void PreviewViaTarget(benchmark::State& state) {
 void Menu(benchmark::State& state) {
     Frames(state, kMenu);
 }
+void PreviewSamples(benchmark::State& state) {
+    Frames(state, kPreview, static_cast<int>(state.range(2)));
+}
+void SavedPicture(benchmark::State& state) {
+    Frames(state, kPicture, static_cast<int>(state.range(2)));
+}
 
 BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewViaTarget)
@@ -116,6 +150,18 @@ BENCHMARK(PreviewViaTarget)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Menu)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SavedPicture)
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(PreviewSamples)
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 4})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

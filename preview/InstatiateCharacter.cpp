@@ -1,8 +1,9 @@
 #include "preview/InstatiateCharacter.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "preview/TouchDetector.h"
+
+#include <algorithm>
 
 using engine::Vector3;
 
@@ -31,22 +32,33 @@ void InstatiateCharacter::Start() {
 
 void InstatiateCharacter::Update() {
     if (_character) return;
-    if (engine::GameObject* player = engine::FindWithTag("Player")) _character = player;
+    if (engine::GameObject* player = engine::FindWithTag("Player")) {
+        _character = player;
+        _foundScale = player->transform()->localScale();
+    }
 }
 
-// No limit: pinching long enough passes through zero to a mirrored character.
+// Held between _minScale and _maxScale times the size it was found at: unclamped, a long pinch (or
+// a few dozen wheel notches) shrank it to nothing and then on to a mirrored, upside-down model.
 void InstatiateCharacter::Scale(Vector3 delta) {
     if (!_character) return;
     engine::Transform* t = _character->transform();
-    t->SetLocalScale(t->localScale() - (delta * _scaleKoff) / 1500.0f);
+    Vector3 scale = t->localScale() - (delta * _scaleKoff) / 1500.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        float found = _foundScale[axis];
+        float low = std::min(found * _minScale, found * _maxScale),
+              high = std::max(found * _minScale, found * _maxScale);
+        scale[axis] = std::clamp(scale[axis], low, high);
+    }
+    t->SetLocalScale(scale);
 }
 
 void InstatiateCharacter::Move(float deltaX, float deltaZ) {
     if (!_character) return;
     engine::Transform* t = _character->transform();
-    float dt = engine::Time::DeltaTime();
-    t->SetPosition(t->position() - t->right() * (dt * deltaX * _speed) / 1000.0f -
-                   t->forward() * (dt * deltaZ * _speed) / 1000.0f);
+    // Per pixel moved, whatever the frame rate: the same drag goes as far on a slow machine.
+    t->SetPosition(t->position() - t->right() * (deltaX * _speed) / 1000.0f -
+                   t->forward() * (deltaZ * _speed) / 1000.0f);
 }
 
 void InstatiateCharacter::Rotate(float deltaX, float /*deltaZ*/) {
@@ -55,6 +67,7 @@ void InstatiateCharacter::Rotate(float deltaX, float /*deltaZ*/) {
 
 void InstatiateCharacter::Rotate(float deltaX) {
     if (!_character) return;
-    float degrees = -(_rotateSpeed * engine::Time::DeltaTime() * deltaX);
+    // Per pixel (or twist degree), whatever the frame rate.
+    float degrees = -(_rotateSpeed * deltaX);
     _character->transform()->Rotate(Vector3(0, 1, 0), degrees, engine::Space::Self);
 }

@@ -18,12 +18,15 @@ public:
     // The character, found at run time. Held through its object (a transform is not an engine
     // object), so a destroyed character reads as missing and is looked up again.
     engine::Ref<engine::GameObject> _character;
-    // Drag-to-move rate.
+    // Drag-to-move rate: thousandths of a unit per pixel of drag.
     float _speed = 0;
-    // Turn rate: degrees per pixel of drag per second of frame time.
+    // Turn rate: degrees per pixel of drag (and per unit of twist amount).
     float _rotateSpeed = 1;
     // Pinch-to-scale rate.
     float _scaleKoff = 1;
+    // The pinch keeps the character between these multiples of the scale it was found at.
+    float _minScale = 0.25f;
+    float _maxScale = 4.0f;
     // A one-finger drag moves the character (true) or turns it (false).
     bool _needMove = true;
     // A two-finger twist turns the character (true) or does nothing (false).
@@ -36,4 +39,7 @@ public:
     void Move(float deltaX, float deltaZ);
     void Rotate(float deltaX, float deltaZ);
     void Rotate(float deltaX);
+
+private:
+    engine::Vector3 _foundScale{1, 1, 1};
 };

@@ -1,6 +1,7 @@
 #include "preview/TouchDetector.h"
 
 #include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,22 @@ using engine::Vector2;
 using engine::Vector3;
 
 void TouchDetector::Update() {
-    if (_iCan) TouchDetect();
+    bool interfaceTouch = InterfaceHoldsATouch();
+    if (_iCan && !interfaceTouch) TouchDetect();
+}
+
+bool TouchDetector::InterfaceHoldsATouch() {
+    std::set<int> present;
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    for (const Touch& touch : Input::Touches()) {
+        present.insert(touch.fingerId);
+        if (touch.phase == TouchPhase::Began) {
+            _onInterface.erase(touch.fingerId);
+            if (events && events->Raycast(touch.position)) _onInterface.insert(touch.fingerId);
+        }
+    }
+    std::erase_if(_onInterface, [&present](int id) { return !present.count(id); });
+    return !_onInterface.empty();
 }
 
 void TouchDetector::TouchDetect() {

@@ -3,11 +3,16 @@
 #include "platform/engine/Math.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 // Turns the frame's raw touches into three gesture amounts, once per frame: a pinch (two fingers
 // closing or spreading), a one-finger drag and a two-finger twist. It does not know what the
 // gestures do; subscribers decide. One per scene in which the character is handled by touch.
+//
+// A finger that went down on the interface (the animation list scrolled, a panel pressed) belongs
+// to the interface: while it is on the screen no gesture is delivered, so scrolling a list never
+// turns or scales the character.
 class TouchDetector : public engine::Component {
     SKINSHELF_COMPONENT(TouchDetector)
 public:
@@ -43,7 +48,12 @@ public:
     float TwistAmount(float previousAngle, float currentAngle) const;
 
 private:
+    // Notes the fingers landing on the interface this frame and forgets lifted ones; true while
+    // one of them is on the screen.
+    bool InterfaceHoldsATouch();
     void CalculateScale();
     void CalculateMove();
     void CalculateRotate();
+
+    std::set<int> _onInterface;
 };

@@ -341,11 +341,14 @@ void BuildSkinPreviewScene() {
     GameObject* logic = GameObject::Create("PreviewLogic");
     logic->AddComponent<SetSkinToModel>();
     logic->AddComponent<TouchDetector>();
-    // A drag turns the character (half a degree per pixel at 60 frames a second), a pinch scales
-    // it (300 pixels of spreading add 0.3), a twist turns it.
+    // A drag turns the character (half a degree per pixel, at any frame rate), a pinch scales it
+    // (300 pixels of spreading add 0.3) between a quarter of its size and 1.4 times (its hat
+    // then still below the top of the view), a twist turns it.
     auto* handling = logic->AddComponent<InstatiateCharacter>();
-    handling->_speed = 600;
-    handling->_rotateSpeed = 30;
+    handling->_speed = 10;
+    handling->_rotateSpeed = 0.5f;
+    handling->_minScale = 0.25f;
+    handling->_maxScale = 1.4f;
     handling->_scaleKoff = 1.5f;
     handling->_needMove = false;
     handling->_needToRotate = true;

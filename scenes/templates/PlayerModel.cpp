@@ -239,7 +239,47 @@ bool TransparentBlock(const Texture2D& skin, int x0, int x1, int yTop0, int yTop
     return true;
 }
 
+// The pixels of a block in skin units (64 wide, rows from the top), scaled to the texture.
+template <class Visit>
+bool EveryPixel(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1, Visit visit) {
+    float sx = skin.width() / 64.0f, sy = skin.height() / 64.0f;
+    int px0 = static_cast<int>(std::floor(x0 * sx)), px1 = static_cast<int>(std::floor(x1 * sx));
+    int py0 = static_cast<int>(std::floor(yTop0 * sy)), py1 = static_cast<int>(std::floor(yTop1 * sy));
+    if (px1 <= px0 || py1 <= py0) return false;
+    for (int yTop = py0; yTop < py1; ++yTop)
+        for (int x = px0; x < px1; ++x)
+            if (!visit(engine::ToColor32(skin.GetPixel(x, skin.height() - 1 - yTop)))) return false;
+    return true;
+}
+
+// The texels a slim net leaves unused, on both arms: beyond the top and bottom faces, and the
+// last two columns of the arm's row of side faces.
+struct Block {
+    int x0, x1, yTop0, yTop1;
+};
+constexpr Block kSlimFiller[] = {{50, 52, 16, 20}, {54, 56, 20, 32}, {42, 44, 48, 52}, {46, 48, 52, 64}};
+
+// Painters that fill the unused texels of a slim skin do so in opaque black or white.
+bool FilledLikeSlim(const Texture2D& skin) {
+    for (engine::Color32 fill : {engine::Color32{0, 0, 0, 255}, engine::Color32{255, 255, 255, 255}}) {
+        bool all = true;
+        for (const Block& b : kSlimFiller)
+            all = all && EveryPixel(skin, b.x0, b.x1, b.yTop0, b.yTop1, [fill](engine::Color32 c) {
+                      return c.r == fill.r && c.g == fill.g && c.b == fill.b && c.a == 255;
+                  });
+        if (all) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool LegacyHatIsOpaque(const Texture2D* skin) {
+    if (!skin || skin->width() <= 0 || skin->width() != 2 * skin->height()) return false;
+    // The hat's net, rows from the top in a 64 x 32 picture: 32..63 across, 0..15 down. The block
+    // helper counts rows of a 64-high net, so they are doubled here.
+    return EveryPixel(*skin, 32, 64, 0, 32, [](engine::Color32 c) { return c.a == 255; });
+}
 
 Vector3 PlayerPartPivot(const std::string& part) {
     const PartDef* def = FindPart(part);
@@ -254,7 +294,8 @@ const char* PlayerOverlayName(const std::string& part) {
 SkinLayout DetectSkinLayout(const Texture2D* skin) {
     if (!skin || skin->width() <= 0 || skin->height() <= 0) return SkinLayout::Classic;
     if (skin->width() == 2 * skin->height()) return SkinLayout::Legacy;
-    return TransparentBlock(*skin, 54, 56, 20, 32) ? SkinLayout::Slim : SkinLayout::Classic;
+    if (TransparentBlock(*skin, 54, 56, 20, 32) || FilledLikeSlim(*skin)) return SkinLayout::Slim;
+    return SkinLayout::Classic;
 }
 
 void ApplySkinLayout(GameObject& model, SkinLayout layout, unsigned outerParts) {
@@ -330,10 +371,13 @@ void PlayerSkinLayout::Rebuild(const Texture2D* skin) {
     // The chosen arm model wins over the detection, except for the old net, which has one arm.
     if (layout != SkinLayout::Legacy && _arms != ArmModel::Auto)
         layout = _arms == ArmModel::Slim ? SkinLayout::Slim : SkinLayout::Classic;
-    if (layout == _layout && _outerParts == _builtOuterParts) return;
+    // An old net whose hat is opaque all over would box the head in: the game leaves such a hat off.
+    unsigned parts = _outerParts;
+    if (layout == SkinLayout::Legacy && LegacyHatIsOpaque(skin)) parts &= ~PlayerOuterPartBit("Head");
+    if (layout == _layout && parts == _builtOuterParts) return;
     _layout = layout;
-    _builtOuterParts = _outerParts;
-    ApplySkinLayout(*gameObject(), layout, _outerParts);
+    _builtOuterParts = parts;
+    ApplySkinLayout(*gameObject(), layout, parts);
 }
 
 void PlayerSkinLayout::SetArmModel(ArmModel arms) {

@@ -39,8 +39,14 @@ const char* PlayerOverlayName(const std::string& part);
 
 // Legacy when the texture is twice as wide as high; otherwise Slim when the fourth pixel column of
 // the right arm (skin pixels x 54..55, y 20..31 counted from the top, scaled to the texture's
-// size) is fully transparent; Classic otherwise and without a texture.
+// size) is fully transparent, or when every texel a slim net leaves unused on both arms (that
+// column, x 50..51 on rows 16..19, and their left-arm twins x 46..47 on rows 52..63 and x 42..43 on
+// rows 48..51) is one opaque colour, black or white, as skin painters fill them; Classic otherwise
+// and without a texture.
 SkinLayout DetectSkinLayout(const engine::Texture2D* skin);
+// Whether a 64 x 32 skin's hat (x 32..63, y 0..15 from the top) is opaque all over; the model then
+// leaves the hat off, as the game does, instead of drawing a box around the head.
+bool LegacyHatIsOpaque(const engine::Texture2D* skin);
 
 // Builds the model under `parent` (an Animator playing PlayerAnimatorController when `animated`).
 engine::GameObject* BuildPlayerModel(engine::Transform* parent, bool animated = true);

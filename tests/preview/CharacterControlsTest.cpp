@@ -58,8 +58,8 @@ TEST(InstatiateCharacter, FormulasScaleMoveAndTurnTheCharacter) {
     ASSERT_EQ(s.handling->_character.Get(), s.character);
     engine::Transform* t = s.character->transform();
 
-    // Closing the fingers by 15 pixels with rate 1 takes 0.01 off every axis; nothing stops it
-    // passing through zero.
+    // Closing the fingers by 15 pixels with rate 1 takes 0.01 off every axis, within a quarter
+    // and four times the scale the character was found at (the defaults): never through zero.
     s.handling->_scaleKoff = 1;
     s.handling->Scale({15, 15, 15});
     EXPECT_NEAR(t->localScale().x, 0.99f, 1e-6);
@@ -67,10 +67,15 @@ TEST(InstatiateCharacter, FormulasScaleMoveAndTurnTheCharacter) {
     s.handling->Scale({-15, -15, -15});
     EXPECT_NEAR(t->localScale().y, 1.01f, 1e-6);
     s.handling->Scale({1515, 1515, 1515});
-    EXPECT_LT(t->localScale().z, 0);
+    EXPECT_EQ(t->localScale(), Vector3(0.25f, 0.25f, 0.25f));
+    s.handling->Scale({-1e6f, -1e6f, -1e6f});
+    EXPECT_EQ(t->localScale(), Vector3(4, 4, 4));
+    s.handling->Scale({-1e6f, -1e6f, -1e6f});
+    EXPECT_EQ(t->localScale(), Vector3(4, 4, 4)) << "held at the top, not wrapped";
+    t->SetLocalScale({1, 1, 1});
 
-    // position -= right * dt * dx * speed / 1000 + forward * dt * dz * speed / 1000 (dt = 1/64).
-    s.handling->_speed = 1000;
+    // position -= right * dx * speed / 1000 + forward * dz * speed / 1000, whatever the frame time.
+    s.handling->_speed = 1000.0f / 64;
     Vector3 before = t->position();
     s.handling->Move(64, 0);
     EXPECT_NEAR(glm::length(t->position() - before), 1.0f, 1e-5);
@@ -87,9 +92,9 @@ TEST(InstatiateCharacter, FormulasScaleMoveAndTurnTheCharacter) {
     s.handling->Move(500, 500);
     EXPECT_EQ(t->position(), still);
 
-    // -(rate * dt * dx) degrees about the character's own up axis; the front comes round to the
+    // -(rate * dx) degrees about the character's own up axis; the front comes round to the
     // viewer's right on a drag to the right. The two-argument form ignores the vertical delta.
-    s.handling->_rotateSpeed = 30;
+    s.handling->_rotateSpeed = 30.0f / 64;
     Vector3 front = t->forward();
     EXPECT_LT(glm::dot(front, s.viewer->transform()->forward()), -0.999f) << "it starts facing the viewer";
     s.handling->Rotate(64);

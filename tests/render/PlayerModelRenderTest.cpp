@@ -213,6 +213,8 @@ TEST_F(PlayerModelInWindow, AFrameInTheWindowLooksAsOneDrawnOffscreenAndCanBeRea
     MakeRect(canvas, 20, 20, 40, 160, "Button")->AddComponent<Image>()->SetColor({1, 1, 1, 0.5f});
     Color32 photo{};
     GameObject::Create("Photo")->AddComponent<EndOfFrameCapture>()->out = &photo;
+    // Single-sampled frames go straight into the window; offscreen they are single-sampled too.
+    renderer->SetMultisample(1);
     window->SyncScreenSize(*engine, renderer.get());
 
     Frame();

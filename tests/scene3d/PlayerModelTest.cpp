@@ -170,11 +170,32 @@ TEST_F(PlayerFixture, EveryFaceWindsClockwiseSeenFromOutside) {
     }
 }
 
-TEST(SkinLayoutDetection, ReadsSizeAndTheRightArmsFourthColumn) {
+// A skin whose texels unused by the slim net (both arms) are filled with `fill`, `scale` times 64.
+std::shared_ptr<Texture2D> FilledSlim(Color fill, int scale = 1) {
+    auto skin = Skin(64 * scale, 64 * scale);
+    const int blocks[][4] = {{50, 52, 16, 20}, {54, 56, 20, 32}, {42, 44, 48, 52}, {46, 48, 52, 64}};
+    for (const auto& b : blocks)
+        for (int yTop = b[2] * scale; yTop < b[3] * scale; ++yTop)
+            for (int x = b[0] * scale; x < b[1] * scale; ++x)
+                skin->SetPixel(x, skin->height() - 1 - yTop, fill);
+    skin->Apply();
+    return skin;
+}
+
+TEST(SkinLayoutDetection, ReadsSizeTheRightArmsFourthColumnAndFilledArms) {
     TestEngine t;
     auto partlySlim = Skin(64, 64, true);
     partlySlim->SetPixel(55, 64 - 1 - 31, Color{1, 0, 0, 1});
     auto noAlpha = std::make_shared<Texture2D>(64, 64, TextureFormat::RGB24);
+    noAlpha->SetPixels(std::vector<Color>(64 * 64, Color{0.5f, 0.4f, 0.3f, 1}));
+    auto blackNoAlpha = std::make_shared<Texture2D>(64, 64, TextureFormat::RGB24);
+    blackNoAlpha->SetPixels(std::vector<Color>(64 * 64, Color{0, 0, 0, 1}));
+    auto blackButOne = FilledSlim(Color{0, 0, 0, 1});
+    blackButOne->SetPixel(47, 64 - 1 - 60, Color{0.5f, 0.4f, 0.3f, 1}); // one texel of the left arm
+    auto mixedFill = FilledSlim(Color{0, 0, 0, 1});
+    for (int yTop = 16; yTop < 20; ++yTop)
+        mixedFill->SetPixel(50, 64 - 1 - yTop, Color{1, 1, 1, 1});
+    auto greyFill = FilledSlim(Color{0.5f, 0.5f, 0.5f, 1});
     struct Case {
         const char* name;
         std::shared_ptr<Texture2D> skin;
@@ -188,6 +209,13 @@ TEST(SkinLayoutDetection, ReadsSizeAndTheRightArmsFourthColumn) {
         {"classic 128 x 128", Skin(128, 128), SkinLayout::Classic},
         {"slim 128 x 128", Skin(128, 128, true), SkinLayout::Slim},
         {"without alpha", noAlpha, SkinLayout::Classic},
+        {"filler black", FilledSlim(Color{0, 0, 0, 1}), SkinLayout::Slim},
+        {"filler white", FilledSlim(Color{1, 1, 1, 1}), SkinLayout::Slim},
+        {"filler black 128 x 128", FilledSlim(Color{0, 0, 0, 1}, 2), SkinLayout::Slim},
+        {"black without alpha", blackNoAlpha, SkinLayout::Slim},
+        {"filler black but one texel", blackButOne, SkinLayout::Classic},
+        {"filler partly black, partly white", mixedFill, SkinLayout::Classic},
+        {"filler grey", greyFill, SkinLayout::Classic},
         {"no texture", nullptr, SkinLayout::Classic},
     };
     for (const Case& c : cases)
@@ -227,7 +255,10 @@ TEST_F(PlayerFixture, SlimSkinNarrowsTheArmsAndRemapsThem) {
 }
 
 TEST_F(PlayerFixture, LegacySkinMirrorsTheRightLimbsAndShowsOnlyTheHat) {
-    SetSkin(model, Skin(64, 32));
+    auto legacy = Skin(64, 32);
+    legacy->SetPixel(40, 31 - 3, Color::Clear()); // a hat with a hole, as hats are drawn
+    legacy->Apply();
+    SetSkin(model, legacy);
     t.Frames(1);
     EXPECT_EQ(model->GetComponent<scenes::PlayerSkinLayout>()->layout(), SkinLayout::Legacy);
 
@@ -251,6 +282,39 @@ TEST_F(PlayerFixture, LegacySkinMirrorsTheRightLimbsAndShowsOnlyTheHat) {
     t.Frames(1);
     for (Renderer* r : model->GetComponentsInChildren<Renderer>(true))
         EXPECT_TRUE(r->enabled());
+}
+
+// An old skin painted opaque all over its hat area would box the head in; the game leaves such a
+// hat off, and so does the model. One clear texel is enough for a real hat.
+TEST_F(PlayerFixture, LegacySkinWithAnOpaqueHatAreaLeavesTheHatOff) {
+    auto holed = Skin(64, 32);
+    holed->SetPixel(63, 31 - 15, Color::Clear()); // the hat area's last texel
+    holed->Apply();
+    auto outsideHat = Skin(64, 32);
+    outsideHat->SetPixel(31, 31 - 15, Color::Clear()); // beside it: the head's own net
+    outsideHat->Apply();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture2D> skin;
+        bool hatShows;
+    } cases[] = {
+        {"opaque all over", Skin(64, 32), false},
+        {"opaque all over, 128 x 64", Skin(128, 64), false},
+        {"one clear texel in the hat", holed, true},
+        {"clear only outside the hat", outsideHat, false},
+    };
+    Renderer* hat = model->transform()->Find("Head/Hat")->gameObject()->GetComponent<MeshRenderer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scenes::LegacyHatIsOpaque(c.skin.get()), !c.hatShows);
+        SetSkin(model, c.skin);
+        t.Frames(1);
+        EXPECT_EQ(hat->enabled(), c.hatShows);
+        SetSkin(model, Skin(64, 64));
+        t.Frames(1);
+        EXPECT_TRUE(hat->enabled()) << "a modern skin wears its hat";
+    }
+    EXPECT_FALSE(scenes::LegacyHatIsOpaque(Skin(64, 64).get())) << "only the old net";
 }
 
 TEST_F(PlayerFixture, LayoutFollowsTheSameTextureWhenItChangesSize) {

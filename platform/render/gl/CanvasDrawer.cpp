@@ -190,7 +190,8 @@ bool CanvasDrawer::Visible(const Matrix4x4& m, const Rect& local, const Command&
     return x1 > bounds.xMin() && x0 < bounds.xMax() && y1 > bounds.yMin() && y0 < bounds.yMax();
 }
 
-void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command, bool blend) {
+void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& command, bool blend,
+                            bool premultiplied) {
     Scissor scissor;
     if (command.clipped) {
         int x0 = static_cast<int>(std::floor(command.clip.xMin() + 0.5f));
@@ -199,7 +200,7 @@ void CanvasDrawer::SetState(unsigned texture, unsigned sampler, const Command& c
         int y1 = static_cast<int>(std::floor(command.clip.yMax() + 0.5f));
         scissor = {true, x0, y0, x1 - x0, y1 - y0};
     }
-    _batch.SetState(texture, sampler, scissor, blend);
+    _batch.SetState(texture, sampler, scissor, blend, premultiplied);
 }
 
 void CanvasDrawer::QuadLocal(const Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
@@ -356,8 +357,14 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
             if (drawn) return;
         }
         // A picture a camera drew on the GPU is shown from there; otherwise from its CPU pixels.
+        // Drawn over clear, its colours are weighted by their alpha already.
         const Framebuffer* framebuffer = _targets.Find(target);
         texture = framebuffer ? framebuffer->color : CpuTargetTexture(target);
+        SetState(texture, _samplers.For(point, true), command, true, true);
+        Color weighted{color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+        QuadLocal(m, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(),
+                  weighted);
+        return;
     }
     SetState(texture, _samplers.For(point, true), command);
     QuadLocal(m, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);

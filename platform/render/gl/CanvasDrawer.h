@@ -73,7 +73,8 @@ private:
     bool Visible(const engine::Matrix4x4& m, const engine::Rect& local, const Command& command) const;
     void QuadLocal(const engine::Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0,
                    float u1, float v1, const engine::Color& color);
-    void SetState(unsigned texture, unsigned sampler, const Command& command, bool blend = true);
+    void SetState(unsigned texture, unsigned sampler, const Command& command, bool blend = true,
+                  bool premultiplied = false);
     unsigned CpuTargetTexture(const engine::RenderTexture& target);
 
     TextureCache& _textures;

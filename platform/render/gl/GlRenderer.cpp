@@ -20,6 +20,7 @@
 #include <cstring>
 #include <epoxy/gl.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -33,6 +34,16 @@ void RequireContext() {
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
         throw GlError("the OpenGL renderer needs OpenGL 3.3 core, the context has " +
                       std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+}
+
+// Mesa's and other software rasterisers: there, multisampling the whole window costs about three
+// times the frame (measured at 1080 x 1920 on two cores), so window frames stay single-sampled.
+bool SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace
@@ -63,6 +74,11 @@ struct GlRenderer::Impl {
     bool drewDirect = false;
     bool redraw = true;
     bool directViews = true;
+    // Samples of the offscreen frame and targets (0: as many as OffscreenSamples() gives).
+    int samples = 0, screenSamples = 0;
+    // Frames for the window go through the multisampled frame too (resolved into the window)
+    // rather than straight into its single-sampled back buffer.
+    bool smoothWindow = !SoftwareRasteriser();
     long long frames = 0;
     long long skipped = 0;
     long long intoWindow = 0;
@@ -89,18 +105,25 @@ struct GlRenderer::Impl {
     // when it was (re)made.
     bool EnsureScreen() {
         int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
-        if (screen.fbo && screen.width == w && screen.height == h) return false;
-        screen.Ensure(w, h);
+        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == samples) return false;
+        screen.Ensure(w, h, samples);
+        screenSamples = samples;
         glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        screen.Resolve();
         return true;
     }
     // Frames go into the window's back buffer while it has the engine's screen size: no
-    // screen-sized framebuffer to clear and copy to the window each frame.
+    // screen-sized framebuffer to clear and copy to the window each frame. Multisampled window
+    // frames are drawn offscreen instead and reach the window resolved when they are shown.
     bool Direct() const {
         return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
-               windowHeight == std::max(1, engine::Screen::Height());
+               windowHeight == std::max(1, engine::Screen::Height()) && !(smoothWindow && FrameSamples() > 1);
+    }
+    int FrameSamples() const {
+        if (screen.fbo && screenSamples == samples) return screen.samples;
+        return samples > 0 ? std::min(samples, gl::OffscreenSamples()) : gl::OffscreenSamples();
     }
     void Draw(unsigned fbo, int w, int h);
     // Makes sure the frame can be read (the window's back buffer or the offscreen framebuffer
@@ -120,6 +143,7 @@ void GlRenderer::Impl::DrawTargetForRead(engine::RenderTexture& target) {
         gl::Framebuffer& fb = targets.Get(target, camera->targetTexture());
         glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
         scene.Draw(*camera, fb.width, fb.height, false);
+        fb.Resolve();
         staleTargets.insert(target.id());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -157,6 +181,7 @@ void GlRenderer::DrawFrame() {
     d.drewDirect = direct;
     ++d.frames;
     d.Draw(direct ? 0 : d.screen.fbo, w, h);
+    if (!direct) d.screen.Resolve();
     d.held = direct ? Impl::Held::Back : Impl::Held::Offscreen;
     if (direct) ++d.intoWindow;
 
@@ -189,11 +214,12 @@ void GlRenderer::Impl::BindFrameForRead() {
         // offscreen, once, for reading.
         EnsureScreen();
         Draw(screen.fbo, screen.width, screen.height);
+        screen.Resolve();
         held = Held::Offscreen;
     } else if (held == Held::Offscreen) {
         EnsureScreen();
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, held == Held::Back ? 0 : screen.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, held == Held::Back ? 0 : screen.resolved);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
 
@@ -235,6 +261,7 @@ bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool d
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
     for (engine::Camera* camera : cameras)
         scene.Draw(*camera, fb.width, fb.height, false);
+    fb.Resolve();
     staleTargets.insert(target.id());
     unreadTargets.erase(target.id());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
@@ -252,6 +279,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         gl::Framebuffer& fb = d.targets.Get(*target, own);
         glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
         d.scene.Draw(camera, fb.width, fb.height, false);
+        fb.Resolve();
         // The CPU copy is what ReadPixels and the null-compatible code paths read.
         fb.ReadRgba(0, 0, fb.width, fb.height, target->Pixels().data());
         d.staleTargets.erase(target->id());
@@ -261,6 +289,7 @@ void GlRenderer::RenderCamera(engine::Camera& camera) {
         d.BindFrameForRead();
         glBindFramebuffer(GL_FRAMEBUFFER, d.held == Impl::Held::Back ? 0 : d.screen.fbo);
         d.scene.Draw(camera, d.HeldWidth(), d.HeldHeight(), true);
+        if (d.held != Impl::Held::Back) d.screen.Resolve();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -365,7 +394,7 @@ void GlRenderer::PresentTo(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     bool same = width == d.screen.width && height == d.screen.height;
     glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
@@ -374,6 +403,26 @@ void GlRenderer::PresentTo(int width, int height) {
 
 void GlRenderer::SetDirectViews(bool on) {
     _impl->directViews = on;
+    _impl->redraw = true;
+}
+
+void GlRenderer::SetMultisample(int samples) {
+    Impl& d = *_impl;
+    d.samples = std::max(0, samples);
+    d.targets.SetSamples(d.samples);
+    d.redraw = true;
+}
+
+int GlRenderer::OffscreenSamples() const {
+    return _impl->FrameSamples();
+}
+
+bool GlRenderer::SmoothWindow() const {
+    return _impl->smoothWindow;
+}
+
+void GlRenderer::SetSmoothWindow(bool on) {
+    _impl->smoothWindow = on;
     _impl->redraw = true;
 }
 

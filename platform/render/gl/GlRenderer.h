@@ -27,7 +27,8 @@ struct GlStats {
 // GlWindow makes one, with a window or offscreen.
 //
 // A frame (DrawFrame, the engine's step 6) is drawn into the window's back buffer when the window
-// asked for that (DrawIntoWindow) and has the engine's screen size, else into an offscreen
+// asked for that (DrawIntoWindow), has the engine's screen size and the frame is not to be
+// multisampled (SetMultisample, SetSmoothWindow), else into an offscreen
 // framebuffer the size of the engine's screen: every enabled camera without a target texture, in depth order,
 // then the root canvases. A raw image showing a camera's target (a live 3D view) has that camera drawn when
 // the image is reached: straight into the frame when the image covers exactly the target's pixels, else into
@@ -38,7 +39,9 @@ struct GlStats {
 // that drawn once more offscreen to be read. A frame whose scene would draw the same picture as the last one
 // (FrameSignature) is not drawn at all.
 //
-// Colours are straight (not premultiplied) alpha everywhere; the screen stays opaque.
+// Colours are straight (not premultiplied) alpha everywhere, except in a camera's target cleared to
+// clear, which holds alpha-weighted colours (blended and smoothed pixels drawn over nothing) and is
+// laid on the interface accordingly; the screen stays opaque.
 class GlRenderer : public Renderer {
 public:
     GlRenderer();
@@ -71,6 +74,17 @@ public:
     // Whether live 3D views may be drawn straight into the frame (on by default); off, every view
     // is drawn into its target and laid on the frame, as benchmarks and tests compare.
     void SetDirectViews(bool on);
+    // Samples a pixel of the offscreen frame and of render targets gets from now on: 0 (the default)
+    // for 4 where the driver offers them, 1 for none. Multisampling smooths silhouette edges and
+    // leaves a face's texels exact; reads and screenshots see the resolved picture.
+    void SetMultisample(int samples);
+    // The samples the offscreen frame has (or will have), after any fallback of the driver.
+    int OffscreenSamples() const;
+    // Whether frames for the window are drawn multisampled too: offscreen, then resolved into the
+    // window as they are presented, instead of straight into its back buffer. On by default except
+    // on a software rasteriser (llvmpipe and the like), where it would cost most of the frame rate.
+    void SetSmoothWindow(bool on);
+    bool SmoothWindow() const;
     // The next frame is drawn even if it would look like the last one.
     void Invalidate();
     // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.

@@ -59,6 +59,7 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     _texture = _sampler = 0;
     _scissor = Scissor{};
     _blend = true;
+    _premultiplied = false;
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -73,13 +74,20 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
 }
 
-void UiBatch::SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend) {
-    if (texture == _texture && sampler == _sampler && scissor == _scissor && blend == _blend) return;
+void UiBatch::SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend,
+                       bool premultiplied) {
+    if (texture == _texture && sampler == _sampler && scissor == _scissor && blend == _blend &&
+        premultiplied == _premultiplied)
+        return;
     Flush();
     _texture = texture;
     _sampler = sampler;
     _scissor = scissor;
     _blend = blend;
+    if (premultiplied != _premultiplied)
+        glBlendFuncSeparate(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
+    _premultiplied = premultiplied;
 }
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {

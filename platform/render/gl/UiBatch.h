@@ -31,8 +31,12 @@ public:
 
     void Begin(int screenWidth, int screenHeight);
     // `blend`: false for what covers what lies below wholly (opaque colour and texture), which the
-    // software renderer then draws without reading the frame back.
-    void SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend = true);
+    // software renderer then draws without reading the frame back. `premultiplied`: the texture's
+    // colours are already weighted by their alpha (a picture drawn over clear, such as a camera's
+    // target, whose smoothed edges and half-clear texels would otherwise come out too dark); the
+    // vertex colour must then be premultiplied too.
+    void SetState(unsigned texture, unsigned sampler, const Scissor& scissor, bool blend = true,
+                  bool premultiplied = false);
     // Two triangles: a-b-c and a-c-d.
     void Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
     void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
@@ -50,6 +54,7 @@ private:
     std::vector<UiVertex> _vertices;
     unsigned _texture = 0, _sampler = 0;
     bool _blend = true;
+    bool _premultiplied = false;
     Scissor _scissor;
     int _screenWidth = 0, _screenHeight = 0;
     long long _drawCalls = 0;
