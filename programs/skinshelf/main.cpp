@@ -8,6 +8,7 @@
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/ManPage.h"
+#include "programs/skinshelf/PackCommand.h"
 #include "programs/skinshelf/PictureArguments.h"
 #ifdef SKINSHELF_HAS_WINDOW
 #include "platform/window/GlWindow.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         if (!check.problems.empty()) engine::Debug::LogWarning(check.problems);
     }
     try {
+        if (!options.exportPack.empty() || options.installPack) return RunPackCommand(options);
 #ifdef SKINSHELF_HAS_WINDOW
         if (!options.tourDir.empty()) return RunTour(options);
         if (!options.headless && OffscreenRequested(options)) {

@@ -77,6 +77,7 @@ void BuildMenuScene() {
     // Over everything, the consent included: its link opens the policy.
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
+    menu::AddSkinPackEntry(parts.sideMenu, menu::BuildSkinPackDialog(parts.overlayCanvas->transform()));
     menu::AddScreenManager(parts);
 }
 

@@ -1,0 +1,138 @@
+#include "export/PackExport.h"
+
+#include "app/LocalizationManager.h"
+#include "platform/assets/File.h"
+#include "platform/services/Permissions.h"
+#include "platform/services/StorageVolumes.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Replace(std::string& text, std::string_view marker, const std::string& value) {
+    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+}
+
+void RefuseEmpty(const PackGathering& gathered) {
+    if (!gathered.skins.empty()) return;
+    std::string message = "there is nothing to export: no favourites or own skins";
+    if (!gathered.problems.empty()) message += " that can be read (" + gathered.problems.front() + ")";
+    throw PackError("PackNothing", message);
+}
+
+PackOutcome Outcome(std::string_view name, const std::string& folder, const PackGathering& gathered,
+                    const PackIdentity& identity) {
+    PackOutcome o;
+    o.count = gathered.skins.size();
+    o.name = SkinPack::CleanName(name);
+    if (o.name.empty()) o.name = folder;
+    o.folder = folder;
+    o.revision = identity.revision;
+    o.leftOut = gathered.problems;
+    return o;
+}
+
+} // namespace
+
+PackOutcome PackExport::SaveMcpack(const std::string& file, std::string_view name, PackGathering gathered) {
+    RefuseEmpty(gathered);
+    std::string folder = SkinPack::FolderName(name);
+    PackOutcome o = Outcome(name, folder, gathered, {});
+    PackIdentity identity = SkinPack::NextIdentity(folder);
+    o.revision = identity.revision;
+    auto bytes = SkinPack::Mcpack(SkinPack::Files(o.name, gathered.skins, identity));
+    try {
+        engine::File::WriteAllBytes(file, bytes);
+    } catch (const std::exception& e) {
+        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what());
+    }
+    o.path = file;
+    return o;
+}
+
+std::string PackExport::StorageRoot() {
+    auto& volumes = services::StorageVolumes::Instance();
+    std::optional<std::string> emulated, card;
+    try {
+        for (const std::string& dir : volumes.GetExternalFilesDirs()) {
+            if (volumes.IsExternalStorageEmulated(dir))
+                emulated = dir;
+            else if (volumes.IsExternalStorageRemovable(dir))
+                card = dir;
+        }
+    } catch (const std::exception& e) {
+        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what());
+    }
+    std::string dir = card ? *card : emulated.value_or("");
+    auto marker = dir.find("/Android");
+    if (marker == std::string::npos) throw PackError("PackNoGame", "there is no storage volume to install into");
+    return dir.substr(0, marker);
+}
+
+PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
+    RefuseEmpty(gathered);
+    if (!services::Permissions::Instance().HasUserAuthorizedPermission(services::StorageVolumes::kWritePermission))
+        throw PackError("PackNoPermission",
+                        "writing into the game's folder is not allowed: the storage write permission is "
+                        "not granted");
+    const std::string root = StorageRoot();
+    const fs::path game = fs::path(root) / "games/com.mojang";
+    std::error_code ec;
+    // As for custom.png: without the game's folder the game is not there.
+    if (!fs::is_directory(game, ec))
+        throw PackError("PackNoGame", "the game's folder " + game.string() + " does not exist");
+
+    std::string folder = SkinPack::FolderName(name);
+    const fs::path target = fs::path(root + kPacksFolder) / folder;
+    fs::create_directories(target / "texts", ec);
+    if (ec)
+        throw PackError("PackWriteFailed", "the folder " + (target / "texts").string() + " cannot be made: " +
+                                                ec.message());
+    PackIdentity identity = SkinPack::NextIdentity(folder);
+    PackOutcome o = Outcome(name, folder, gathered, identity);
+    auto files = SkinPack::Files(o.name, gathered.skins, identity);
+    try {
+        for (const SkinPack::File& f : files)
+            services::StorageVolumes::Instance().WriteFile((target / f.path).string(), f.bytes);
+    } catch (const std::exception& e) {
+        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what());
+    }
+    // Pictures of skins an earlier export held and this one does not.
+    for (size_t n = gathered.skins.size() + 1;; ++n) {
+        fs::path stale = target / ("skin" + std::to_string(n) + ".png");
+        if (!fs::remove(stale, ec)) break;
+    }
+    o.path = target.string();
+    o.installed = true;
+    return o;
+}
+
+std::string PackExport::Report(const PackOutcome& outcome) {
+    std::string text = outcome.installed
+                           ? LocalizationManager::TextOr("PackInstalled",
+                                                         "{count} skins in the pack \"{name}\" — installed for the game")
+                           : LocalizationManager::TextOr("PackSaved",
+                                                         "{count} skins in the pack \"{name}\" — saved as {path}");
+    Replace(text, "{count}", std::to_string(outcome.count));
+    Replace(text, "{name}", outcome.name);
+    Replace(text, "{path}", outcome.path);
+    if (!outcome.leftOut.empty()) {
+        std::string more = LocalizationManager::TextOr("PackLeftOut", "{count} left out: {reason}");
+        Replace(more, "{count}", std::to_string(outcome.leftOut.size()));
+        Replace(more, "{reason}", outcome.leftOut.front());
+        text += "\n" + more;
+    }
+    return text;
+}
+
+std::string PackExport::Report(const PackError& error) {
+    std::string fallback = error.key == "PackNothing"        ? "There is nothing to put in the pack."
+                           : error.key == "PackNoPermission" ? "Allow storage access to install the pack."
+                           : error.key == "PackNoGame"       ? "The game's folder was not found."
+                                                             : "The pack could not be written.";
+    return LocalizationManager::TextOr(error.key, fallback) + "\n" + error.what();
+}
