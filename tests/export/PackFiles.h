@@ -93,6 +93,27 @@ inline std::vector<uint8_t> Pixels(const std::string& pngBytes) {
     return engine::ImageCodec::Decode(bytes, 4, 1 << 20).pixels;
 }
 
+// A skin picture with a pattern of its own (`seed`); slim ones have the right arm's fourth column
+// transparent, as a slim skin's picture has.
+inline std::vector<uint8_t> SkinPng(int size, bool slim, int seed) {
+    std::vector<uint8_t> px(size_t(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t* p = &px[(size_t(y) * size + x) * 4];
+            p[0] = uint8_t(x * 3 + seed);
+            p[1] = uint8_t(y * 5 + seed * 7);
+            p[2] = uint8_t(seed * 31);
+            p[3] = 255;
+        }
+    if (slim) {
+        int s = size / 64;
+        for (int y = 20 * s; y < 32 * s; ++y)
+            for (int x = 54 * s; x < 56 * s; ++x)
+                px[(size_t(size - 1 - y) * size + x) * 4 + 3] = 0;
+    }
+    return engine::ImageCodec::EncodePng(px.data(), size, size, 4);
+}
+
 inline bool IsUuid4(const std::string& u) {
     if (u.size() != 36 || u[8] != '-' || u[13] != '-' || u[18] != '-' || u[23] != '-') return false;
     return u[14] == '4' && std::string("89ab").find(u[19]) != std::string::npos;

@@ -14,27 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A skin picture with a pattern of its own (`seed`); slim ones have the right arm's fourth column
-// transparent, as a slim skin's picture has.
-std::vector<uint8_t> SkinPng(int size, bool slim, int seed) {
-    std::vector<uint8_t> px(size_t(size) * size * 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            uint8_t* p = &px[(size_t(y) * size + x) * 4];
-            p[0] = uint8_t(x * 3 + seed);
-            p[1] = uint8_t(y * 5 + seed * 7);
-            p[2] = uint8_t(seed * 31);
-            p[3] = 255;
-        }
-    if (slim) {
-        int s = size / 64;
-        for (int y = 20 * s; y < 32 * s; ++y)
-            for (int x = 54 * s; x < 56 * s; ++x)
-                px[(size_t(size - 1 - y) * size + x) * 4 + 3] = 0;
-    }
-    return engine::ImageCodec::EncodePng(px.data(), size, size, 4);
-}
-
 class PackTest : public ::testing::Test {
 protected:
     PackTest() {
@@ -55,7 +34,7 @@ protected:
         LocalSkinsBase base;
         for (size_t i = 0; i < list.size(); ++i) {
             fs::path file = temp.Path() / ("own" + std::to_string(i) + ".png");
-            auto png = SkinPng(list[i].size, list[i].slim, int(i) + 1);
+            auto png = packtest::SkinPng(list[i].size, list[i].slim, int(i) + 1);
             testsupport::WriteFile(file, std::string(png.begin(), png.end()));
             base.LocalSkins.push_back({int32_t(i), file.string(), "", list[i].name, list[i].armModel});
         }
@@ -242,7 +221,7 @@ TEST_F(PackTest, SkinsThatCannotGoInAreLeftOutWithTheReason) {
 
 TEST(PackSkinsFavourites, EachFavouriteOnceFromItsCatalogueRecord) {
     AllSkins catalogue;
-    auto classic = SkinPng(64, false, 1), slim = SkinPng(64, true, 2);
+    auto classic = packtest::SkinPng(64, false, 1), slim = packtest::SkinPng(64, true, 2);
     catalogue.skins.push_back({"Cat", {Skin{10, "Steve", engine::Base64::Encode(classic), "", "Стив"}}});
     catalogue.skins.push_back({"Dog", {Skin{20, "Alex", engine::Base64::Encode(slim), ""}}});
     PackGathering g = PackSkins::Favourites(FavoriteBase{{20, 10, 20, 99}}, catalogue);
