@@ -48,7 +48,7 @@ PackOutcome PackExport::SaveMcpack(const std::string& file, std::string_view nam
     try {
         engine::File::WriteAllBytes(file, bytes);
     } catch (const std::exception& e) {
-        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what());
+        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what(), e.what());
     }
     o.path = file;
     return o;
@@ -65,11 +65,11 @@ std::string PackExport::StorageRoot() {
                 card = dir;
         }
     } catch (const std::exception& e) {
-        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what());
+        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what(), e.what());
     }
     std::string dir = card ? *card : emulated.value_or("");
     auto marker = dir.find("/Android");
-    if (marker == std::string::npos) throw PackError("PackNoGame", "there is no storage volume to install into");
+    if (marker == std::string::npos) throw PackError("PackNoGame", "there is no storage volume to install into", "(no volume)");
     return dir.substr(0, marker);
 }
 
@@ -84,14 +84,15 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
     std::error_code ec;
     // As for custom.png: without the game's folder the game is not there.
     if (!fs::is_directory(game, ec))
-        throw PackError("PackNoGame", "the game's folder " + game.string() + " does not exist");
+        throw PackError("PackNoGame", "the game's folder " + game.string() + " does not exist", game.string());
 
     std::string folder = SkinPack::FolderName(name);
     const fs::path target = fs::path(root + kPacksFolder) / folder;
     fs::create_directories(target / "texts", ec);
     if (ec)
-        throw PackError("PackWriteFailed", "the folder " + (target / "texts").string() + " cannot be made: " +
-                                                ec.message());
+        throw PackError("PackWriteFailed",
+                        "the folder " + (target / "texts").string() + " cannot be made: " + ec.message(),
+                        (target / "texts").string() + ": " + ec.message());
     PackIdentity identity = SkinPack::NextIdentity(folder);
     PackOutcome o = Outcome(name, folder, gathered, identity);
     auto files = SkinPack::Files(o.name, gathered.skins, identity);
@@ -99,7 +100,7 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
         for (const SkinPack::File& f : files)
             services::StorageVolumes::Instance().WriteFile((target / f.path).string(), f.bytes);
     } catch (const std::exception& e) {
-        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what());
+        throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what(), e.what());
     }
     // Pictures of skins an earlier export held and this one does not.
     for (size_t n = gathered.skins.size() + 1;; ++n) {
@@ -130,9 +131,12 @@ std::string PackExport::Report(const PackOutcome& outcome) {
 }
 
 std::string PackExport::Report(const PackError& error) {
-    std::string fallback = error.key == "PackNothing"        ? "There is nothing to put in the pack."
-                           : error.key == "PackNoPermission" ? "Allow storage access to install the pack."
-                           : error.key == "PackNoGame"       ? "The game's folder was not found."
-                                                             : "The pack could not be written.";
-    return LocalizationManager::TextOr(error.key, fallback) + "\n" + error.what();
+    std::string fallback =
+        error.key == "PackNothing"        ? "There is nothing to put in the pack: no favourites or own skins."
+        : error.key == "PackNoPermission" ? "Allow storage access (side menu, \"Storage access\") to install the pack."
+        : error.key == "PackNoGame"       ? "The game's folder {detail} was not found. Is Minecraft installed?"
+                                          : "The pack could not be written: {detail}";
+    std::string text = LocalizationManager::TextOr(error.key, fallback);
+    Replace(text, "{detail}", error.detail);
+    return text;
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 // Why a pack was not written: `key` names the text shown to the user ("PackNothing",
-// "PackNoPermission", "PackNoGame", "PackWriteFailed"), `what()` is the English line with the cause.
+// "PackNoPermission", "PackNoGame", "PackWriteFailed"), `detail` fills its "{detail}" (a folder,
+// the system's reason), `what()` is the English line with the cause.
 class PackError : public std::runtime_error {
 public:
-    PackError(std::string key, const std::string& message) : std::runtime_error(message), key(std::move(key)) {}
+    PackError(std::string key, const std::string& message, std::string detail = "")
+        : std::runtime_error(message), key(std::move(key)), detail(std::move(detail)) {}
     std::string key;
+    std::string detail;
 };
 
 // What a written pack holds and where it went.

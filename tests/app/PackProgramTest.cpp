@@ -48,6 +48,9 @@ protected:
         }
         fs::create_directories(data);
         engine::PlayerPrefs::Open(data / "settings.sqlite");
+        // Past the first launch: consent given, storage asked.
+        engine::PlayerPrefs::SetInt("FirstLounch", 1);
+        engine::PlayerPrefs::SetInt("FirstPremission", 1);
         engine::PlayerPrefs::SetString(kFavoritesKey, engine::JsonUtility::ToJson(favourites));
         engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(own));
         engine::PlayerPrefs::Save();
@@ -140,6 +143,53 @@ TEST_F(PackProgram, NothingToExportOrAnUnwritableFileIsOneLineAndExitOne) {
         EXPECT_EQ(run.exitCode, 1) << options;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+// The side menu's "Skin pack…" page, as a user goes through it: installed for the game, saved as a
+// .mcpack at the path in its field, and a failure told in the user's language with its cause.
+TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
+    const std::string open = "wait 1.5\n"
+                             "expect-scene Menu\n"
+                             "press-action ScreenManager.OpenSideMenu\n"
+                             "frames 20\n"
+                             "press-action SkinPackPanel.Open\n"
+                             "frames 2\n";
+    const std::string report = "expect-text OverlayCanvas/SkinPackDialog/Page/Body/Report ";
+    const std::string home = "HOME='" + temp.Path().string() + "' ";
+    const std::string extra = "--storage-root '" + storage.string() +
+                              "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE";
+    auto run = [&](const std::string& name, const std::string& script, const std::string& more = "") {
+        testsupport::WriteFile(temp.Path() / name, script);
+        return apptest::RunCommand(home + SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" + data.string() +
+                                   "' --resources '" + testsupport::ResourcesDir().string() + "' --script '" +
+                                   (temp.Path() / name).string() + "' " + extra + more);
+    };
+
+    auto done = run("pack.script", open +
+                                       "press-action SkinPackPanel.ChooseFavourites\n"
+                                       "press-action SkinPackPanel.Install\n"
+                                       "frames 2\n" +
+                                       report + "2 skins in the pack \"My skins\" — installed for the game\n" +
+                                       "press-action SkinPackPanel.ChooseAll\n"
+                                       "press-action SkinPackPanel.SaveMcpack\n"
+                                       "frames 2\n" +
+                                       report + "4 skins in the pack \"My skins\" — saved as " +
+                                       (temp.Path() / "My skins.mcpack").string() + "\n");
+    ASSERT_EQ(done.exitCode, 0) << done.output;
+    auto installed = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
+    EXPECT_EQ(installed.skins.skins.size(), 2u);
+    auto saved = packtest::Unzip(temp.Path() / "My skins.mcpack", temp.Path() / "saved");
+    ExpectCollection(saved);
+    // One pack: the file is the installed pack again, a version on.
+    EXPECT_EQ(saved.manifest.header.uuid, installed.manifest.header.uuid);
+    EXPECT_EQ(saved.manifest.header.version, (std::vector<int32_t>{1, 0, 1}));
+
+    fs::remove_all(storage / "games");
+    auto failed = run("ru.script",
+                      open + "press-action SkinPackPanel.Install\nframes 2\n" + report + "Папка игры " +
+                          (storage / "games/com.mojang").string() + " не найдена\n",
+                      " --language ru");
+    EXPECT_EQ(failed.exitCode, 0) << failed.output;
 }
 
 } // namespace
