@@ -65,17 +65,20 @@ std::string PackExport::StorageRoot() {
                 card = dir;
         }
     } catch (const std::exception& e) {
-        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what(), e.what());
+        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what(),
+                        e.what());
     }
     std::string dir = card ? *card : emulated.value_or("");
     auto marker = dir.find("/Android");
-    if (marker == std::string::npos) throw PackError("PackNoGame", "there is no storage volume to install into", "(no volume)");
+    if (marker == std::string::npos)
+        throw PackError("PackNoGame", "there is no storage volume to install into", "(no volume)");
     return dir.substr(0, marker);
 }
 
 PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
     RefuseEmpty(gathered);
-    if (!services::Permissions::Instance().HasUserAuthorizedPermission(services::StorageVolumes::kWritePermission))
+    if (!services::Permissions::Instance().HasUserAuthorizedPermission(
+            services::StorageVolumes::kWritePermission))
         throw PackError("PackNoPermission",
                         "writing into the game's folder is not allowed: the storage write permission is "
                         "not granted");
@@ -84,7 +87,8 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
     std::error_code ec;
     // As for custom.png: without the game's folder the game is not there.
     if (!fs::is_directory(game, ec))
-        throw PackError("PackNoGame", "the game's folder " + game.string() + " does not exist", game.string());
+        throw PackError("PackNoGame", "the game's folder " + game.string() + " does not exist",
+                        game.string());
 
     std::string folder = SkinPack::FolderName(name);
     const fs::path target = fs::path(root + kPacksFolder) / folder;
@@ -113,11 +117,12 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
 }
 
 std::string PackExport::Report(const PackOutcome& outcome) {
-    std::string text = outcome.installed
-                           ? LocalizationManager::TextOr("PackInstalled",
-                                                         "{count} skins in the pack \"{name}\" — installed for the game")
-                           : LocalizationManager::TextOr("PackSaved",
-                                                         "{count} skins in the pack \"{name}\" — saved as {path}");
+    std::string text =
+        outcome.installed
+            ? LocalizationManager::TextOr("PackInstalled",
+                                          "{count} skins in the pack \"{name}\" — installed for the game")
+            : LocalizationManager::TextOr("PackSaved",
+                                          "{count} skins in the pack \"{name}\" — saved as {path}");
     Replace(text, "{count}", std::to_string(outcome.count));
     Replace(text, "{name}", outcome.name);
     Replace(text, "{path}", outcome.path);
@@ -132,10 +137,11 @@ std::string PackExport::Report(const PackOutcome& outcome) {
 
 std::string PackExport::Report(const PackError& error) {
     std::string fallback =
-        error.key == "PackNothing"        ? "There is nothing to put in the pack: no favourites or own skins."
-        : error.key == "PackNoPermission" ? "Allow storage access (side menu, \"Storage access\") to install the pack."
-        : error.key == "PackNoGame"       ? "The game's folder {detail} was not found. Is Minecraft installed?"
-                                          : "The pack could not be written: {detail}";
+        error.key == "PackNothing" ? "There is nothing to put in the pack: no favourites or own skins."
+        : error.key == "PackNoPermission"
+            ? "Allow storage access (side menu, \"Storage access\") to install the pack."
+        : error.key == "PackNoGame" ? "The game's folder {detail} was not found. Is Minecraft installed?"
+                                    : "The pack could not be written: {detail}";
     std::string text = LocalizationManager::TextOr(error.key, fallback);
     Replace(text, "{detail}", error.detail);
     return text;

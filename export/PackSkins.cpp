@@ -1,11 +1,11 @@
 #include "export/PackSkins.h"
 
+#include "collections/CollectionStore.h"
 #include "collections/OwnSkinArms.h"
 #include "platform/assets/Base64.h"
 #include "platform/assets/File.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/settings/PlayerPrefs.h"
-#include "collections/CollectionStore.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -93,7 +93,8 @@ PackGathering PackSkins::Own(const LocalSkinsBase& own) {
             std::optional<bool> slim;
             auto choice = OwnSkinArms::Parse(record.armModel.value_or(""));
             if (choice != OwnSkinArms::Choice::Auto) slim = choice == OwnSkinArms::Choice::Slim;
-            PackSkin skin = Picture(engine::File::ReadAllBytes(record.pathToSkin, engine::File::PictureLimit), slim);
+            PackSkin skin =
+                Picture(engine::File::ReadAllBytes(record.pathToSkin, engine::File::PictureLimit), slim);
             skin.name = name;
             skin.nameRu = record.name.empty() ? "Скин " + std::to_string(i + 1) : record.name;
             out.skins.push_back(std::move(skin));

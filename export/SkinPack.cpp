@@ -100,40 +100,41 @@ std::string SkinPack::NewUuid() {
     b[6] = uint8_t((b[6] & 0x0F) | 0x40); // version 4
     b[8] = uint8_t((b[8] & 0x3F) | 0x80); // RFC 4122 variant
     char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0],
-                  b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
     return text;
 }
 
 PackIdentity SkinPack::NextIdentity(const std::string& folder) {
     PackIdentity next;
-    engine::PlayerPrefs::Update(kIdentitiesKey, [&](const std::optional<std::string>& stored,
-                                                    engine::PlayerPrefs::Writes&) {
-        PackIdentities all;
-        if (stored && !stored->empty()) {
-            try {
-                all = engine::JsonUtility::FromJson<PackIdentities>(*stored);
-            } catch (const std::exception& e) {
-                // A damaged list costs only the link to earlier exports: the packs get new UUIDs.
-                engine::Debug::LogWarning(std::string("the stored skin packs cannot be read (") + e.what() +
-                                          "); the pack is exported as a new one");
-                all = {};
+    engine::PlayerPrefs::Update(
+        kIdentitiesKey, [&](const std::optional<std::string>& stored, engine::PlayerPrefs::Writes&) {
+            PackIdentities all;
+            if (stored && !stored->empty()) {
+                try {
+                    all = engine::JsonUtility::FromJson<PackIdentities>(*stored);
+                } catch (const std::exception& e) {
+                    // A damaged list costs only the link to earlier exports: the packs get new UUIDs.
+                    engine::Debug::LogWarning(std::string("the stored skin packs cannot be read (") +
+                                              e.what() + "); the pack is exported as a new one");
+                    all = {};
+                }
             }
-        }
-        auto found = std::find_if(all.Packs.begin(), all.Packs.end(),
-                                  [&](const PackIdentity& p) { return p.folder == folder; });
-        if (found != all.Packs.end() && !found->header.empty() && !found->module.empty()) {
-            found->revision += 1;
-            next = *found;
-        } else {
-            next = PackIdentity{folder, NewUuid(), NewUuid(), 0};
-            if (found != all.Packs.end())
-                *found = next;
-            else
-                all.Packs.push_back(next);
-        }
-        return engine::JsonUtility::ToJson(all);
-    });
+            auto found = std::find_if(all.Packs.begin(), all.Packs.end(),
+                                      [&](const PackIdentity& p) { return p.folder == folder; });
+            if (found != all.Packs.end() && !found->header.empty() && !found->module.empty()) {
+                found->revision += 1;
+                next = *found;
+            } else {
+                next = PackIdentity{folder, NewUuid(), NewUuid(), 0};
+                if (found != all.Packs.end())
+                    *found = next;
+                else
+                    all.Packs.push_back(next);
+            }
+            return engine::JsonUtility::ToJson(all);
+        });
     return next;
 }
 
@@ -143,20 +144,19 @@ std::vector<SkinPack::File> SkinPack::Files(std::string_view name, const std::ve
     const std::string key = PackKey(identity);
     std::vector<File> files;
 
-    files.push_back({"manifest.json",
-                     Bytes("{\n"
-                           "  \"format_version\": 2,\n"
-                           "  \"header\": {\n"
-                           "    \"name\": " +
-                           Quoted(shown) + ",\n    \"uuid\": " + Quoted(identity.header) +
-                           ",\n    \"version\": " + Version(identity.revision) +
-                           "\n  },\n"
-                           "  \"modules\": [\n"
-                           "    {\n"
-                           "      \"type\": \"skin_pack\",\n"
-                           "      \"uuid\": " +
-                           Quoted(identity.module) + ",\n      \"version\": " + Version(identity.revision) +
-                           "\n    }\n  ]\n}\n")});
+    files.push_back({"manifest.json", Bytes("{\n"
+                                            "  \"format_version\": 2,\n"
+                                            "  \"header\": {\n"
+                                            "    \"name\": " +
+                                            Quoted(shown) + ",\n    \"uuid\": " + Quoted(identity.header) +
+                                            ",\n    \"version\": " + Version(identity.revision) +
+                                            "\n  },\n"
+                                            "  \"modules\": [\n"
+                                            "    {\n"
+                                            "      \"type\": \"skin_pack\",\n"
+                                            "      \"uuid\": " +
+                                            Quoted(identity.module) + ",\n      \"version\": " +
+                                            Version(identity.revision) + "\n    }\n  ]\n}\n")});
 
     std::string list;
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -173,7 +173,8 @@ std::vector<SkinPack::File> SkinPack::Files(std::string_view name, const std::ve
     auto lang = [&](bool russian) {
         std::string text = "skinpack." + key + "=" + shown + "\n";
         for (size_t i = 0; i < skins.size(); ++i) {
-            std::string skinName = CleanName(russian && !skins[i].nameRu.empty() ? skins[i].nameRu : skins[i].name);
+            std::string skinName =
+                CleanName(russian && !skins[i].nameRu.empty() ? skins[i].nameRu : skins[i].name);
             text += "skin." + key + "." + SkinKey(i) + "=" + skinName + "\n";
         }
         return Bytes(text);

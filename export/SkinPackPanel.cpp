@@ -69,7 +69,8 @@ void SkinPackPanel::Install() {
     } catch (const PackError& e) {
         // As for the export of one skin: the system is asked, the user presses again once allowed.
         if (e.key == "PackNoPermission")
-            services::Permissions::Instance().RequestUserPermission(services::StorageVolumes::kWritePermission);
+            services::Permissions::Instance().RequestUserPermission(
+                services::StorageVolumes::kWritePermission);
         Show(PackExport::Report(e), true);
     } catch (const std::exception& e) {
         Show(PackExport::Report(PackError("PackWriteFailed", e.what())), true);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint16_t kVersion = 20;     // 2.0: stored entries and folders
+constexpr uint16_t kVersion = 20; // 2.0: stored entries and folders
 constexpr uint16_t kUtf8Names = 1 << 11;
 // 1 January 2020, 00:00, in MS-DOS form: a fixed time keeps two exports of one pack byte-equal.
 constexpr uint16_t kDosTime = 0;
@@ -44,7 +44,8 @@ uint32_t ZipWriter::Crc32(std::span<const uint8_t> bytes) {
 
 void ZipWriter::Add(const std::string& name, std::span<const uint8_t> bytes) {
     constexpr uint64_t kMax = std::numeric_limits<uint32_t>::max();
-    if (name.empty() || name.size() > 0xFFFF) throw std::invalid_argument("a zip entry needs a name of 1 to 65535 bytes");
+    if (name.empty() || name.size() > 0xFFFF)
+        throw std::invalid_argument("a zip entry needs a name of 1 to 65535 bytes");
     if (_entries.size() >= 0xFFFF) throw std::invalid_argument("too many entries for a zip archive");
     if (_body.size() + 30 + name.size() + bytes.size() > kMax)
         throw std::invalid_argument("the archive would be larger than 4 GiB");
@@ -81,10 +82,10 @@ std::vector<uint8_t> ZipWriter::Finish() const {
         Put32(out, e.size);
         Put32(out, e.size);
         Put16(out, uint32_t(e.name.size()));
-        Put16(out, 0); // extra
-        Put16(out, 0); // comment
-        Put16(out, 0); // disk
-        Put16(out, 0); // internal attributes
+        Put16(out, 0);           // extra
+        Put16(out, 0);           // comment
+        Put16(out, 0);           // disk
+        Put16(out, 0);           // internal attributes
         Put32(out, 0644u << 16); // rw-r--r--
         Put32(out, e.offset);
         out.insert(out.end(), e.name.begin(), e.name.end());

@@ -47,7 +47,8 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
     KeyShortcut::On(back, {KeyCode::Escape});
 
     GameObject* body = kit::MakeRect("Body", page->transform());
-    kit::Fill(body->rectTransform(), style::Margin * 2, style::Margin * 2, style::HeaderHeight + style::Gap, 0);
+    kit::Fill(body->rectTransform(), style::Margin * 2, style::Margin * 2, style::HeaderHeight + style::Gap,
+              0);
     Transform* column = body->transform();
 
     Caption(column, "NameCaption", "SkinPackNameCaption", 0);
@@ -65,10 +66,12 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
         Ref<Image> SkinPackPanel::*image;
     };
     const Choice list[] = {
-        {"Favourites", "SkinPackFromFavourites", &SkinPackPanel::ChooseFavourites, "SkinPackPanel.ChooseFavourites",
-         &SkinPackPanel::_fromFavourites},
-        {"Own", "SkinPackFromOwn", &SkinPackPanel::ChooseOwn, "SkinPackPanel.ChooseOwn", &SkinPackPanel::_fromOwn},
-        {"All", "SkinPackFromAll", &SkinPackPanel::ChooseAll, "SkinPackPanel.ChooseAll", &SkinPackPanel::_fromAll},
+        {"Favourites", "SkinPackFromFavourites", &SkinPackPanel::ChooseFavourites,
+         "SkinPackPanel.ChooseFavourites", &SkinPackPanel::_fromFavourites},
+        {"Own", "SkinPackFromOwn", &SkinPackPanel::ChooseOwn, "SkinPackPanel.ChooseOwn",
+         &SkinPackPanel::_fromOwn},
+        {"All", "SkinPackFromAll", &SkinPackPanel::ChooseAll, "SkinPackPanel.ChooseAll",
+         &SkinPackPanel::_fromAll},
     };
     for (int i = 0; i < 3; ++i) {
         const Choice& c = list[i];

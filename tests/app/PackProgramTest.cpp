@@ -70,13 +70,15 @@ protected:
         std::set<std::string> names;
         int slimSeen = 0;
         for (const auto& entry : pack.skins.skins) {
-            std::string name = pack.en.at("skin." + pack.skins.localization_name + "." + entry.localization_name);
+            std::string name =
+                pack.en.at("skin." + pack.skins.localization_name + "." + entry.localization_name);
             ASSERT_TRUE(expected.count(name)) << name;
             EXPECT_TRUE(names.insert(name).second) << name << " twice";
             EXPECT_EQ(packtest::Pixels(pack.Read(entry.texture)), packtest::Pixels(expected[name])) << name;
             // The arms the preview draws the skin with.
             engine::Texture2D texture(2, 2);
-            texture.LoadImage(std::span(reinterpret_cast<const uint8_t*>(expected[name].data()), expected[name].size()));
+            texture.LoadImage(
+                std::span(reinterpret_cast<const uint8_t*>(expected[name].data()), expected[name].size()));
             bool slim = scenes::DetectSkinLayout(&texture) == scenes::SkinLayout::Slim;
             EXPECT_EQ(entry.geometry == "geometry.humanoid.customSlim", slim) << name;
             slimSeen += slim;
@@ -136,9 +138,9 @@ TEST_F(PackProgram, InstallPackNeedsThePermissionAndTheGame) {
 }
 
 TEST_F(PackProgram, NothingToExportOrAnUnwritableFileIsOneLineAndExitOne) {
-    for (const std::string& options : {std::string("--export-pack '/nonexistent/dir/x.mcpack'"),
-                                      std::string("--export-pack x.mcpack --data '") +
-                                          (temp.Path() / "empty").string() + "'"}) {
+    for (const std::string& options :
+         {std::string("--export-pack '/nonexistent/dir/x.mcpack'"),
+          std::string("--export-pack x.mcpack --data '") + (temp.Path() / "empty").string() + "'"}) {
         auto run = Run(options);
         EXPECT_EQ(run.exitCode, 1) << options;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
@@ -160,21 +162,22 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
                               "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE";
     auto run = [&](const std::string& name, const std::string& script, const std::string& more = "") {
         testsupport::WriteFile(temp.Path() / name, script);
-        return apptest::RunCommand(home + SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" + data.string() +
-                                   "' --resources '" + testsupport::ResourcesDir().string() + "' --script '" +
-                                   (temp.Path() / name).string() + "' " + extra + more);
+        return apptest::RunCommand(home + SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" +
+                                   data.string() + "' --resources '" + testsupport::ResourcesDir().string() +
+                                   "' --script '" + (temp.Path() / name).string() + "' " + extra + more);
     };
 
-    auto done = run("pack.script", open +
-                                       "press-action SkinPackPanel.ChooseFavourites\n"
-                                       "press-action SkinPackPanel.Install\n"
-                                       "frames 2\n" +
-                                       report + "2 skins in the pack \"My skins\" — installed for the game\n" +
-                                       "press-action SkinPackPanel.ChooseAll\n"
-                                       "press-action SkinPackPanel.SaveMcpack\n"
-                                       "frames 2\n" +
-                                       report + "4 skins in the pack \"My skins\" — saved as " +
-                                       (temp.Path() / "My skins.mcpack").string() + "\n");
+    auto done =
+        run("pack.script", open +
+                               "press-action SkinPackPanel.ChooseFavourites\n"
+                               "press-action SkinPackPanel.Install\n"
+                               "frames 2\n" +
+                               report + "2 skins in the pack \"My skins\" — installed for the game\n" +
+                               "press-action SkinPackPanel.ChooseAll\n"
+                               "press-action SkinPackPanel.SaveMcpack\n"
+                               "frames 2\n" +
+                               report + "4 skins in the pack \"My skins\" — saved as " +
+                               (temp.Path() / "My skins.mcpack").string() + "\n");
     ASSERT_EQ(done.exitCode, 0) << done.output;
     auto installed = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
     EXPECT_EQ(installed.skins.skins.size(), 2u);

@@ -62,7 +62,8 @@ inline std::map<std::string, std::string> ReadLang(const std::string& text) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(at, end - at);
-        if (auto eq = line.find('='); eq != std::string::npos) lines[line.substr(0, eq)] = line.substr(eq + 1);
+        if (auto eq = line.find('='); eq != std::string::npos)
+            lines[line.substr(0, eq)] = line.substr(eq + 1);
         at = end + 1;
     }
     return lines;
@@ -82,8 +83,8 @@ inline Pack ReadFolder(const std::filesystem::path& dir) {
 inline Pack Unzip(const std::filesystem::path& mcpack, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     std::string command = "python3 -c 'import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\n"
-              "bad = z.testzip()\nsys.exit(1) if bad else z.extractall(sys.argv[2])' '" +
-              mcpack.string() + "' '" + dir.string() + "'";
+                          "bad = z.testzip()\nsys.exit(1) if bad else z.extractall(sys.argv[2])' '" +
+                          mcpack.string() + "' '" + dir.string() + "'";
     if (std::system(command.c_str()) != 0) return {};
     return ReadFolder(dir);
 }

@@ -1,5 +1,5 @@
-#include "export/PackExport.h"
 #include "export/SkinPack.h"
+#include "export/PackExport.h"
 #include "platform/assets/Base64.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/StorageVolumes.h"
@@ -55,15 +55,16 @@ TEST_F(PackTest, McpackHoldsEveryRecordOnceWithItsPictureArmsAndNames) {
     const Row rows[] = {
         {"one", {{"Flower Girl", 64, false}}},
         {"HD", {{"Knight", 128, false}, {"Knight HD slim", 128, true}}},
-        {"slim", {{"Alex", 64, true}, {"Forced classic", 64, true, "classic"}, {"Forced slim", 64, false, "slim"}}},
+        {"slim",
+         {{"Alex", 64, true}, {"Forced classic", 64, true, "classic"}, {"Forced slim", 64, false, "slim"}}},
         {"names", {{"a/b\\c", 64, false}, {"Кот/Пёс", 64, true}, {"", 64, false}, {"two\nlines", 64, false}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         LocalSkinsBase base = OwnSkins(row.own);
         fs::path out = temp.Path() / (std::string(row.what) + ".mcpack");
-        PackOutcome outcome = PackExport::SaveMcpack(out.string(), std::string("Pack ") + row.what,
-                                                     PackSkins::Own(base));
+        PackOutcome outcome =
+            PackExport::SaveMcpack(out.string(), std::string("Pack ") + row.what, PackSkins::Own(base));
         EXPECT_EQ(outcome.count, row.own.size());
         EXPECT_TRUE(outcome.leftOut.empty());
 
@@ -159,7 +160,8 @@ TEST_F(PackTest, ExportingAgainKeepsTheUuidsAndRaisesTheVersion) {
 }
 
 TEST_F(PackTest, InstallUpdatesThePackFolderInPlace) {
-    PackExport::Install("Mine", PackSkins::Own(OwnSkins({{"A", 64, false}, {"B", 64, true}, {"C", 64, false}})));
+    PackExport::Install("Mine",
+                        PackSkins::Own(OwnSkins({{"A", 64, false}, {"B", 64, true}, {"C", 64, false}})));
     fs::path folder = root / "games/com.mojang/skin_packs/Mine";
     auto first = packtest::ReadFolder(folder);
     EXPECT_EQ(first.skins.skins.size(), 3u);
@@ -187,9 +189,11 @@ TEST_F(PackTest, FailuresSayWhyAndWriteNothing) {
         return std::string("written");
     };
     EXPECT_EQ(keyOf([&] { PackExport::Install("P", PackGathering{}); }), "PackNothing");
-    EXPECT_EQ(keyOf([&] { PackExport::SaveMcpack((temp.Path() / "x.mcpack").string(), "P", {}); }), "PackNothing");
-    EXPECT_EQ(keyOf([&] { PackExport::SaveMcpack((temp.Path() / "no/such/x.mcpack").string(), "P", skins()); }),
-              "PackWriteFailed");
+    EXPECT_EQ(keyOf([&] { PackExport::SaveMcpack((temp.Path() / "x.mcpack").string(), "P", {}); }),
+              "PackNothing");
+    EXPECT_EQ(
+        keyOf([&] { PackExport::SaveMcpack((temp.Path() / "no/such/x.mcpack").string(), "P", skins()); }),
+        "PackWriteFailed");
 
     services.Permissions().Deny(services::StorageVolumes::kWritePermission);
     EXPECT_EQ(keyOf([&] { PackExport::Install("P", skins()); }), "PackNoPermission");
