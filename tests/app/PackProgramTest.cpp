@@ -195,6 +195,29 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
     EXPECT_EQ(failed.exitCode, 0) << failed.output;
 }
 
+// "Save as PNG…" in the preview: the skin picture on show, named after it with the arms it is
+// drawn with, into the Pictures folder's Skinshelf album.
+TEST_F(PackProgram, SaveAsPngWritesTheSkinOnShowNamedWithItsArms) {
+    testsupport::WriteFile(temp.Path() / "png.script", "wait 1.5\n"
+                                                       "expect-scene Menu\n"
+                                                       "press-first PreviewFromJson\n"
+                                                       "frames 3\n"
+                                                       "expect-scene SkinPreview\n"
+                                                       "press-named View\n"
+                                                       "frames 20\n"
+                                                       "press-action SkinFileSaver.SaveSkinFile\n"
+                                                       "frames 2\n");
+    auto run = apptest::RunCommand(
+        "HOME='" + temp.Path().string() + "' XDG_CONFIG_HOME='" + temp.Path().string() + "/config' " +
+        SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" + data.string() + "' --resources '" +
+        testsupport::ResourcesDir().string() + "' --script '" + (temp.Path() / "png.script").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The first cell of the carousel: the first category's first skin, a slim one.
+    fs::path file = temp.Path() / "Pictures/Skinshelf/Flower Girl (slim).png";
+    ASSERT_TRUE(fs::exists(file)) << run.output;
+    EXPECT_EQ(packtest::Pixels(testsupport::ReadFile(file)), packtest::Pixels(expected.at("Flower Girl")));
+}
+
 } // namespace
 
 #endif

@@ -1,5 +1,6 @@
 #include "export/SkinPack.h"
 #include "export/PackExport.h"
+#include "export/SkinFileSaver.h"
 #include "platform/assets/Base64.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/StorageVolumes.h"
@@ -139,6 +140,13 @@ TEST(SkinPackNames, FolderNamesAreSafe) {
     std::string folder = SkinPack::FolderName(longName);
     EXPECT_LE(folder.size(), 80u);
     EXPECT_EQ(folder.size() % 2, 0u) << "a character cut in half";
+}
+
+TEST(SkinFileNames, NamedAfterTheSkinAndItsArms) {
+    EXPECT_EQ(SkinFileSaver::FileName("Flower Girl", true), "Flower Girl (slim).png");
+    EXPECT_EQ(SkinFileSaver::FileName("Knight", false), "Knight (classic).png");
+    EXPECT_EQ(SkinFileSaver::FileName("a/../b", false), "a-.-b (classic).png");
+    EXPECT_EQ(SkinFileSaver::FileName(" \n", true), "Skin (slim).png");
 }
 
 TEST_F(PackTest, ExportingAgainKeepsTheUuidsAndRaisesTheVersion) {
