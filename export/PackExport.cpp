@@ -97,7 +97,16 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
         throw PackError("PackWriteFailed",
                         "the folder " + (target / "texts").string() + " cannot be made: " + ec.message(),
                         (target / "texts").string() + ": " + ec.message());
-    PackIdentity identity = SkinPack::NextIdentity(folder);
+    // A pack already there keeps its UUIDs even when the settings no longer know it.
+    std::optional<PackIdentity> there;
+    if (engine::File::Exists(target / "manifest.json")) {
+        try {
+            there = SkinPack::ReadManifest(engine::File::ReadAllText(target / "manifest.json"), folder);
+        } catch (const std::exception&) {
+            // An unreadable manifest is written over with a new identity.
+        }
+    }
+    PackIdentity identity = SkinPack::NextIdentity(folder, there);
     PackOutcome o = Outcome(name, folder, gathered, identity);
     auto files = SkinPack::Files(o.name, gathered.skins, identity);
     try {

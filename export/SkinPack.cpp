@@ -106,7 +106,19 @@ std::string SkinPack::NewUuid() {
     return text;
 }
 
-PackIdentity SkinPack::NextIdentity(const std::string& folder) {
+std::optional<PackIdentity> SkinPack::ReadManifest(std::string_view text, const std::string& folder) {
+    try {
+        auto manifest = engine::JsonUtility::FromJson<PackManifest>(text);
+        if (manifest.header.uuid.empty() || manifest.modules.empty() || manifest.modules[0].uuid.empty())
+            return std::nullopt;
+        int32_t revision = manifest.header.version.size() == 3 ? manifest.header.version[2] : 0;
+        return PackIdentity{folder, manifest.header.uuid, manifest.modules[0].uuid, std::max(revision, 0)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+PackIdentity SkinPack::NextIdentity(const std::string& folder, const std::optional<PackIdentity>& found) {
     PackIdentity next;
     engine::PlayerPrefs::Update(
         kIdentitiesKey, [&](const std::optional<std::string>& stored, engine::PlayerPrefs::Writes&) {
@@ -121,15 +133,16 @@ PackIdentity SkinPack::NextIdentity(const std::string& folder) {
                     all = {};
                 }
             }
-            auto found = std::find_if(all.Packs.begin(), all.Packs.end(),
-                                      [&](const PackIdentity& p) { return p.folder == folder; });
-            if (found != all.Packs.end() && !found->header.empty() && !found->module.empty()) {
-                found->revision += 1;
-                next = *found;
+            auto kept = std::find_if(all.Packs.begin(), all.Packs.end(),
+                                     [&](const PackIdentity& p) { return p.folder == folder; });
+            if (kept != all.Packs.end() && !kept->header.empty() && !kept->module.empty()) {
+                kept->revision += 1;
+                next = *kept;
             } else {
-                next = PackIdentity{folder, NewUuid(), NewUuid(), 0};
-                if (found != all.Packs.end())
-                    *found = next;
+                next = found ? PackIdentity{folder, found->header, found->module, found->revision + 1}
+                             : PackIdentity{folder, NewUuid(), NewUuid(), 0};
+                if (kept != all.Packs.end())
+                    *kept = next;
                 else
                     all.Packs.push_back(next);
             }

@@ -2,6 +2,7 @@
 #include "platform/records/Record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,22 @@ struct PackIdentity {
     int32_t revision = 0;
 };
 SKINSHELF_RECORD(PackIdentity, folder, header, module, revision)
+
+// What a manifest.json says about the pack's identity.
+struct PackManifestHeader {
+    std::string uuid;
+    std::vector<int32_t> version;
+};
+SKINSHELF_RECORD(PackManifestHeader, uuid, version)
+struct PackManifestModule {
+    std::string uuid;
+};
+SKINSHELF_RECORD(PackManifestModule, uuid)
+struct PackManifest {
+    PackManifestHeader header;
+    std::vector<PackManifestModule> modules;
+};
+SKINSHELF_RECORD(PackManifest, header, modules)
 
 struct PackIdentities {
     std::vector<PackIdentity> Packs;
@@ -57,8 +74,12 @@ public:
     static std::string NewUuid();
 
     // The identity for the next export of the pack in `folder`: the stored one with its revision
-    // raised, or a new one (revision 0); stored at once, so a second export updates the first.
-    static PackIdentity NextIdentity(const std::string& folder);
+    // raised, else `found` (read from a pack already there) with its revision raised, else a new
+    // one (revision 0); stored at once, so a second export updates the first.
+    static PackIdentity NextIdentity(const std::string& folder,
+                                     const std::optional<PackIdentity>& found = {});
+    // The identity in a pack's manifest.json text; none when it holds no two UUIDs.
+    static std::optional<PackIdentity> ReadManifest(std::string_view text, const std::string& folder);
 
     // The files of the pack named `name` (shown as it is; CleanName applied).
     static std::vector<File> Files(std::string_view name, const std::vector<PackSkin>& skins,

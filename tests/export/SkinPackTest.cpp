@@ -5,6 +5,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/services/StorageVolumes.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "tests/assets/ImageFixtures.h"
 #include "tests/export/PackFiles.h"
 #include "tests/support/TestServices.h"
 
@@ -183,6 +184,30 @@ TEST_F(PackTest, InstallUpdatesThePackFolderInPlace) {
     EXPECT_EQ(second.skins.skins.size(), 1u);
     EXPECT_FALSE(fs::exists(folder / "skin2.png")) << "a picture of the earlier pack is left";
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "games/com.mojang/skin_packs"), {}), 1);
+
+    // The settings forgot the pack (reset, another computer): the pack in the game's folder still
+    // keeps its UUIDs.
+    engine::PlayerPrefs::DeleteKey(SkinPack::kIdentitiesKey);
+    PackExport::Install("Mine", PackSkins::Own(OwnSkins({{"A", 64, false}})));
+    auto third = packtest::ReadFolder(folder);
+    EXPECT_EQ(third.manifest.header.uuid, first.manifest.header.uuid);
+    EXPECT_EQ(third.manifest.modules.at(0).uuid, first.manifest.modules.at(0).uuid);
+    EXPECT_EQ(third.manifest.header.version, (std::vector<int32_t>{1, 0, 2}));
+}
+
+// A JPEG own skin goes in as a PNG of the same pixels (the game reads PNG only).
+TEST_F(PackTest, JpegOwnSkinsGoInAsPng) {
+    fixtures::Picture picture = fixtures::SamplePicture(fixtures::PngForm::RGB8, 64, 64);
+    auto jpeg = fixtures::EncodeJpeg(picture);
+    fs::path file = temp.Path() / "photo.jpg";
+    testsupport::WriteFile(file, std::string(jpeg.begin(), jpeg.end()));
+    LocalSkinsBase base;
+    base.LocalSkins.push_back({1, file.string(), "", "Photo", std::nullopt});
+    PackGathering g = PackSkins::Own(base);
+    ASSERT_EQ(g.skins.size(), 1u) << (g.problems.empty() ? "" : g.problems[0]);
+    EXPECT_EQ(engine::ImageCodec::ReadHeader(g.skins[0].png).kind, engine::ImageKind::Png);
+    EXPECT_EQ(engine::ImageCodec::Decode(g.skins[0].png, 4, 1 << 20).pixels,
+              engine::ImageCodec::Decode(jpeg, 4, 1 << 20).pixels);
 }
 
 TEST_F(PackTest, FailuresSayWhyAndWriteNothing) {
