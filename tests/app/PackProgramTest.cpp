@@ -158,13 +158,15 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
                              "frames 2\n";
     const std::string report = "expect-text OverlayCanvas/SkinPackDialog/Page/Body/Report ";
     const std::string home = "HOME='" + temp.Path().string() + "' ";
-    const std::string extra = "--storage-root '" + storage.string() +
-                              "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE";
-    auto run = [&](const std::string& name, const std::string& script, const std::string& more = "") {
+    const std::string extra = "--storage-root '" + storage.string() + "'";
+    const std::string allow = " --allow-permission android.permission.WRITE_EXTERNAL_STORAGE";
+    auto run = [&](const std::string& name, const std::string& script, const std::string& more = "",
+                   bool allowed = true) {
         testsupport::WriteFile(temp.Path() / name, script);
         return apptest::RunCommand(home + SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" +
                                    data.string() + "' --resources '" + testsupport::ResourcesDir().string() +
-                                   "' --script '" + (temp.Path() / name).string() + "' " + extra + more);
+                                   "' --script '" + (temp.Path() / name).string() + "' " + extra +
+                                   (allowed ? allow : "") + more);
     };
 
     auto done =
@@ -186,6 +188,20 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
     // One pack: the file is the installed pack again, a version on.
     EXPECT_EQ(saved.manifest.header.uuid, installed.manifest.header.uuid);
     EXPECT_EQ(saved.manifest.header.version, (std::vector<int32_t>{1, 0, 1}));
+
+    // Without the storage access: the page says so and the system is asked; once allowed, the
+    // same press installs.
+    fs::remove_all(storage / "games/com.mojang/skin_packs");
+    auto asked = run("asked.script",
+                     open + "press-action SkinPackPanel.Install\nframes 2\n" + report +
+                         "Allow storage access\n"
+                         "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                         "frames 2\n"
+                         "press-action SkinPackPanel.Install\nframes 2\n" +
+                         report + "installed for the game\n",
+                     "", false);
+    EXPECT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_TRUE(fs::exists(storage / "games/com.mojang/skin_packs/My skins/manifest.json"));
 
     fs::remove_all(storage / "games");
     auto failed = run("ru.script",
