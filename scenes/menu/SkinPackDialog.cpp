@@ -76,6 +76,9 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
     for (int i = 0; i < 3; ++i) {
         const Choice& c = list[i];
         Button* button = LocalizedButton(choices->transform(), c.name, c.key, style::SurfaceRaised);
+        // A third of the width: "Избранное" has to fit.
+        button->transform()->Find("Label")->gameObject()->GetComponent<Text>()->SetFontSize(
+            style::CaptionSize);
         kit::Place(button->rectTransform(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {0, 0},
                    {-style::Gap, 0});
         button->onClick.AddListener(c.call, [dialog = Ref<SkinPackPanel>(dialog), choose = c.choose] {
