@@ -17,11 +17,25 @@ void SkinPackPanel::Open() {
     if (!_panel) return;
     if (_name && _name->text().empty())
         _name->SetText(LocalizationManager::TextOr("SkinPackDefaultName", "My skins"));
-    if (_path && _path->text().empty())
-        _path->SetText(services::HomeDir() + "/" + SkinPack::FolderName(PackName()) + ".mcpack");
+    if (_path && _path->text().empty()) {
+        _madePath = DefaultPath();
+        _path->SetText(_madePath);
+    }
     if (_report) _report->SetText("");
     Choose(_from);
     _panel->SetActive(true);
+}
+
+std::string SkinPackPanel::DefaultPath() const {
+    return services::HomeDir() + "/" + SkinPack::FolderName(PackName()) + ".mcpack";
+}
+
+void SkinPackPanel::Update() {
+    if (!IsOpen() || !_path || _madePath.empty() || _path->text() != _madePath) return;
+    std::string made = DefaultPath();
+    if (made == _madePath) return;
+    _madePath = made;
+    _path->SetText(made);
 }
 
 void SkinPackPanel::Close() {

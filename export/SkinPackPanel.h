@@ -38,11 +38,17 @@ public:
     void Install();
     void SaveMcpack();
 
+    // While the path field holds the path made from the name, it follows the name.
+    void Update() override;
+
 private:
     void Choose(PackSkins::From from);
     std::string PackName() const;
     PackGathering Gather() const;
     void Show(const std::string& text, bool failed);
 
+    std::string DefaultPath() const;
+
     PackSkins::From _from = PackSkins::From::All;
+    std::string _madePath;
 };

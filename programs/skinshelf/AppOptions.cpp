@@ -160,6 +160,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     const int argc = static_cast<int>(storage.size());
 
+    bool packFromGiven = false;
     // 0 restarts GNU getopt, so a second parse in one process starts clean.
     optind = 0;
     opterr = 0;
@@ -241,6 +242,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (value != "favourites" && value != "own" && value != "all")
                 throw UsageError("option --pack-from takes favourites, own or all, not '" + value + "'");
             o.packFrom = value;
+            packFromGiven = true;
             break;
         case kFrames:
             o.frames = ToInt("--frames", value);
@@ -262,5 +264,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     for (int i = optind; i < argc; ++i)
         o.pictures.emplace_back(argv[i]);
+    // Alone they would start the app and be forgotten.
+    if ((!o.packName.empty() || packFromGiven) && o.exportPack.empty() && !o.installPack)
+        throw UsageError("--pack-name and --pack-from go with --export-pack or --install-pack");
     return o;
 }

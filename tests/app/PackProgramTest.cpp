@@ -179,8 +179,20 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
                                "press-action SkinPackPanel.SaveMcpack\n"
                                "frames 2\n" +
                                report + "4 skins in the pack \"My skins\" — saved as " +
-                               (temp.Path() / "My skins.mcpack").string() + "\n");
+                               (temp.Path() / "My skins.mcpack").string() +
+                               "\n"
+                               // A new name: the path made from the name follows it.
+                               "press OverlayCanvas/SkinPackDialog/Page/Body/Name\n"
+                               "key ctrl+a\n"
+                               "type Второй/набор\n"
+                               "frames 1\n"
+                               "press-action SkinPackPanel.SaveMcpack\n"
+                               "frames 2\n" +
+                               report + "saved as " + (temp.Path() / "Второй-набор.mcpack").string() + "\n");
     ASSERT_EQ(done.exitCode, 0) << done.output;
+    EXPECT_EQ(
+        packtest::Unzip(temp.Path() / "Второй-набор.mcpack", temp.Path() / "second").manifest.header.name,
+        "Второй/набор");
     auto installed = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
     EXPECT_EQ(installed.skins.skins.size(), 2u);
     auto saved = packtest::Unzip(temp.Path() / "My skins.mcpack", temp.Path() / "saved");
