@@ -6,6 +6,7 @@
 #include "platform/services/StorageVolumes.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -15,6 +16,12 @@ namespace {
 
 void Replace(std::string& text, std::string_view marker, const std::string& value) {
     if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+}
+
+bool LooksLikeZip(const fs::path& file) {
+    char head[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(head, 4) && head[0] == 'P' && head[1] == 'K' && head[2] == 3 && head[3] == 4;
 }
 
 void RefuseEmpty(const PackGathering& gathered) {
@@ -41,16 +48,23 @@ PackOutcome Outcome(std::string_view name, const std::string& folder, const Pack
 PackOutcome PackExport::SaveMcpack(const std::string& file, std::string_view name, PackGathering gathered) {
     RefuseEmpty(gathered);
     std::string folder = SkinPack::FolderName(name);
+    // A folder gets the pack named after it; a file that is no zip (so no earlier pack) is the
+    // user's and is not written over.
+    std::error_code ec;
+    fs::path target = fs::is_directory(file, ec) ? fs::path(file) / (folder + ".mcpack") : fs::path(file);
+    if (fs::exists(target, ec) && !LooksLikeZip(target))
+        throw PackError("PackWriteFailed", "the file " + target.string() + " exists and is not a skin pack",
+                        target.string() + ": exists and is not a skin pack");
     PackOutcome o = Outcome(name, folder, gathered, {});
     PackIdentity identity = SkinPack::NextIdentity(folder);
     o.revision = identity.revision;
     auto bytes = SkinPack::Mcpack(SkinPack::Files(o.name, gathered.skins, identity));
     try {
-        engine::File::WriteAllBytes(file, bytes);
+        engine::File::WriteAllBytes(target, bytes);
     } catch (const std::exception& e) {
         throw PackError("PackWriteFailed", std::string("the pack cannot be written: ") + e.what(), e.what());
     }
-    o.path = file;
+    o.path = target.string();
     return o;
 }
 

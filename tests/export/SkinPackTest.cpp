@@ -228,6 +228,16 @@ TEST_F(PackTest, FailuresSayWhyAndWriteNothing) {
         keyOf([&] { PackExport::SaveMcpack((temp.Path() / "no/such/x.mcpack").string(), "P", skins()); }),
         "PackWriteFailed");
 
+    // A file the user has that is not a pack is not written over; a folder gets the pack in it.
+    testsupport::WriteFile(temp.Path() / "notes.txt", "keep me");
+    EXPECT_EQ(keyOf([&] { PackExport::SaveMcpack((temp.Path() / "notes.txt").string(), "P", skins()); }),
+              "PackWriteFailed");
+    EXPECT_EQ(testsupport::ReadFile(temp.Path() / "notes.txt"), "keep me");
+    fs::create_directories(temp.Path() / "out");
+    EXPECT_EQ(PackExport::SaveMcpack((temp.Path() / "out").string(), "A/B", skins()).path,
+              (temp.Path() / "out/A-B.mcpack").string());
+    EXPECT_TRUE(fs::exists(temp.Path() / "out/A-B.mcpack"));
+
     services.Permissions().Deny(services::StorageVolumes::kWritePermission);
     EXPECT_EQ(keyOf([&] { PackExport::Install("P", skins()); }), "PackNoPermission");
     services.Permissions().Answer(services::StorageVolumes::kWritePermission, true);
