@@ -140,12 +140,18 @@ PackOutcome PackExport::Install(std::string_view name, PackGathering gathered) {
 }
 
 std::string PackExport::Report(const PackOutcome& outcome) {
+    // One skin has a text of its own ("1 skin in the pack ...").
+    const bool one = outcome.count == 1;
     std::string text =
         outcome.installed
-            ? LocalizationManager::TextOr("PackInstalled",
-                                          "{count} skins in the pack \"{name}\" — installed for the game")
-            : LocalizationManager::TextOr("PackSaved",
-                                          "{count} skins in the pack \"{name}\" — saved as {path}");
+            ? (one ? LocalizationManager::TextOr(
+                         "PackInstalledOne", "{count} skin in the pack \"{name}\" — installed for the game")
+                   : LocalizationManager::TextOr(
+                         "PackInstalled", "{count} skins in the pack \"{name}\" — installed for the game"))
+            : (one ? LocalizationManager::TextOr("PackSavedOne",
+                                                 "{count} skin in the pack \"{name}\" — saved as {path}")
+                   : LocalizationManager::TextOr("PackSaved",
+                                                 "{count} skins in the pack \"{name}\" — saved as {path}"));
     Replace(text, "{count}", std::to_string(outcome.count));
     Replace(text, "{name}", outcome.name);
     Replace(text, "{path}", outcome.path);

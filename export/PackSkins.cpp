@@ -54,10 +54,10 @@ PackSkin PackSkins::Picture(std::vector<uint8_t> bytes, std::optional<bool> slim
     return skin;
 }
 
-PackGathering PackSkins::Favourites(const FavoriteBase& favourites, const AllSkins& catalogue) {
+PackGathering PackSkins::Catalogue(const std::vector<int64_t>& ids, const AllSkins& catalogue) {
     PackGathering out;
     std::unordered_set<int64_t> seen;
-    for (int64_t id : favourites.FavoriteSkins) {
+    for (int64_t id : ids) {
         if (!seen.insert(id).second) continue;
         const Skin* record = nullptr;
         for (const Temperatures& category : catalogue.skins) {
@@ -69,7 +69,7 @@ PackGathering PackSkins::Favourites(const FavoriteBase& favourites, const AllSki
             }
         }
         if (!record) {
-            out.problems.push_back("favourite " + std::to_string(id) + " is no longer in the catalogue");
+            out.problems.push_back("skin " + std::to_string(id) + " is no longer in the catalogue");
             continue;
         }
         try {
@@ -78,7 +78,7 @@ PackGathering PackSkins::Favourites(const FavoriteBase& favourites, const AllSki
             skin.nameRu = record->title_ru;
             out.skins.push_back(std::move(skin));
         } catch (const std::exception& e) {
-            out.problems.push_back("favourite \"" + record->title + "\": " + e.what());
+            out.problems.push_back("\"" + record->title + "\": " + e.what());
         }
     }
     return out;

@@ -25,8 +25,12 @@ public:
     // "favourites", "own" or "all"; none for anything else.
     static std::optional<From> ParseFrom(std::string_view word);
 
-    // Each favourite once, in the order added; ids the catalogue no longer has are left out.
-    static PackGathering Favourites(const FavoriteBase& favourites, const AllSkins& catalogue);
+    // Each listed catalogue skin once, in the list's order; ids the catalogue no longer has are
+    // left out. Favourites are such a list, and so are search results.
+    static PackGathering Catalogue(const std::vector<int64_t>& ids, const AllSkins& catalogue);
+    static PackGathering Favourites(const FavoriteBase& favourites, const AllSkins& catalogue) {
+        return Catalogue(favourites.FavoriteSkins, catalogue);
+    }
     // Each record's picture; its arm model as stored, else as detected from the picture.
     static PackGathering Own(const LocalSkinsBase& own);
     // The stored lists (favourites first).

@@ -13,8 +13,25 @@
 
 #include <memory>
 
+void SkinPackPanel::OpenWith(std::vector<int64_t> ids) {
+    size_t count = ids.size();
+    Open();
+    _listed = std::move(ids);
+    if (_choices) _choices->SetActive(false);
+    if (_listCaption) {
+        std::string text = LocalizationManager::TextOr("SkinPackFromList", "Search results: {count}");
+        if (auto at = text.find("{count}"); at != std::string::npos)
+            text.replace(at, 7, std::to_string(count));
+        _listCaption->SetText(text);
+        _listCaption->gameObject()->SetActive(true);
+    }
+}
+
 void SkinPackPanel::Open() {
     if (!_panel) return;
+    _listed.reset();
+    if (_choices) _choices->SetActive(true);
+    if (_listCaption) _listCaption->gameObject()->SetActive(false);
     if (_name && _name->text().empty())
         _name->SetText(LocalizationManager::TextOr("SkinPackDefaultName", "My skins"));
     if (_path && _path->text().empty()) {
@@ -60,12 +77,13 @@ std::string SkinPackPanel::PackName() const {
 PackGathering SkinPackPanel::Gather() const {
     // The menu's catalogue when it is loaded; otherwise read for this export only.
     std::shared_ptr<AllSkins> catalogue;
-    if (_from != PackSkins::From::Own) {
+    if (_listed || _from != PackSkins::From::Own) {
         if (SkinsDecoder* decoder = engine::FindObjectOfType<SkinsDecoder>()) catalogue = decoder->_skins;
         if (!catalogue)
             catalogue = std::make_shared<AllSkins>(engine::JsonUtility::FromJsonShared<AllSkins>(
                 std::make_shared<const std::string>(engine::Resources::LoadText("data"))));
     }
+    if (_listed) return PackSkins::Catalogue(*_listed, *catalogue);
     return PackSkins::Stored(_from, catalogue ? *catalogue : AllSkins{});
 }
 

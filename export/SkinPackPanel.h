@@ -7,7 +7,10 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The "Skin pack…" dialog of the side menu: the pack's name, which skins (favourites, own skins or
 // both), and two ways into the game: installed into the game's skin_packs folder, or saved as a
@@ -23,10 +26,16 @@ public:
     engine::Ref<engine::Image> _fromFavourites;
     engine::Ref<engine::Image> _fromOwn;
     engine::Ref<engine::Image> _fromAll;
+    // The choice row, and the caption shown in its place for a list.
+    engine::Ref<engine::GameObject> _choices;
+    engine::Ref<engine::Text> _listCaption;
     engine::Color _chosenColour;
     engine::Color _otherColour;
 
+    // From the side menu: the stored collection, as chosen.
     void Open();
+    // With a list of catalogue skins (search results) in place of the choice.
+    void OpenWith(std::vector<int64_t> ids);
     void Close();
     bool IsOpen() const { return _panel && _panel->activeSelf(); }
 
@@ -51,4 +60,5 @@ private:
 
     PackSkins::From _from = PackSkins::From::All;
     std::string _madePath;
+    std::optional<std::vector<int64_t>> _listed;
 };

@@ -63,6 +63,8 @@ void AddSideMenuExtras(engine::GameObject* sideMenu, PrivacyPage* page);
 // The skin pack page over the menu (scenes/menu/SkinPackDialog.cpp) and its side-menu entry.
 SkinPackPanel* BuildSkinPackDialog(engine::Transform* overlay);
 void AddSkinPackEntry(engine::GameObject* sideMenu, SkinPackPanel* dialog);
+// The search bar's button that makes a pack of the search results.
+void AddSearchPackButton(engine::GameObject* gridPanel, SkinPackPanel* dialog);
 void FillAbout(engine::GameObject* aboutPanel);
 
 // The carousel in the body of the "all skins" panel; its scroller's object is tagged "Vertical".

@@ -80,6 +80,7 @@ void BuildMenuScene() {
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddSkinPackEntry(parts.sideMenu, skinPack);
+    menu::AddSearchPackButton(parts.fullCategory, skinPack);
     menu::AddScreenManager(parts);
 }
 

@@ -1,6 +1,7 @@
 // The "Skin pack…" page over the menu: the pack's name, its skins, and the two ways into the game.
 #include "app/LocalizationUnit.h"
 #include "export/SkinPackPanel.h"
+#include "menu/SkinSearchPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
@@ -87,6 +88,12 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
         (dialog->*c.image) = button->gameObject()->GetComponent<Image>();
     }
 
+    Text* listCaption = kit::MakeText("ListCaption", column, "", style::BodySize, style::Text);
+    kit::Top(listCaption->rectTransform(), style::ButtonHeight, 310);
+    listCaption->gameObject()->SetActive(false);
+    dialog->_choices = choices;
+    dialog->_listCaption = listCaption;
+
     Button* install = LocalizedButton(column, "Install", "SkinPackInstall", style::Accent);
     kit::Top(install->rectTransform(), style::ButtonHeight, 500);
     install->onClick.AddListener(SKINSHELF_CALL(SkinPackPanel, Install, dialog));
@@ -108,6 +115,23 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
     dialog->_report = report;
     page->gameObject()->SetActive(false);
     return dialog;
+}
+
+void AddSearchPackButton(GameObject* gridPanel, SkinPackPanel* dialog) {
+    Transform* bar = Header(gridPanel)->transform()->Find("SearchBar");
+    auto* search = gridPanel->GetComponent<SkinSearchPanel>();
+    if (!bar || !search) return;
+    // At the bar's right end, in the room the search bar keeps for it.
+    Button* pack = kit::MakeIconButton("Pack", bar, kit::Icon::Download);
+    kit::At(pack->rectTransform(), {1, 0.5f}, {0, 0}, {style::IconButton, style::IconButton}, {1, 0.5f});
+    pack->onClick.AddListener("SkinPackPanel.OpenWith",
+                              [dialog = Ref<SkinPackPanel>(dialog), search = Ref<SkinSearchPanel>(search)] {
+                                  if (!dialog || !search || !search->Results()) return;
+                                  std::vector<int64_t> ids;
+                                  for (const Skin& skin : *search->Results())
+                                      ids.push_back(skin.id);
+                                  dialog->OpenWith(std::move(ids));
+                              });
 }
 
 } // namespace scenes::menu

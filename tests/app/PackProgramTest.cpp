@@ -201,6 +201,24 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
     EXPECT_EQ(saved.manifest.header.uuid, installed.manifest.header.uuid);
     EXPECT_EQ(saved.manifest.header.version, (std::vector<int32_t>{1, 0, 1}));
 
+    // The search results as the pack's skins, from the search bar's button.
+    auto searched =
+        run("search.script", open +
+                                 "press-action SkinPackPanel.Close\n"
+                                 "press-action SkinSearchPanel.Open\n"
+                                 "frames 2\n"
+                                 "type Flower Girl\n"
+                                 "frames 2\n"
+                                 "press-action SkinPackPanel.OpenWith\n"
+                                 "frames 2\n"
+                                 "press-action SkinPackPanel.Install\n"
+                                 "frames 2\n" +
+                                 report + "1 skin in the pack \"My skins\" — installed for the game\n");
+    EXPECT_EQ(searched.exitCode, 0) << searched.output;
+    auto found = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
+    ASSERT_EQ(found.skins.skins.size(), 1u);
+    EXPECT_EQ(found.en.at("skin." + found.skins.localization_name + ".skin1"), "Flower Girl");
+
     // Without the storage access: the page says so and the system is asked; once allowed, the
     // same press installs.
     fs::remove_all(storage / "games/com.mojang/skin_packs");
