@@ -31,6 +31,10 @@ enum : int {
     kFrames,
     kQuiet,
     kManPage,
+    kExportPack,
+    kInstallPack,
+    kPackName,
+    kPackFrom,
 };
 
 const option kOptions[] = {
@@ -53,6 +57,10 @@ const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"man-page", no_argument, nullptr, kManPage},
+    {"export-pack", required_argument, nullptr, kExportPack},
+    {"install-pack", no_argument, nullptr, kInstallPack},
+    {"pack-name", required_argument, nullptr, kPackName},
+    {"pack-from", required_argument, nullptr, kPackFrom},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -110,6 +118,13 @@ std::string AppUsage() {
                        "                          or --offscreen is given)\n"
                        "  --tour DIR              the offscreen tour: screenshots of every screen into DIR\n"
                        "  --frames N              with --headless: stop after N frames\n"
+                       "  --export-pack FILE      write the stored collection as a skin pack (.mcpack)\n"
+                       "                          to FILE and exit\n"
+                       "  --install-pack          install the stored collection as a skin pack into\n"
+                       "                          the game's games/com.mojang/skin_packs and exit\n"
+                       "  --pack-name NAME        the pack's name (default \"My skins\"); a pack of the\n"
+                       "                          same name is updated in place\n"
+                       "  --pack-from WHICH       favourites, own or all (default all)\n"
                        "  -q, --quiet             keep the log off standard error\n"
                        "  -v, --verbose           every log line on standard error, not only problems\n"
                        "  -h, --help              this text\n"
@@ -127,7 +142,8 @@ std::string AppUsage() {
             "\n"
             "Exit status:\n"
             "  0                       all went well\n"
-            "  1                       a run failed (a script, the tour, missing resources)\n"
+            "  1                       a run failed (a script, the tour, missing resources, a\n"
+            "                          skin pack with nothing in it or not written)\n"
             "  2                       a bad command line\n";
     return text;
 }
@@ -144,6 +160,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     const int argc = static_cast<int>(storage.size());
 
+    bool packFromGiven = false;
     // 0 restarts GNU getopt, so a second parse in one process starts clean.
     optind = 0;
     opterr = 0;
@@ -211,6 +228,22 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         case kTour:
             o.tourDir = value;
             break;
+        case kExportPack:
+            if (value.empty()) throw UsageError("option --export-pack needs a file name");
+            o.exportPack = value;
+            break;
+        case kInstallPack:
+            o.installPack = true;
+            break;
+        case kPackName:
+            o.packName = value;
+            break;
+        case kPackFrom:
+            if (value != "favourites" && value != "own" && value != "all")
+                throw UsageError("option --pack-from takes favourites, own or all, not '" + value + "'");
+            o.packFrom = value;
+            packFromGiven = true;
+            break;
         case kFrames:
             o.frames = ToInt("--frames", value);
             if (o.frames < 0) throw UsageError("option --frames needs a number >= 0");
@@ -231,5 +264,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     for (int i = optind; i < argc; ++i)
         o.pictures.emplace_back(argv[i]);
+    // Alone they would start the app and be forgotten.
+    if ((!o.packName.empty() || packFromGiven) && o.exportPack.empty() && !o.installPack)
+        throw UsageError("--pack-name and --pack-from go with --export-pack or --install-pack");
     return o;
 }

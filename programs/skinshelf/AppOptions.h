@@ -29,6 +29,12 @@ struct AppOptions {
     bool version = false;
     bool manPage = false;              // the build makes the manual page from the help text
     std::vector<std::string> pictures; // file arguments: imported as own skins
+    // A skin pack of the stored collection, written without opening the app: a .mcpack file
+    // (exportPack) and/or installed into the game's folder (installPack).
+    std::string exportPack;
+    bool installPack = false;
+    std::string packName;         // empty: "My skins"
+    std::string packFrom = "all"; // favourites, own or all
 };
 
 class UsageError : public std::runtime_error {

@@ -8,6 +8,7 @@
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/ManPage.h"
+#include "programs/skinshelf/PackCommand.h"
 #include "programs/skinshelf/PictureArguments.h"
 #include "programs/skinshelf/TerminationSignals.h"
 #ifdef SKINSHELF_HAS_WINDOW
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         if (!check.problems.empty()) engine::Debug::LogWarning(check.problems);
     }
     try {
+        if (!options.exportPack.empty() || options.installPack) return RunPackCommand(options);
 #ifdef SKINSHELF_HAS_WINDOW
         if (!options.tourDir.empty()) return RunTour(options);
         if (!options.headless && OffscreenRequested(options)) {

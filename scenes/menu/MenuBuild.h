@@ -15,6 +15,7 @@ class FullCategory;
 class ScreenManager;
 class SkinSearchPanel;
 class LocalSkinPreview;
+class SkinPackPanel;
 
 namespace scenes::menu {
 
@@ -59,6 +60,11 @@ class PrivacyPage;
 PrivacyPage* BuildPrivacyPage(engine::Transform* overlay);
 // Side-menu entries that lead outside the panels: the privacy policy.
 void AddSideMenuExtras(engine::GameObject* sideMenu, PrivacyPage* page);
+// The skin pack page over the menu (scenes/menu/SkinPackDialog.cpp) and its side-menu entry.
+SkinPackPanel* BuildSkinPackDialog(engine::Transform* overlay);
+void AddSkinPackEntry(engine::GameObject* sideMenu, SkinPackPanel* dialog);
+// The search bar's button that makes a pack of the search results.
+void AddSearchPackButton(engine::GameObject* gridPanel, SkinPackPanel* dialog);
 void FillAbout(engine::GameObject* aboutPanel);
 
 // The carousel in the body of the "all skins" panel; its scroller's object is tagged "Vertical".

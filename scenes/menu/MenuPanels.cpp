@@ -1,6 +1,7 @@
 // Panels with a header and a body, and the side menu.
 #include "app/LocalizationUnit.h"
 #include "app/StorageAccess.h"
+#include "export/SkinPackPanel.h"
 #include "menu/PreviewScreenManager.h"
 #include "menu/ScreenManager.h"
 #include "painting/PaintedSkinSaver.h"
@@ -186,6 +187,15 @@ void AddSideMenuExtras(GameObject* sideMenu, PrivacyPage* page) {
     storage->onClick.AddListener("StorageAccess.Ask", [access = Ref<StorageAccess>(access)] {
         ScreenManager::_instnce->CloseSideMenu();
         if (access) access->Ask();
+    });
+}
+
+void AddSkinPackEntry(GameObject* sideMenu, SkinPackPanel* dialog) {
+    Transform* list = sideMenu->transform()->Find("Body");
+    Button* entry = AddEntry(list, "SkinPackEntry", kit::Icon::Download, "SkinPackMenu");
+    entry->onClick.AddListener("SkinPackPanel.Open", [dialog = Ref<SkinPackPanel>(dialog)] {
+        ScreenManager::_instnce->CloseSideMenu();
+        if (dialog) dialog->Open();
     });
 }
 

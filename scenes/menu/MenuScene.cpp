@@ -73,11 +73,15 @@ void BuildMenuScene() {
     MenuParts parts = menu::BuildMenuSkeleton();
     AddCatalogueParts(parts);
     AddCollectionsPanels(parts);
+    // Under the permission dialog, which its install may call up.
+    SkinPackPanel* skinPack = menu::BuildSkinPackDialog(parts.overlayCanvas->transform());
     // The first-launch permission request is made here; its dialog waits for the consent.
     BuildPermissionDialog(parts.overlayCanvas->transform(), parts.consentWindow);
     // Over everything, the consent included: its link opens the policy.
     menu::PrivacyPage* privacy = menu::BuildPrivacyPage(parts.overlayCanvas->transform());
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
+    menu::AddSkinPackEntry(parts.sideMenu, skinPack);
+    menu::AddSearchPackButton(parts.fullCategory, skinPack);
     menu::AddScreenManager(parts);
     GameObject::Create("PaintingKeptNotice")->AddComponent<PaintingKeptNotice>();
     BuildSaveFailurePopUp(parts.overlayCanvas->transform());

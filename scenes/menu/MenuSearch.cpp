@@ -25,13 +25,15 @@ SkinSearchPanel* BuildSearch(GameObject* allSkinsPanel, GameObject* gridPanel) {
     InputField* field = kit::MakeInputField("Query", bar->transform(), "");
     // Escape closes the search itself (SkinSearchPanel), not the grid behind it.
     field->SetEndKeysPassOn(false);
-    kit::Fill(field->rectTransform(), 0, kCountWidth + style::Gap, 0, 0);
+    // The right end keeps room for the button that makes a pack of the results.
+    constexpr float kPackRoom = style::IconButton + style::Gap;
+    kit::Fill(field->rectTransform(), 0, kCountWidth + style::Gap + kPackRoom, 0, 0);
     Localize(field->transform()->Find("Placeholder")->gameObject()->GetComponent<Text>(),
              "SearchPlaceholder");
     field->SetCharacterLimit(60);
     Text* count = kit::MakeText("Count", bar->transform(), "", style::CaptionSize, style::TextMuted,
                                 TextAnchor::MiddleRight);
-    kit::Place(count->rectTransform(), {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kCountWidth, 0});
+    kit::Place(count->rectTransform(), {1, 0}, {1, 1}, {1, 0.5f}, {-kPackRoom, 0}, {kCountWidth, 0});
 
     GameObject* nothing = kit::MakeRect("NothingFound", Body(gridPanel)->transform());
     kit::Top(nothing->rectTransform(), 240, 160);

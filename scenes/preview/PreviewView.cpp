@@ -4,6 +4,7 @@
 #include "app/LocalizationUnit.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/OwnSkinArms.h"
+#include "export/SkinFileSaver.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "preview/AnimationsScrollView.h"
 #include "preview/ArmModelChoice.h"
@@ -26,7 +27,7 @@ constexpr float kChipWidth = 134;
 constexpr float kChipHeight = 118;
 constexpr float kChipGap = 8;
 constexpr float kSheetPadding = 16;
-constexpr float kSheetHeight = 2 * kChipHeight + kChipGap + 2 * kSheetPadding;
+constexpr float kSheetHeight = 3 * kChipHeight + 2 * kChipGap + 2 * kSheetPadding;
 const Color kOn = style::Accent;
 const Color kOff = style::TextMuted;
 
@@ -163,6 +164,7 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
                {-2 * style::Margin, kSheetHeight});
     Transform* layers = MakeRow("Layers", sheet->transform(), kSheetPadding);
     Transform* camera = MakeRow("Camera", sheet->transform(), kSheetPadding + kChipHeight + kChipGap);
+    Transform* files = MakeRow("Files", sheet->transform(), kSheetPadding + 2 * (kChipHeight + kChipGap));
 
     Chip outer = MakeChip("OuterLayer", layers, kit::Icon::Layers, "ViewOuterLayer", "Layer");
     outer.button->onClick.AddListener(SKINSHELF_CALL(ViewControls, ToggleOuterLayer, view));
@@ -211,6 +213,13 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
         MakeChip("PictureBackdrop", camera, kit::Icon::PictureBackdrop, "ViewPictureBackdrop", "Backdrop");
     backdrop.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, ToggleBackdrop, saver));
     saver->_backdropGlyph = backdrop.glyph;
+    // "Save as PNG…": the skin picture itself, named with the arms the model draws it with.
+    auto* skinFile = logic->AddComponent<SkinFileSaver>();
+    skinFile->_title = title;
+    skinFile->_slim = [layout] { return layout && layout->layout() == SkinLayout::Slim; };
+    Chip png = MakeChip("SaveSkinFile", files, kit::Icon::Download, "ViewSkinFile", "Save as PNG…");
+    png.button->onClick.AddListener(SKINSHELF_CALL(SkinFileSaver, SaveSkinFile, skinFile));
+    png.button->rectTransform()->SetSizeDelta({3 * kChipWidth, kChipHeight}); // room for its label
     sheet->gameObject()->SetActive(false);
 
     // The tool row's button between the animation and the paint controls.

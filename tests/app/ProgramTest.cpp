@@ -44,6 +44,9 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
           Case{"--language de", "option --language takes ru or en"},
           Case{"--frames", "option --frames needs a value"}, Case{"--frames=-1", "needs a number >= 0"},
           Case{"--headless=yes", "option --headless takes no value"},
+          Case{"--export-pack out.mcpack --pack-from friends",
+               "option --pack-from takes favourites, own or all"},
+          Case{"--pack-name Mine", "--pack-name and --pack-from go with --export-pack or --install-pack"},
           Case{"--headless --resources /nonexistent/folder",
                "the resources folder /nonexistent/folder does not exist"}}) {
         Result r = RunProgram(c.arguments);

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// "Save as PNG…": the skin on show, the skin picture itself (not a view of the model), saved into
+// the gallery album "Skinshelf" for launchers that take a picture file, named after the skin with
+// its arm model ("Flower Girl (slim).png"); a toast names the file or says why it was not saved.
+class SkinFileSaver : public engine::Component {
+    SKINSHELF_COMPONENT(SkinFileSaver)
+public:
+    static constexpr const char* kAlbum = "Skinshelf";
+
+    // The skin's name; none or "" gives "Skin".
+    std::function<std::string()> _title;
+    // Whether the preview draws the skin with slim arms (the scene asks its model).
+    std::function<bool()> _slim;
+
+    // The file written, or an empty path when it failed.
+    std::filesystem::path SaveSkinFile();
+
+    // "<name> (slim).png" or "<name> (classic).png"; the name mended as a pack's folder name is.
+    static std::string FileName(const std::string& title, bool slim);
+};
