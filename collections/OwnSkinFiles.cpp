@@ -106,8 +106,9 @@ OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record) {
         try {
             if (engine::File::WriteNewFile(folder / name, bytes)) return {(folder / name).string(), true};
         } catch (const std::exception& e) {
-            std::throw_with_nested(OwnSkinNotKept(
-                "the picture of the own skin cannot be kept in the data folder: " + engine::ValidUtf8(e.what())));
+            std::throw_with_nested(
+                OwnSkinNotKept("the picture of the own skin cannot be kept in the data folder: " +
+                               engine::ValidUtf8(e.what())));
         }
     }
     throw OwnSkinNotKept("the picture of the own skin cannot be kept in the data folder: every name for the "

@@ -1,8 +1,8 @@
 #include "programs/skinshelf/App.h"
 
 #include "app/LocalizationManager.h"
-#include "collections/OwnSkinFiles.h"
 #include "ar/PhotoTaker.h"
+#include "collections/OwnSkinFiles.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
