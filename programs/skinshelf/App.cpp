@@ -12,6 +12,7 @@
 #include "platform/services/desktop/DesktopServices.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "programs/skinshelf/CapeArguments.h"
 #include "programs/skinshelf/PictureArguments.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/kit/Icons.h"
@@ -122,6 +123,7 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
     ImportPicturesWhenReady(engine, _services->Gallery(), options.pictures);
+    ImportCapesWhenReady(engine, options.capes);
 
     if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
         engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +

@@ -29,6 +29,7 @@ struct AppOptions {
     bool version = false;
     bool manPage = false;              // the build makes the manual page from the help text
     std::vector<std::string> pictures; // file arguments: imported as own skins
+    std::vector<std::string> capes;    // --cape: imported as own capes
 };
 
 class UsageError : public std::runtime_error {

@@ -8,11 +8,13 @@
 #include "preview/AnimationsScrollView.h"
 #include "preview/ArmModelChoice.h"
 #include "preview/CameraInfoControls.h"
+#include "preview/CapeChoice.h"
 #include "preview/NameTag.h"
 #include "preview/PictureSaver.h"
 #include "preview/ViewControls.h"
 #include "scenes/kit/EscapeWhileShown.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/templates/PlayerCape.h"
 #include "scenes/templates/PlayerModel.h"
 
 namespace scenes {
@@ -26,7 +28,7 @@ constexpr float kChipWidth = 134;
 constexpr float kChipHeight = 118;
 constexpr float kChipGap = 8;
 constexpr float kSheetPadding = 16;
-constexpr float kSheetHeight = 2 * kChipHeight + kChipGap + 2 * kSheetPadding;
+constexpr float kSheetHeight = 3 * kChipHeight + 2 * kChipGap + 2 * kSheetPadding;
 const Color kOn = style::Accent;
 const Color kOff = style::TextMuted;
 
@@ -211,6 +213,31 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
         MakeChip("PictureBackdrop", camera, kit::Icon::PictureBackdrop, "ViewPictureBackdrop", "Backdrop");
     backdrop.button->onClick.AddListener(SKINSHELF_CALL(PictureSaver, ToggleBackdrop, saver));
     saver->_backdropGlyph = backdrop.glyph;
+    // The cape row: which cape (a press steps to the next), worn as elytra, add one, delete it.
+    auto* capes = logic->AddComponent<CapeChoice>();
+    Ref<PlayerCape> worn(model->GetComponent<PlayerCape>());
+    capes->_wear = [worn](std::shared_ptr<Texture2D> cape, bool asElytra) {
+        if (worn) worn->Wear(std::move(cape), asElytra);
+    };
+    capes->_skin = []() -> std::string {
+        if (!SkinSelector::_instance || !SkinSelector::_instance->SelectedSkinImage()) return {};
+        if (const auto& own = SkinSelector::_instance->ShownOwnSkin()) return "own:" + std::to_string(own->id);
+        return "skin:" + std::to_string(SkinSelector::_instance->SelectedSkin().id);
+    };
+    capes->_onColor = kOn;
+    capes->_offColor = kOff;
+    Transform* capeRow = MakeRow("Capes", sheet->transform(), kSheetPadding + 2 * (kChipHeight + kChipGap));
+    Chip cape = MakeChip("Cape", capeRow, kit::Icon::Cape, nullptr, "No cape");
+    cape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, Next, capes));
+    capes->_caption = cape.label;
+    Chip elytra = MakeChip("Elytra", capeRow, kit::Icon::Elytra, "ViewElytra", "Elytra");
+    elytra.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, ToggleElytra, capes));
+    capes->_elytraGlyph = elytra.glyph;
+    Chip addCape = MakeChip("AddCape", capeRow, kit::Icon::Plus, "CapeAdd", "Add cape");
+    addCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, AddCape, capes));
+    Chip deleteCape = MakeChip("DeleteCape", capeRow, kit::Icon::Trash, "CapeDelete", "Delete cape");
+    deleteCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, DeleteCape, capes));
+
     sheet->gameObject()->SetActive(false);
 
     // The tool row's button between the animation and the paint controls.
