@@ -2,6 +2,7 @@
 // list kept as safely as the own skins, and the cape each skin remembers.
 #include "collections/CollectionStore.h"
 #include "collections/OwnCapes.h"
+#include "collections/SkinBatchImport.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/assets/ImageFixtures.h"
 #include "tests/collections/AppWorld.h"
@@ -141,4 +142,19 @@ TEST(OwnCapes, ADamagedListKeepsTheCapesThatReadAndEachSkinKeepsOneChoice) {
     EXPECT_EQ(CollectionStore::LoadSkinCapes().SkinCapes.size(), 1u);
     OwnCapes::SetCapeOf("skin:5", "", false);
     EXPECT_FALSE(OwnCapes::CapeOf("skin:5"));
+}
+
+// Dropped on the window or named on the command line, a picture of the cape layout is a cape.
+TEST(OwnCapes, ADroppedCapePictureJoinsTheCapesAndASkinBesideItTheSkins) {
+    AppWorld w;
+    w.OpenMenu();
+    ASSERT_TRUE(w.gallery.Drop(w.WritePicture("hero.png", *SkinPicture(1)).string()));
+    ASSERT_TRUE(w.gallery.Drop(w.WritePicture("flag.png", Plain(64, 32)).string()));
+    w.Frames(12);
+    EXPECT_EQ(CollectionStore::LoadLocalSkins().LocalSkins.size(), 1u);
+    auto capes = OwnCapes::List();
+    ASSERT_EQ(capes.size(), 1u);
+    EXPECT_EQ(capes[0].name, "flag");
+    EXPECT_EQ(Kept(w).size(), 1u);
+    EXPECT_TRUE(w.Find<SkinBatchImport>()->Problems().empty());
 }
