@@ -148,6 +148,8 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     saver->_camera = setup.stage.camera;
     saver->_backdrop = setup.stage.backdrop;
     saver->_title = title;
+    saver->_nameTag = pill;
+    saver->_nameTagText = tagText;
     saver->_onColor = kOn;
     saver->_offColor = kOff;
 
