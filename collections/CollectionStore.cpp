@@ -199,7 +199,8 @@ std::size_t CountSkinCapes(const SkinCapesBase& l) {
     return l.SkinCapes.size();
 }
 
-template <class T, class ReadFn, class Count> T LoadList(const char* key, const char* what, ReadFn read, Count count) {
+template <class T, class ReadFn, class Count>
+T LoadList(const char* key, const char* what, ReadFn read, Count count) {
     engine::PlayerPrefs::Refresh();
     std::optional<std::string> stored;
     if (engine::PlayerPrefs::HasKey(key)) stored = engine::PlayerPrefs::GetString(key);

@@ -37,9 +37,9 @@ std::shared_ptr<engine::Texture2D> DecodeCape(const std::vector<uint8_t>& bytes,
         throw CapeRefused(CapeRefused::Why::NotAPicture, path + " is not a picture that reads: " + e.what());
     }
     if (!OwnCapes::IsCapeSize(picture->width(), picture->height()))
-        throw CapeRefused(CapeRefused::Why::NotACape,
-                          path + " is " + SizeText(picture->width(), picture->height()) +
-                              ", not a cape (64x32 or a multiple of it)");
+        throw CapeRefused(CapeRefused::Why::NotACape, path + " is " +
+                                                          SizeText(picture->width(), picture->height()) +
+                                                          ", not a cape (64x32 or a multiple of it)");
     picture->SetFilterMode(engine::FilterMode::Point);
     return picture;
 }
@@ -90,7 +90,8 @@ LocalCapeModel OwnCapes::Import(const std::string& path, const std::string& name
         for (int n = 0;; ++n) {
             copy = CapeFolder() / (std::to_string(stamp) + (n ? "-" + std::to_string(n) : "") + ext);
             if (engine::File::WriteNewFile(copy, bytes)) break;
-            if (n > 100) throw std::runtime_error("no free name for the cape's copy in " + CapeFolder().string());
+            if (n > 100)
+                throw std::runtime_error("no free name for the cape's copy in " + CapeFolder().string());
         }
     } catch (const std::exception& e) {
         throw CapeRefused(CapeRefused::Why::NotKept, std::string("the cape could not be kept: ") + e.what());
@@ -110,7 +111,8 @@ LocalCapeModel OwnCapes::Import(const std::string& path, const std::string& name
     } catch (const std::exception& e) {
         std::error_code ec;
         fs::remove(copy, ec);
-        throw CapeRefused(CapeRefused::Why::NotKept, std::string("the cape could not be stored: ") + e.what());
+        throw CapeRefused(CapeRefused::Why::NotKept,
+                          std::string("the cape could not be stored: ") + e.what());
     }
     engine::Debug::Log("Cape added: " + record.name);
     return record;
@@ -120,7 +122,8 @@ OwnCapes::Imported OwnCapes::ImportForUser(const std::string& path) {
     auto fill = [](std::string text, const std::vector<std::string>& values) {
         for (size_t i = 0; i < values.size(); ++i) {
             std::string mark = "{" + std::to_string(i) + "}";
-            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size())) {
+            for (size_t at = text.find(mark); at != std::string::npos;
+                 at = text.find(mark, at + values[i].size())) {
                 text.replace(at, mark.size(), values[i]);
             }
         }
@@ -130,15 +133,19 @@ OwnCapes::Imported OwnCapes::ImportForUser(const std::string& path) {
     Imported result;
     try {
         result.cape = Import(path, engine::ValidUtf8(fs::path(path).stem().string()));
-        result.message = fill(LocalizationManager::TextOr("CapeAdded", "Cape added: {0}"), {result.cape->name});
+        result.message =
+            fill(LocalizationManager::TextOr("CapeAdded", "Cape added: {0}"), {result.cape->name});
     } catch (const CapeRefused& e) {
         engine::Debug::LogWarning(std::string("A cape was not added: ") + e.what());
         if (e.why == CapeRefused::Why::NotAPicture) {
-            result.message = fill(LocalizationManager::TextOr("CapeNotPicture", "{0} is not a PNG or JPEG picture"), {file});
+            result.message = fill(
+                LocalizationManager::TextOr("CapeNotPicture", "{0} is not a PNG or JPEG picture"), {file});
         } else if (e.why == CapeRefused::Why::NotACape) {
-            result.message = fill(LocalizationManager::TextOr("CapeWrongSize",
-                                                              "{0} is not a cape picture. A cape is 64 × 32 pixels or a multiple of it."),
-                                  {file});
+            result.message =
+                fill(LocalizationManager::TextOr(
+                         "CapeWrongSize",
+                         "{0} is not a cape picture. A cape is 64 × 32 pixels or a multiple of it."),
+                     {file});
         } else {
             result.message = LocalizationManager::TextOr("CapeNotKept", "The cape could not be saved");
         }

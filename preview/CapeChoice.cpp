@@ -73,7 +73,8 @@ std::vector<CapeChoice::Option> CapeChoice::Options() const {
 
 void CapeChoice::Next() {
     std::vector<Option> options = Options();
-    auto it = std::find_if(options.begin(), options.end(), [this](const Option& o) { return o.key == _chosen; });
+    auto it =
+        std::find_if(options.begin(), options.end(), [this](const Option& o) { return o.key == _chosen; });
     size_t at = it == options.end() ? 0 : static_cast<size_t>(it - options.begin()) + 1;
     Choose(options[at % options.size()].key);
 }
@@ -165,7 +166,8 @@ void CapeChoice::Apply(bool remember) {
             OwnCapes::SetCapeOf(_shownSkin, _chosen, _asElytra);
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("The skin's cape was not stored: ") + e.what());
-            services::Toast::Instance().Show(Localized("CapeNotRemembered", "The skin's cape could not be saved"));
+            services::Toast::Instance().Show(
+                Localized("CapeNotRemembered", "The skin's cape could not be saved"));
         }
     }
     Show();
@@ -179,4 +181,6 @@ void CapeChoice::Show() {
         _caption->SetText(name);
     }
     if (_elytraGlyph) _elytraGlyph->SetColor(_asElytra ? _onColor : _offColor);
+    bool own = _chosen.starts_with(kOwn);
+    if (_deleteControl && _deleteControl->activeSelf() != own) _deleteControl->SetActive(own);
 }

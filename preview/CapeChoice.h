@@ -35,6 +35,8 @@ public:
     std::function<std::string()> _skin;
     engine::Ref<engine::Text> _caption;
     engine::Ref<engine::Image> _elytraGlyph;
+    // Shown only while an own cape is worn: packaged capes cannot be deleted.
+    engine::Ref<engine::GameObject> _deleteControl;
     engine::Color _onColor = engine::Color::White();
     engine::Color _offColor{1, 1, 1, 0.35f};
 

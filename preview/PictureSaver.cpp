@@ -136,13 +136,16 @@ void PictureSaver::PutNameTag(engine::Texture2D& picture, const engine::Rect& pi
         float below = p.a / 255.0f * (1 - a);
         float out = a + below;
         auto mix = [&](float f, uint8_t b) {
-            return static_cast<uint8_t>(std::clamp((f * a + b / 255.0f * below) / out * 255.0f + 0.5f, 0.0f, 255.0f));
+            return static_cast<uint8_t>(
+                std::clamp((f * a + b / 255.0f * below) / out * 255.0f + 0.5f, 0.0f, 255.0f));
         };
         p = {mix(front.r, p.r), mix(front.g, p.g), mix(front.b, p.b),
              static_cast<uint8_t>(std::clamp(out * 255.0f + 0.5f, 0.0f, 255.0f))};
     };
-    int x0 = std::max(0, static_cast<int>(std::floor(pill.x))), x1 = std::min(w, static_cast<int>(std::ceil(pill.x + pill.width)));
-    int y0 = std::max(0, static_cast<int>(std::floor(pill.y))), y1 = std::min(h, static_cast<int>(std::ceil(pill.y + pill.height)));
+    int x0 = std::max(0, static_cast<int>(std::floor(pill.x))),
+        x1 = std::min(w, static_cast<int>(std::ceil(pill.x + pill.width)));
+    int y0 = std::max(0, static_cast<int>(std::floor(pill.y))),
+        y1 = std::min(h, static_cast<int>(std::ceil(pill.y + pill.height)));
     radius = std::min({radius, pill.width / 2, pill.height / 2});
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -162,7 +165,8 @@ void PictureSaver::PutNameTag(engine::Texture2D& picture, const engine::Rect& pi
             for (int x = 0; x < text->width(); ++x) {
                 int px = tx + x, py = ty + y;
                 if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                over(pixels[size_t(py) * w + px], textColour, glyphs[size_t(y) * text->width() + x].a / 255.0f);
+                over(pixels[size_t(py) * w + px], textColour,
+                     glyphs[size_t(y) * text->width() + x].a / 255.0f);
             }
         }
     }
@@ -194,16 +198,19 @@ std::shared_ptr<engine::Texture2D> PictureSaver::TakePicture() {
     int height = std::max(1, engine::Screen::Height()) * static_cast<int>(kScale);
     auto picture = RenderView(*_camera, width, height);
     if (_withBackdrop && _backdrop && _backdrop->sprite()) PutOverBackdrop(*picture, *_backdrop->sprite());
-    if (_nameTag && _nameTag->gameObject()->activeInHierarchy() && _nameTagText && !_nameTagText->text().empty()) {
+    if (_nameTag && _nameTag->gameObject()->activeInHierarchy() && _nameTagText &&
+        !_nameTagText->text().empty()) {
         // Where the screen shows the tag, at the picture's scale; its text drawn anew at that size
         // rather than enlarged.
         engine::RectTransform* rect = _nameTag->rectTransform();
         engine::Rect onScreen = rect->WorldRect();
         float canvasToScreen = rect->sizeDelta().x > 0 ? onScreen.width / rect->sizeDelta().x : 1.0f;
-        engine::Rect pill{onScreen.x * kScale, onScreen.y * kScale, onScreen.width * kScale, onScreen.height * kScale};
+        engine::Rect pill{onScreen.x * kScale, onScreen.y * kScale, onScreen.width * kScale,
+                          onScreen.height * kScale};
         std::shared_ptr<engine::Texture2D> text;
         if (engine::TextPainter* painter = engine::TextPainter::Current()) {
-            int pixelSize = std::max(1, static_cast<int>(std::lround(_nameTagText->fontSize() * canvasToScreen * kScale)));
+            int pixelSize = std::max(
+                1, static_cast<int>(std::lround(_nameTagText->fontSize() * canvasToScreen * kScale)));
             text = painter->PaintText(_nameTagText->text(), pixelSize, _nameTagText->bold());
         }
         PutNameTag(*picture, pill, _nameTagRadius * canvasToScreen * kScale, _nameTag->color(), text.get(),

@@ -223,7 +223,8 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     };
     capes->_skin = []() -> std::string {
         if (!SkinSelector::_instance || !SkinSelector::_instance->SelectedSkinImage()) return {};
-        if (const auto& own = SkinSelector::_instance->ShownOwnSkin()) return "own:" + std::to_string(own->id);
+        if (const auto& own = SkinSelector::_instance->ShownOwnSkin())
+            return "own:" + std::to_string(own->id);
         return "skin:" + std::to_string(SkinSelector::_instance->SelectedSkin().id);
     };
     capes->_onColor = kOn;
@@ -239,6 +240,7 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     addCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, AddCape, capes));
     Chip deleteCape = MakeChip("DeleteCape", capeRow, kit::Icon::Trash, "CapeDelete", "Delete cape");
     deleteCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, DeleteCape, capes));
+    capes->_deleteControl = deleteCape.button->gameObject();
 
     sheet->gameObject()->SetActive(false);
 

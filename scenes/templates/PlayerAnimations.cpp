@@ -32,7 +32,8 @@ void CapeSway(AnimationClip& clip, std::initializer_list<Keyframe> angles) {
 // The elytra's wings held open by `spread` degrees out from the back and `back` degrees away from it.
 void Wings(AnimationClip& clip, float spread, float back) {
     float length = clip.length();
-    clip.SetCurve("Body/Elytra/LeftWing", ClipProperty::LocalEulerAnglesZ, Smooth({{0, spread}, {length, spread}}));
+    clip.SetCurve("Body/Elytra/LeftWing", ClipProperty::LocalEulerAnglesZ,
+                  Smooth({{0, spread}, {length, spread}}));
     clip.SetCurve("Body/Elytra/RightWing", ClipProperty::LocalEulerAnglesZ,
                   Smooth({{0, -spread}, {length, -spread}}));
     for (const char* wing : {"Body/Elytra/LeftWing", "Body/Elytra/RightWing"})

@@ -65,7 +65,8 @@ void BuildPlayerCape(GameObject& model) {
         GameObject* wing = GameObject::Create(left ? "LeftWing" : "RightWing", elytra->transform());
         // Each wing hangs from its outer top corner and reaches in over the spine.
         wing->transform()->SetLocalPosition(Vector3(left ? 5 : -5, 0, 0) * kPlayerPixel);
-        wing->transform()->SetLocalRotation(Quaternion::Euler(kWingFoldX, 0, left ? kWingFoldZ : -kWingFoldZ));
+        wing->transform()->SetLocalRotation(
+            Quaternion::Euler(kWingFoldX, 0, left ? kWingFoldZ : -kWingFoldZ));
         // Wings are cut out of the picture: blended, seen from both sides.
         MakeCloth(left ? "LeftWingCloth" : "RightWingCloth", wing->transform(), MaterialKind::Transparent,
                   {0, -20, -2}, {10, 20, 2}, {22, 0, 10, 20, 2}, !left);

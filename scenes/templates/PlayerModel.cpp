@@ -266,7 +266,8 @@ void ApplySkinLayout(GameObject& model, SkinLayout layout, unsigned outerParts) 
     }
 }
 
-void FillPlayerBox(Mesh& mesh, Vector3 low, Vector3 size, const PlayerBoxNet& net, float texHeight, bool mirror) {
+void FillPlayerBox(Mesh& mesh, Vector3 low, Vector3 size, const PlayerBoxNet& net, float texHeight,
+                   bool mirror) {
     FillBox(mesh, low, size, 0, SkinBox{net.u, net.v, net.w, net.h, net.d}, texHeight, mirror);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 class Mesh;
 class Texture2D;
-}
+} // namespace engine
 
 namespace scenes {
 

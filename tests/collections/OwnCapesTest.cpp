@@ -1,7 +1,7 @@
 // The own capes: which pictures are capes, the copy kept in the data folder and only there, the
 // list kept as safely as the own skins, and the cape each skin remembers.
-#include "collections/CollectionStore.h"
 #include "collections/OwnCapes.h"
+#include "collections/CollectionStore.h"
 #include "collections/SkinBatchImport.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/assets/ImageFixtures.h"
@@ -37,8 +37,8 @@ TEST(OwnCapes, OnlyTheCapeLayoutAndItsMultiplesAreTakenAndARefusalLeavesNothing)
         int width, height;
         bool cape;
     };
-    const Case cases[] = {{64, 32, true},   {128, 64, true},  {256, 128, true}, {64, 64, false},
-                          {96, 48, false},  {32, 16, false},  {64, 33, false},  {128, 128, false}};
+    const Case cases[] = {{64, 32, true},  {128, 64, true}, {256, 128, true}, {64, 64, false},
+                          {96, 48, false}, {32, 16, false}, {64, 33, false},  {128, 128, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(OwnCapes::IsCapeSize(c.width, c.height), c.cape) << c.width << "x" << c.height;
         auto file = w.WritePicture("pic.png", Plain(c.width, c.height));
@@ -73,7 +73,8 @@ TEST(OwnCapes, OnlyTheCapeLayoutAndItsMultiplesAreTakenAndARefusalLeavesNothing)
 
 TEST(OwnCapes, ACapeKeepsItsOwnCopyOfThePictureBytesAndOutlivesThePickedFile) {
     AppWorld w;
-    fixtures::Picture picture{64, 32, std::vector<engine::Color32>(64 * 32, engine::Color32{10, 120, 240, 255})};
+    fixtures::Picture picture{64, 32,
+                              std::vector<engine::Color32>(64 * 32, engine::Color32{10, 120, 240, 255})};
     fixtures::Bytes jpeg = fixtures::EncodeJpeg(picture);
     fs::path picked = w.temp.Path() / "Blue Cape.jpg";
     engine::File::WriteAllBytes(picked, jpeg);
@@ -115,8 +116,9 @@ TEST(OwnCapes, DeletingRemovesTheRecordTheCopyAndEverySkinsChoiceOfIt) {
 
     // A record naming a file outside the capes folder loses its record only, never that file.
     fs::path outside = w.WritePicture("outside.png", Plain(64, 32));
-    CollectionStore::ChangeLocalCapes(
-        [&](LocalCapesBase& list) { list.LocalCapes.push_back({99, outside.string(), "Outside"}); });
+    CollectionStore::ChangeLocalCapes([&](LocalCapesBase& list) {
+        list.LocalCapes.push_back({99, outside.string(), "Outside"});
+    });
     EXPECT_TRUE(OwnCapes::Delete(99));
     EXPECT_TRUE(fs::exists(outside));
 }
@@ -124,7 +126,8 @@ TEST(OwnCapes, DeletingRemovesTheRecordTheCopyAndEverySkinsChoiceOfIt) {
 TEST(OwnCapes, ADamagedListKeepsTheCapesThatReadAndEachSkinKeepsOneChoice) {
     AppWorld w;
     engine::PlayerPrefs::SetString(
-        kLocalCapesKey, R"({"LocalCapes":[{"ID":1,"pathToCape":"/x/1.cape.png","name":"One"},{"ID":"two"}]})");
+        kLocalCapesKey,
+        R"({"LocalCapes":[{"ID":1,"pathToCape":"/x/1.cape.png","name":"One"},{"ID":"two"}]})");
     engine::PlayerPrefs::Save();
     auto capes = OwnCapes::List();
     ASSERT_EQ(capes.size(), 1u);

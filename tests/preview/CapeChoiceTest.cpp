@@ -1,12 +1,12 @@
 // The view panel's cape row on the real preview scene: a packaged cape or an own one added from a
 // picture is worn, as a cape or as elytra, each skin keeps its own choice, and deleting an own
 // cape takes it off.
+#include "preview/CapeChoice.h"
 #include "collections/OwnCapes.h"
 #include "platform/assets/File.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/Text.h"
-#include "preview/CapeChoice.h"
 #include "scenes/templates/PlayerCape.h"
 #include "tests/preview/PreviewSceneSupport.h"
 #include "tests/support/TestSupport.h"
@@ -34,7 +34,8 @@ struct Capes : previewtest::AppWorld {
     void Press(const char* chip) { Tap(std::string("PreviewCanvas/ViewPanel/Capes/") + chip); }
     fs::path Picture(const char* name, int width, int height) {
         engine::Texture2D t(width, height);
-        t.SetPixels32(std::vector<engine::Color32>(size_t(width) * height, engine::Color32{90, 20, 160, 255}));
+        t.SetPixels32(
+            std::vector<engine::Color32>(size_t(width) * height, engine::Color32{90, 20, 160, 255}));
         fs::path file = data.Path() / name;
         engine::File::WriteAllBytes(file, t.EncodeToPNG());
         return file;
@@ -54,6 +55,7 @@ TEST(CapeChoice, APackagedCapeIsWornAsCapeOrElytraAndEachSkinRemembersItsOwn) {
     EXPECT_EQ(v.Worn()->cape()->width(), 64);
     EXPECT_EQ(v.Caption(), "Creeper");
     EXPECT_TRUE(v.Find("Player/Model/Body/Cape")->activeSelf());
+    EXPECT_FALSE(v.Find("PreviewCanvas/ViewPanel/Capes/DeleteCape")->activeSelf()) << "a packaged cape stays";
     v.Press("Elytra");
     EXPECT_TRUE(v.Worn()->asElytra());
     v.Frames(1);

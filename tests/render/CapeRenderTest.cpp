@@ -207,7 +207,8 @@ TEST_F(CapeRender, ElytraFoldAlongTheBackAndSpreadInFlight) {
     // Wing pixels far to the sides: folded wings stay within about 31 screen pixels of the middle
     // here, spread ones reach past 60 (seen almost edge on, as the flyer lies flat).
     auto wide = [this, c] {
-        return Count(Mask([c](Color32 colour, int x) { return std::abs(x - c) > 45 && Near(colour, kWing, 24); }));
+        return Count(
+            Mask([c](Color32 colour, int x) { return std::abs(x - c) > 45 && Near(colour, kWing, 24); }));
     };
     Play("idle", 2);
     EXPECT_TRUE(Near(ScreenPixel(c + 6, c + 20), kWing, 6)) << "a folded wing over the back";

@@ -35,8 +35,8 @@ protected:
     }
 
     struct Seen {
-        int pill = 0;   // the pill's own translucent dark
-        int glyphs = 0; // opaque light text pixels
+        int pill = 0;    // the pill's own translucent dark
+        int glyphs = 0;  // opaque light text pixels
         int outside = 0; // anything drawn away from the pill
     };
     Seen Look(const Texture2D& picture) {
