@@ -115,6 +115,7 @@ void CapeChoice::DeleteCape() {
     try {
         int id = std::stoi(_chosen.substr(std::string(kOwn).size()));
         OwnCapes::Delete(id);
+        _read.erase(_chosen);
         services::Toast::Instance().Show(Localized("CapeDeleted", "Cape deleted"));
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("The cape was not deleted: ") + e.what());
@@ -133,6 +134,7 @@ std::shared_ptr<engine::Texture2D> CapeChoice::Picture(const std::string& key) {
         return nullptr;
     }
     if (!key.starts_with(kOwn)) return nullptr;
+    if (auto it = _read.find(key); it != _read.end()) return it->second;
     int id = 0;
     try {
         id = std::stoi(key.substr(std::string(kOwn).size()));
@@ -142,11 +144,11 @@ std::shared_ptr<engine::Texture2D> CapeChoice::Picture(const std::string& key) {
     for (const LocalCapeModel& cape : OwnCapes::List()) {
         if (cape.ID != id) continue;
         try {
-            return OwnCapes::LoadPicture(cape);
+            return _read[key] = OwnCapes::LoadPicture(cape);
         } catch (const CapeRefused& e) {
             engine::Debug::LogWarning(std::string("The cape's picture did not read: ") + e.what());
             services::Toast::Instance().Show(Localized("CapeGone", "The cape's picture is gone"));
-            return nullptr;
+            return _read[key] = nullptr;
         }
     }
     return nullptr;
@@ -174,11 +176,24 @@ void CapeChoice::Apply(bool remember) {
 }
 
 void CapeChoice::Show() {
+    std::vector<Option> options = Options();
     if (_caption) {
         std::string name = Localized("CapeNone", "No cape");
-        for (const Option& o : Options())
+        for (const Option& o : options)
             if (o.key == _chosen) name = o.name;
         _caption->SetText(name);
+    }
+    if (_showList) {
+        std::string shown = _chosen;
+        for (const Option& o : options)
+            shown += "\n" + o.key + "\t" + o.name;
+        if (shown != _listShown) {
+            _listShown = shown;
+            std::vector<Entry> entries;
+            for (const Option& o : options)
+                entries.push_back({o, o.key.empty() ? nullptr : Picture(o.key), o.key == _chosen});
+            _showList(entries);
+        }
     }
     if (_elytraGlyph) _elytraGlyph->SetColor(_asElytra ? _onColor : _offColor);
     bool own = _chosen.starts_with(kOwn);

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     // The skin on show, as OwnCapes names skins; read every frame.
     std::function<std::string()> _skin;
     engine::Ref<engine::Text> _caption;
+    // The "My capes" strip: called with every option, its picture (none for "no cape") and
+    // whether it is worn, whenever one of those changes; the scene lays out one entry each,
+    // whose press calls Choose.
+    struct Entry {
+        Option option;
+        std::shared_ptr<engine::Texture2D> picture;
+        bool worn = false;
+    };
+    std::function<void(const std::vector<Entry>& entries)> _showList;
     engine::Ref<engine::Image> _elytraGlyph;
     // Shown only while an own cape is worn: packaged capes cannot be deleted.
     engine::Ref<engine::GameObject> _deleteControl;
@@ -65,6 +75,9 @@ private:
     std::shared_ptr<engine::Texture2D> Picture(const std::string& key);
 
     std::vector<std::shared_ptr<engine::Texture2D>> _shipped;
+    // Own capes' pictures read so far, by key; a cape whose picture did not read is kept as none.
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> _read;
+    std::string _listShown;
     std::string _chosen;
     bool _asElytra = false;
     std::string _shownSkin;

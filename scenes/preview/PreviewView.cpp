@@ -4,7 +4,10 @@
 #include "app/LocalizationUnit.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/OwnSkinArms.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "preview/AnimationsScrollView.h"
 #include "preview/ArmModelChoice.h"
 #include "preview/CameraInfoControls.h"
@@ -28,7 +31,7 @@ constexpr float kChipWidth = 134;
 constexpr float kChipHeight = 118;
 constexpr float kChipGap = 8;
 constexpr float kSheetPadding = 16;
-constexpr float kSheetHeight = 3 * kChipHeight + 2 * kChipGap + 2 * kSheetPadding;
+constexpr float kSheetHeight = 4 * kChipHeight + 3 * kChipGap + 2 * kSheetPadding;
 const Color kOn = style::Accent;
 const Color kOff = style::TextMuted;
 
@@ -92,6 +95,35 @@ Transform* MakeRow(const char* name, Transform* sheet, float top) {
     layout->SetSpacing(kChipGap);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
     return row->transform();
+}
+
+// One entry of the "My capes" strip: the cape's outside (the picture's (1, 1)-(11, 17)) and its
+// name; the worn one stands out.
+void MakeCapeEntry(Transform* strip, const CapeChoice::Entry& entry, CapeChoice* capes) {
+    Image* background = kit::MakePanel("Cape " + entry.option.key, strip,
+                                       entry.worn ? style::Accent : style::SurfaceRaised, 24);
+    background->rectTransform()->SetSizeDelta({kChipWidth, kChipHeight});
+    auto* button = background->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    std::string key = entry.option.key;
+    button->onClick.AddListener("CapeChoice.Choose", [capes = Ref<CapeChoice>(capes), key] {
+        if (capes) capes->Choose(key);
+    });
+    Image* picture = nullptr;
+    if (entry.picture) {
+        float s = entry.picture->width() / 64.0f;
+        picture = kit::MakeRect("Picture", background->transform())->AddComponent<Image>();
+        picture->SetSprite(Sprite::Create(entry.picture, {1 * s, 15 * s, 10 * s, 16 * s}, {0.5f, 0.5f}));
+        kit::At(picture->rectTransform(), {0.5f, 1}, {0, -8}, {40, 64}, {0.5f, 1});
+    } else {
+        picture = kit::MakeIcon("Picture", background->transform(), kit::Icon::Close, style::Text);
+        kit::At(picture->rectTransform(), {0.5f, 1}, {0, -8}, {64, 64}, {0.5f, 1});
+    }
+    picture->SetRaycastTarget(false);
+    Text* text = kit::MakeText("Label", background->transform(), entry.option.name, style::CaptionSize - 6,
+                               style::Text, TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    kit::Place(text->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 40});
 }
 
 unsigned ModelOuterParts(unsigned viewParts) {
@@ -241,6 +273,23 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     Chip deleteCape = MakeChip("DeleteCape", capeRow, kit::Icon::Trash, "CapeDelete", "Delete cape");
     deleteCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, DeleteCape, capes));
     capes->_deleteControl = deleteCape.button->gameObject();
+
+    // "My capes": every choice at a glance, own capes first after none; the strip scrolls.
+    ScrollRect* strip = kit::MakeScrollList("MyCapes", sheet->transform(), false, kChipGap);
+    kit::Place(strip->rectTransform(), {0, 1}, {1, 1}, {0.5f, 1},
+               {0, -(kSheetPadding + 3 * (kChipHeight + kChipGap))}, {-2 * kSheetPadding, kChipHeight});
+    Ref<GameObject> stripContent(strip->content()->gameObject());
+    capes->_showList = [stripContent, capes](const std::vector<CapeChoice::Entry>& entries) {
+        if (!stripContent) return;
+        Transform* content = stripContent->transform();
+        for (int i = content->childCount() - 1; i >= 0; --i) {
+            GameObject* old = content->GetChild(i)->gameObject();
+            old->SetActive(false);
+            Destroy(old);
+        }
+        for (const CapeChoice::Entry& entry : entries)
+            MakeCapeEntry(content, entry, capes);
+    };
 
     sheet->gameObject()->SetActive(false);
 

@@ -32,6 +32,17 @@ struct Capes : previewtest::AppWorld {
     scenes::PlayerCape* Worn() { return Get<scenes::PlayerCape>("Player/Model"); }
     std::string Caption() { return Get<engine::Text>("PreviewCanvas/ViewPanel/Capes/Cape/Label")->text(); }
     void Press(const char* chip) { Tap(std::string("PreviewCanvas/ViewPanel/Capes/") + chip); }
+    // The "My capes" strip's entries, in order, and whether each is the one worn.
+    std::vector<std::string> Strip() {
+        std::vector<std::string> names;
+        engine::Transform* content = Find("PreviewCanvas/ViewPanel/MyCapes/Viewport/Content")->transform();
+        for (int i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* entry = content->GetChild(i)->gameObject();
+            if (!entry->activeSelf()) continue; // going at the end of the frame
+            names.push_back(entry->name());
+        }
+        return names;
+    }
     fs::path Picture(const char* name, int width, int height) {
         engine::Texture2D t(width, height);
         t.SetPixels32(
@@ -49,6 +60,14 @@ TEST(CapeChoice, APackagedCapeIsWornAsCapeOrElytraAndEachSkinRemembersItsOwn) {
     ASSERT_TRUE(v.Worn());
     EXPECT_FALSE(v.Worn()->cape());
     EXPECT_EQ(v.Caption(), "No cape");
+    EXPECT_EQ(v.Strip(), (std::vector<std::string>{"Cape ", "Cape shipped:creeper", "Cape shipped:crimson",
+                                                   "Cape shipped:ocean"}));
+    // An entry of the strip wears its cape; the chip steps on from there, round to none.
+    v.Tap("PreviewCanvas/ViewPanel/MyCapes/Viewport/Content/Cape shipped:ocean");
+    EXPECT_EQ(v.Caption(), "Ocean");
+    v.Press("Cape");
+    EXPECT_EQ(v.Caption(), "No cape");
+    EXPECT_FALSE(v.Worn()->cape());
 
     v.Press("Cape"); // the first packaged cape, by file name
     ASSERT_TRUE(v.Worn()->cape());
@@ -97,6 +116,8 @@ TEST(CapeChoice, AnAddedPictureBecomesAnOwnCapeWornAtOnceAndDeletingTakesItOff) 
     ASSERT_TRUE(v.Worn()->cape());
     EXPECT_EQ(v.Worn()->cape()->width(), 128);
     EXPECT_EQ(v.Caption(), "Purple");
+    v.Frames(1);
+    EXPECT_EQ(v.Strip().at(1), "Cape own:" + std::to_string(OwnCapes::List()[0].ID)) << "own capes first";
 
     fs::path copy = OwnCapes::List()[0].pathToCape;
     v.Press("DeleteCape");
@@ -104,4 +125,6 @@ TEST(CapeChoice, AnAddedPictureBecomesAnOwnCapeWornAtOnceAndDeletingTakesItOff) 
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_FALSE(v.Worn()->cape());
     EXPECT_EQ(v.Caption(), "No cape");
+    v.Frames(1);
+    EXPECT_EQ(v.Strip().size(), 4u);
 }
