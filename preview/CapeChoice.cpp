@@ -10,6 +10,7 @@
 #include "platform/services/Toast.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
