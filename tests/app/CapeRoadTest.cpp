@@ -67,8 +67,8 @@ TEST(CapeRoad, ACapeFromTheCommandLineIsKeptWornAgainAndNeverExported) {
                                     std::string(kConsent) + "expect-log Cape added: Hero Cape\n" +
                                         "expect-log square.png is not a cape picture\n" + kOpenFirstSkin +
                                         "key c\nframes 2\n" + kCaption + "Hero Cape\n" + kExport,
-                                    common + "--cape '" + (dir.Path() / "Hero Cape.png").string() + "' --cape '" +
-                                        (dir.Path() / "square.png").string() + "'");
+                                    common + "--cape '" + (dir.Path() / "Hero Cape.png").string() +
+                                        "' --cape '" + (dir.Path() / "square.png").string() + "'");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto withCape = engine::File::ReadAllBytes(game / "custom.png");
     fs::remove(dir.Path() / "Hero Cape.png");
@@ -76,14 +76,16 @@ TEST(CapeRoad, ACapeFromTheCommandLineIsKeptWornAgainAndNeverExported) {
     // Next start: the skin wears its cape again, read from the kept copy; four presses step through
     // the packaged capes back to none, and the export is the same skin.
     auto second = apptest::RunScript(dir, "second.script",
-                                     "wait-scene Menu 20\nframes 5\n" + std::string(kOpenFirstSkin) + kCaption + "Hero Cape\n" +
-                                         "key c\nkey c\nkey c\nkey c\nframes 2\n" + kCaption + "No cape\n" + kExport,
+                                     "wait-scene Menu 20\nframes 5\n" + std::string(kOpenFirstSkin) +
+                                         kCaption + "Hero Cape\n" + "key c\nkey c\nkey c\nkey c\nframes 2\n" +
+                                         kCaption + "No cape\n" + kExport,
                                      common);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(engine::File::ReadAllBytes(game / "custom.png"), withCape) << "the skin alone, cape or none";
 
     engine::PlayerPrefs::Open(dir.Path() / "data" / "settings.sqlite");
-    auto capes = engine::JsonUtility::FromJson<LocalCapesBase>(engine::PlayerPrefs::GetString(kLocalCapesKey, "{}"));
+    auto capes =
+        engine::JsonUtility::FromJson<LocalCapesBase>(engine::PlayerPrefs::GetString(kLocalCapesKey, "{}"));
     engine::PlayerPrefs::Close();
     ASSERT_EQ(capes.LocalCapes.size(), 1u);
     EXPECT_EQ(capes.LocalCapes[0].name, "Hero Cape");
