@@ -178,6 +178,9 @@ TEST_F(CapeRender, TheSavedPictureShowsTheCape) {
 
 TEST_F(CapeRender, TheCapeSwaysInAWalkAndLiftsInFlight) {
     worn->Wear(cape, false);
+    // Only the cape drawn, so a swinging arm passing in front of it changes nothing here.
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+        if (!scenes::IsPlayerCapeCloth(*r->gameObject())) r->SetEnabled(false);
     // Any face of the cape: lifted far enough, its inside turns towards a camera behind.
     auto capeMask = [this] { return Mask([](Color32 c, int) { return IsAnyCapeFace(c); }); };
     Play("idle", 2);
@@ -198,6 +201,13 @@ TEST_F(CapeRender, TheCapeSwaysInAWalkAndLiftsInFlight) {
     EXPECT_GT(Count(flying), 100) << "still in view";
     EXPECT_GT(Differing(idle, flying), 1000);
     EXPECT_GT(Differing(stepIn, flying), 1000);
+    // Lying along the back it would show the camera its hem; lifted, it shows its inside.
+    auto insideShown = [this] {
+        return Count(Mask([](Color32 c, int) { return c.g > c.r + 60 && c.g > c.b + 60; }));
+    };
+    EXPECT_GT(insideShown(), 300);
+    Play("idle", 2);
+    EXPECT_EQ(insideShown(), 0) << "hanging, its inside faces the back";
 }
 
 TEST_F(CapeRender, ElytraFoldAlongTheBackAndSpreadInFlight) {
