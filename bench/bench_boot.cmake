@@ -2,7 +2,7 @@
 # and it needs the packaged resources of this build (strings, thumbnails) to copy from.
 add_library(bench_boot_app OBJECT ${CMAKE_SOURCE_DIR}/programs/skinshelf/App.cpp
                                   ${CMAKE_SOURCE_DIR}/programs/skinshelf/AppOptions.cpp
-                                  ${CMAKE_SOURCE_DIR}/programs/skinshelf/PictureArguments.cpp)
+                                  ${CMAKE_SOURCE_DIR}/programs/skinshelf/PictureArguments.cpp ${CMAKE_SOURCE_DIR}/programs/skinshelf/CapeArguments.cpp)
 target_include_directories(bench_boot_app PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_boot_app PUBLIC skinshelf_scenes skinshelf_player skinshelf_services skinshelf_services_desktop)
 add_dependencies(bench_boot_app skinshelf_resources)

@@ -2,7 +2,7 @@
 # loop (App, WindowLoop) are built in.
 add_library(bench_frames_app OBJECT ${CMAKE_SOURCE_DIR}/programs/skinshelf/App.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/AppOptions.cpp
-                                    ${CMAKE_SOURCE_DIR}/programs/skinshelf/PictureArguments.cpp
+                                    ${CMAKE_SOURCE_DIR}/programs/skinshelf/PictureArguments.cpp ${CMAKE_SOURCE_DIR}/programs/skinshelf/CapeArguments.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/TerminationSignals.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/WindowLoop.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/WindowScreenshot.cpp)

@@ -23,6 +23,16 @@ struct LocalSkinsText {
 };
 SKINSHELF_RECORD(LocalSkinsText, LocalSkins)
 
+struct LocalCapesText {
+    std::vector<engine::JsonText> LocalCapes;
+};
+SKINSHELF_RECORD(LocalCapesText, LocalCapes)
+
+struct SkinCapesText {
+    std::vector<engine::JsonText> SkinCapes;
+};
+SKINSHELF_RECORD(SkinCapesText, SkinCapes)
+
 struct OneId {
     int64_t v = 0;
 };
@@ -176,4 +186,55 @@ FavoriteBase CollectionStore::ChangeFavorites(const std::function<void(FavoriteB
 
 LocalSkinsBase CollectionStore::ChangeLocalSkins(const std::function<void(LocalSkinsBase&)>& change) {
     return Change<LocalSkinsBase>(kLocalSkinsKey, "own skins", ReadLocalSkins, CountLocalSkins, &change);
+}
+
+// Capes.
+
+namespace {
+
+std::size_t CountLocalCapes(const LocalCapesBase& l) {
+    return l.LocalCapes.size();
+}
+std::size_t CountSkinCapes(const SkinCapesBase& l) {
+    return l.SkinCapes.size();
+}
+
+template <class T, class ReadFn, class Count>
+T LoadList(const char* key, const char* what, ReadFn read, Count count) {
+    engine::PlayerPrefs::Refresh();
+    std::optional<std::string> stored;
+    if (engine::PlayerPrefs::HasKey(key)) stored = engine::PlayerPrefs::GetString(key);
+    auto reading = read(stored);
+    if (!reading.damaged) return reading.value;
+    return Change<T>(key, what, read, count, nullptr);
+}
+
+} // namespace
+
+CollectionStore::Reading<LocalCapesBase>
+CollectionStore::ReadLocalCapes(const std::optional<std::string>& stored) {
+    return Read(stored, &LocalCapesBase::LocalCapes, &LocalCapesText::LocalCapes,
+                [](const std::string& item) { return engine::JsonUtility::FromJson<LocalCapeModel>(item); });
+}
+
+LocalCapesBase CollectionStore::LoadLocalCapes() {
+    return LoadList<LocalCapesBase>(kLocalCapesKey, "own capes", ReadLocalCapes, CountLocalCapes);
+}
+
+LocalCapesBase CollectionStore::ChangeLocalCapes(const std::function<void(LocalCapesBase&)>& change) {
+    return Change<LocalCapesBase>(kLocalCapesKey, "own capes", ReadLocalCapes, CountLocalCapes, &change);
+}
+
+CollectionStore::Reading<SkinCapesBase>
+CollectionStore::ReadSkinCapes(const std::optional<std::string>& stored) {
+    return Read(stored, &SkinCapesBase::SkinCapes, &SkinCapesText::SkinCapes,
+                [](const std::string& item) { return engine::JsonUtility::FromJson<SkinCapeModel>(item); });
+}
+
+SkinCapesBase CollectionStore::LoadSkinCapes() {
+    return LoadList<SkinCapesBase>(kSkinCapesKey, "skins' capes", ReadSkinCapes, CountSkinCapes);
+}
+
+SkinCapesBase CollectionStore::ChangeSkinCapes(const std::function<void(SkinCapesBase&)>& change) {
+    return Change<SkinCapesBase>(kSkinCapesKey, "skins' capes", ReadSkinCapes, CountSkinCapes, &change);
 }

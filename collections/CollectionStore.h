@@ -1,5 +1,6 @@
 #pragma once
 #include "collections/FavoriteBase.h"
+#include "collections/LocalCapeModel.h"
 #include "collections/LocalSkinModel.h"
 
 #include <cstddef>
@@ -38,6 +39,14 @@ public:
     // Applies `change` to the list stored now and stores the result; returns it.
     static FavoriteBase ChangeFavorites(const std::function<void(FavoriteBase&)>& change);
     static LocalSkinsBase ChangeLocalSkins(const std::function<void(LocalSkinsBase&)>& change);
+
+    // The own capes and the capes skins are shown with, kept the same way.
+    static Reading<LocalCapesBase> ReadLocalCapes(const std::optional<std::string>& stored);
+    static LocalCapesBase LoadLocalCapes();
+    static LocalCapesBase ChangeLocalCapes(const std::function<void(LocalCapesBase&)>& change);
+    static Reading<SkinCapesBase> ReadSkinCapes(const std::optional<std::string>& stored);
+    static SkinCapesBase LoadSkinCapes();
+    static SkinCapesBase ChangeSkinCapes(const std::function<void(SkinCapesBase&)>& change);
 };
 
 // A change that would make a stored list larger than CollectionStore::StoredLimit.

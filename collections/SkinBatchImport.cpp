@@ -4,6 +4,7 @@
 #include "app/SaveFailure.h"
 #include "collections/CollectionStore.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnCapes.h"
 #include "collections/OwnSkinFiles.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinPictureLimit.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Utf8.h"
 #include "platform/scene3d/Material.h"
+#include "platform/services/Toast.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,6 +157,13 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
     }
     bool skinSized = (texture->width() == 64 && texture->height() == 64) ||
                      (texture->width() == 128 && texture->height() == 128);
+    if (problem.reason.empty() && OwnCapes::IsCapeSize(texture->width(), texture->height())) {
+        // A cape picture (64 x 32 and its multiples) dropped or named goes to the own capes.
+        OwnCapes::Imported cape = OwnCapes::ImportForUser(path);
+        services::Toast::Instance().Show(cape.message);
+        if (!cape.cape) _problems.push_back({problem.file, cape.message});
+        return;
+    }
     if (problem.reason.empty() && !skinSized)
         problem.reason = Format(Localized("ImportWrongSize", "{0} × {1} pixels, not 64 × 64 or 128 × 128"),
                                 {std::to_string(texture->width()), std::to_string(texture->height())});

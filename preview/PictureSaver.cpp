@@ -4,10 +4,12 @@
 #include "app/SaveFailure.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/TextPainter.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Toast.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -123,6 +126,55 @@ void PictureSaver::PutOverBackdrop(engine::Texture2D& picture, const engine::Spr
     picture.Apply();
 }
 
+void PictureSaver::PutNameTag(engine::Texture2D& picture, const engine::Rect& pill, float radius,
+                              engine::Color colour, const engine::Texture2D* text, engine::Color textColour) {
+    int w = picture.width(), h = picture.height();
+    std::vector<engine::Color32> pixels = picture.GetPixels32();
+    // Straight colours laid over straight colours.
+    auto over = [](engine::Color32& p, engine::Color front, float coverage) {
+        float a = front.a * coverage;
+        if (a <= 0) return;
+        float below = p.a / 255.0f * (1 - a);
+        float out = a + below;
+        auto mix = [&](float f, uint8_t b) {
+            return static_cast<uint8_t>(
+                std::clamp((f * a + b / 255.0f * below) / out * 255.0f + 0.5f, 0.0f, 255.0f));
+        };
+        p = {mix(front.r, p.r), mix(front.g, p.g), mix(front.b, p.b),
+             static_cast<uint8_t>(std::clamp(out * 255.0f + 0.5f, 0.0f, 255.0f))};
+    };
+    int x0 = std::max(0, static_cast<int>(std::floor(pill.x))),
+        x1 = std::min(w, static_cast<int>(std::ceil(pill.x + pill.width)));
+    int y0 = std::max(0, static_cast<int>(std::floor(pill.y))),
+        y1 = std::min(h, static_cast<int>(std::ceil(pill.y + pill.height)));
+    radius = std::min({radius, pill.width / 2, pill.height / 2});
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            // Distance outside the rounded rectangle, sampled at the pixel's centre.
+            float px = x + 0.5f, py = y + 0.5f;
+            float dx = std::max({pill.x + radius - px, 0.0f, px - (pill.x + pill.width - radius)});
+            float dy = std::max({pill.y + radius - py, 0.0f, py - (pill.y + pill.height - radius)});
+            float outside = std::sqrt(dx * dx + dy * dy) - radius;
+            over(pixels[size_t(y) * w + x], colour, std::clamp(0.5f - outside, 0.0f, 1.0f));
+        }
+    }
+    if (text) {
+        std::vector<engine::Color32> glyphs = text->GetPixels32();
+        int tx = static_cast<int>(std::lround(pill.x + (pill.width - text->width()) / 2));
+        int ty = static_cast<int>(std::lround(pill.y + (pill.height - text->height()) / 2));
+        for (int y = 0; y < text->height(); ++y) {
+            for (int x = 0; x < text->width(); ++x) {
+                int px = tx + x, py = ty + y;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                over(pixels[size_t(py) * w + px], textColour,
+                     glyphs[size_t(y) * text->width() + x].a / 255.0f);
+            }
+        }
+    }
+    picture.SetPixels32(pixels);
+    picture.Apply();
+}
+
 std::string PictureSaver::FileName(const std::string& title, const std::string& stamp) {
     std::string name;
     for (unsigned char c : title) {
@@ -140,14 +192,37 @@ std::string PictureSaver::FileName(const std::string& title, const std::string& 
     return name + "-" + stamp + ".png";
 }
 
+std::shared_ptr<engine::Texture2D> PictureSaver::TakePicture() {
+    if (!_camera) throw std::runtime_error("the preview has no camera to take the picture with");
+    constexpr float kScale = 2;
+    int width = std::max(1, engine::Screen::Width()) * static_cast<int>(kScale);
+    int height = std::max(1, engine::Screen::Height()) * static_cast<int>(kScale);
+    auto picture = RenderView(*_camera, width, height);
+    if (_withBackdrop && _backdrop && _backdrop->sprite()) PutOverBackdrop(*picture, *_backdrop->sprite());
+    if (_nameTag && _nameTag->gameObject()->activeInHierarchy() && _nameTagText &&
+        !_nameTagText->text().empty()) {
+        // Where the screen shows the tag, at the picture's scale; its text drawn anew at that size
+        // rather than enlarged.
+        engine::RectTransform* rect = _nameTag->rectTransform();
+        engine::Rect onScreen = rect->WorldRect();
+        float canvasToScreen = rect->sizeDelta().x > 0 ? onScreen.width / rect->sizeDelta().x : 1.0f;
+        engine::Rect pill{onScreen.x * kScale, onScreen.y * kScale, onScreen.width * kScale,
+                          onScreen.height * kScale};
+        std::shared_ptr<engine::Texture2D> text;
+        if (engine::TextPainter* painter = engine::TextPainter::Current()) {
+            int pixelSize = std::max(
+                1, static_cast<int>(std::lround(_nameTagText->fontSize() * canvasToScreen * kScale)));
+            text = painter->PaintText(_nameTagText->text(), pixelSize, _nameTagText->bold());
+        }
+        PutNameTag(*picture, pill, _nameTagRadius * canvasToScreen * kScale, _nameTag->color(), text.get(),
+                   _nameTagText->color());
+    }
+    return picture;
+}
+
 std::filesystem::path PictureSaver::SavePicture() {
     try {
-        if (!_camera) throw std::runtime_error("the preview has no camera to take the picture with");
-        int width = std::max(1, engine::Screen::Width()) * 2;
-        int height = std::max(1, engine::Screen::Height()) * 2;
-        auto picture = RenderView(*_camera, width, height);
-        if (_withBackdrop && _backdrop && _backdrop->sprite())
-            PutOverBackdrop(*picture, *_backdrop->sprite());
+        auto picture = TakePicture();
         std::string name = FileName(_title ? _title() : "", Stamp());
         auto path = services::Gallery::Instance().SaveImageToGallery(*picture, kAlbum, name);
         services::Toast::Instance().Show(Localized("ViewPictureSaved", "Picture saved:") + " " +

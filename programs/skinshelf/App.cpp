@@ -14,6 +14,7 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "preview/PictureSaver.h"
+#include "programs/skinshelf/CapeArguments.h"
 #include "programs/skinshelf/PictureArguments.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/kit/Icons.h"
@@ -133,6 +134,7 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     scenes::RegisterScenes(engine);
     engine.LoadScene(scenes::kBootScene);
     ImportPicturesWhenReady(engine, _services->Gallery(), options.pictures);
+    ImportCapesWhenReady(engine, options.capes);
 
     if (auto recovery = engine::PlayerPrefs::LastRecovery()) {
         engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +

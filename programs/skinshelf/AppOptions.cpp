@@ -28,6 +28,7 @@ enum : int {
     kOffscreen,
     kScript,
     kTour,
+    kCape,
     kFrames,
     kQuiet,
     kManPage,
@@ -51,6 +52,7 @@ const option kOptions[] = {
     {"offscreen", no_argument, nullptr, kOffscreen},
     {"script", required_argument, nullptr, kScript},
     {"tour", required_argument, nullptr, kTour},
+    {"cape", required_argument, nullptr, kCape},
     {"frames", required_argument, nullptr, kFrames},
     {"quiet", no_argument, nullptr, kQuiet},
     {"verbose", no_argument, nullptr, 'v'},
@@ -117,6 +119,8 @@ std::string AppUsage() {
                        "  --script FILE           a scripted run (implies --headless unless a window exists\n"
                        "                          or --offscreen is given)\n"
                        "  --tour DIR              the offscreen tour: screenshots of every screen into DIR\n"
+                       "  --cape FILE             add a cape picture (64x32 or a multiple, PNG or JPEG) to\n"
+                       "                          the own capes (repeatable)\n"
                        "  --frames N              with --headless: stop after N frames\n"
                        "  --export-pack FILE      write the stored collection as a skin pack (.mcpack)\n"
                        "                          to FILE and exit\n"
@@ -243,6 +247,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 throw UsageError("option --pack-from takes favourites, own or all, not '" + value + "'");
             o.packFrom = value;
             packFromGiven = true;
+            break;
+        case kCape:
+            o.capes.push_back(value);
             break;
         case kFrames:
             o.frames = ToInt("--frames", value);

@@ -33,8 +33,9 @@ struct AppOptions {
     // (exportPack) and/or installed into the game's folder (installPack).
     std::string exportPack;
     bool installPack = false;
-    std::string packName;         // empty: "My skins"
-    std::string packFrom = "all"; // favourites, own or all
+    std::string packName;           // empty: "My skins"
+    std::string packFrom = "all";   // favourites, own or all
+    std::vector<std::string> capes; // --cape: imported as own capes
 };
 
 class UsageError : public std::runtime_error {

@@ -369,6 +369,14 @@ float IconDistance(Icon icon, Vector2 p) {
                                   {0.14f, 0.42f}}),
                       wave});
     }
+    case Icon::Cape:
+        // A cloth hanging from a bar, wider at the hem.
+        return Union({Polygon(p, {{0.34f, 0.78f}, {0.66f, 0.78f}, {0.74f, 0.18f}, {0.26f, 0.18f}}),
+                      Capsule(p, {0.24f, 0.82f}, {0.76f, 0.82f}, kLine * 0.7f)});
+    case Icon::Elytra:
+        // Two wings folded into a V.
+        return Union({Polygon(p, {{0.48f, 0.82f}, {0.22f, 0.74f}, {0.3f, 0.16f}, {0.46f, 0.3f}}),
+                      Polygon(p, {{0.52f, 0.82f}, {0.78f, 0.74f}, {0.7f, 0.16f}, {0.54f, 0.3f}})});
     case Icon::AnimFly: {
         float wings = Union({Polygon(p, {{0.44f, 0.56f}, {0.18f, 0.84f}, {0.24f, 0.58f}}),
                              Polygon(p, {{0.56f, 0.56f}, {0.82f, 0.84f}, {0.76f, 0.58f}})});

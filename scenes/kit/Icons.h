@@ -68,6 +68,9 @@ enum class Icon {
     // The menu's search and the own skins' rename.
     Search,
     Pencil,
+    // The preview's cape row.
+    Cape,
+    Elytra,
     Count
 };
 

@@ -5,15 +5,20 @@
 #include "catalogue/SkinSelector.h"
 #include "collections/OwnSkinArms.h"
 #include "export/SkinFileSaver.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "preview/AnimationsScrollView.h"
 #include "preview/ArmModelChoice.h"
 #include "preview/CameraInfoControls.h"
+#include "preview/CapeChoice.h"
 #include "preview/NameTag.h"
 #include "preview/PictureSaver.h"
 #include "preview/ViewControls.h"
 #include "scenes/kit/EscapeWhileShown.h"
 #include "scenes/kit/UiKit.h"
+#include "scenes/templates/PlayerCape.h"
 #include "scenes/templates/PlayerModel.h"
 
 namespace scenes {
@@ -27,7 +32,7 @@ constexpr float kChipWidth = 134;
 constexpr float kChipHeight = 118;
 constexpr float kChipGap = 8;
 constexpr float kSheetPadding = 16;
-constexpr float kSheetHeight = 3 * kChipHeight + 2 * kChipGap + 2 * kSheetPadding;
+constexpr float kSheetHeight = 5 * kChipHeight + 4 * kChipGap + 2 * kSheetPadding;
 const Color kOn = style::Accent;
 const Color kOff = style::TextMuted;
 
@@ -93,6 +98,35 @@ Transform* MakeRow(const char* name, Transform* sheet, float top) {
     return row->transform();
 }
 
+// One entry of the "My capes" strip: the cape's outside (the picture's (1, 1)-(11, 17)) and its
+// name; the worn one stands out.
+void MakeCapeEntry(Transform* strip, const CapeChoice::Entry& entry, CapeChoice* capes) {
+    Image* background = kit::MakePanel("Cape " + entry.option.key, strip,
+                                       entry.worn ? style::Accent : style::SurfaceRaised, 24);
+    background->rectTransform()->SetSizeDelta({kChipWidth, kChipHeight});
+    auto* button = background->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    std::string key = entry.option.key;
+    button->onClick.AddListener("CapeChoice.Choose", [capes = Ref<CapeChoice>(capes), key] {
+        if (capes) capes->Choose(key);
+    });
+    Image* picture = nullptr;
+    if (entry.picture) {
+        float s = entry.picture->width() / 64.0f;
+        picture = kit::MakeRect("Picture", background->transform())->AddComponent<Image>();
+        picture->SetSprite(Sprite::Create(entry.picture, {1 * s, 15 * s, 10 * s, 16 * s}, {0.5f, 0.5f}));
+        kit::At(picture->rectTransform(), {0.5f, 1}, {0, -8}, {40, 64}, {0.5f, 1});
+    } else {
+        picture = kit::MakeIcon("Picture", background->transform(), kit::Icon::Close, style::Text);
+        kit::At(picture->rectTransform(), {0.5f, 1}, {0, -8}, {64, 64}, {0.5f, 1});
+    }
+    picture->SetRaycastTarget(false);
+    Text* text = kit::MakeText("Label", background->transform(), entry.option.name, style::CaptionSize - 6,
+                               style::Text, TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    kit::Place(text->rectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 40});
+}
+
 unsigned ModelOuterParts(unsigned viewParts) {
     unsigned bits = 0;
     if (viewParts & ViewControls::Head) bits |= PlayerOuterPartBit("Head");
@@ -147,6 +181,8 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     saver->_camera = setup.stage.camera;
     saver->_backdrop = setup.stage.backdrop;
     saver->_title = title;
+    saver->_nameTag = pill;
+    saver->_nameTagText = tagText;
     saver->_onColor = kOn;
     saver->_offColor = kOff;
 
@@ -220,6 +256,50 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     Chip png = MakeChip("SaveSkinFile", files, kit::Icon::Download, "ViewSkinFile", "Save as PNG…");
     png.button->onClick.AddListener(SKINSHELF_CALL(SkinFileSaver, SaveSkinFile, skinFile));
     png.button->rectTransform()->SetSizeDelta({3 * kChipWidth, kChipHeight}); // room for its label
+    // The cape row: which cape (a press steps to the next), worn as elytra, add one, delete it.
+    auto* capes = logic->AddComponent<CapeChoice>();
+    Ref<PlayerCape> worn(model->GetComponent<PlayerCape>());
+    capes->_wear = [worn](std::shared_ptr<Texture2D> cape, bool asElytra) {
+        if (worn) worn->Wear(std::move(cape), asElytra);
+    };
+    capes->_skin = []() -> std::string {
+        if (!SkinSelector::_instance || !SkinSelector::_instance->SelectedSkinImage()) return {};
+        if (const auto& own = SkinSelector::_instance->ShownOwnSkin())
+            return "own:" + std::to_string(own->id);
+        return "skin:" + std::to_string(SkinSelector::_instance->SelectedSkin().id);
+    };
+    capes->_onColor = kOn;
+    capes->_offColor = kOff;
+    Transform* capeRow = MakeRow("Capes", sheet->transform(), kSheetPadding + 3 * (kChipHeight + kChipGap));
+    Chip cape = MakeChip("Cape", capeRow, kit::Icon::Cape, nullptr, "No cape");
+    cape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, Next, capes));
+    capes->_caption = cape.label;
+    Chip elytra = MakeChip("Elytra", capeRow, kit::Icon::Elytra, "ViewElytra", "Elytra");
+    elytra.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, ToggleElytra, capes));
+    capes->_elytraGlyph = elytra.glyph;
+    Chip addCape = MakeChip("AddCape", capeRow, kit::Icon::Plus, "CapeAdd", "Add cape");
+    addCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, AddCape, capes));
+    Chip deleteCape = MakeChip("DeleteCape", capeRow, kit::Icon::Trash, "CapeDelete", "Delete cape");
+    deleteCape.button->onClick.AddListener(SKINSHELF_CALL(CapeChoice, DeleteCape, capes));
+    capes->_deleteControl = deleteCape.button->gameObject();
+
+    // "My capes": every choice at a glance, own capes first after none; the strip scrolls.
+    ScrollRect* strip = kit::MakeScrollList("MyCapes", sheet->transform(), false, kChipGap);
+    kit::Place(strip->rectTransform(), {0, 1}, {1, 1}, {0.5f, 1},
+               {0, -(kSheetPadding + 4 * (kChipHeight + kChipGap))}, {-2 * kSheetPadding, kChipHeight});
+    Ref<GameObject> stripContent(strip->content()->gameObject());
+    capes->_showList = [stripContent, capes](const std::vector<CapeChoice::Entry>& entries) {
+        if (!stripContent) return;
+        Transform* content = stripContent->transform();
+        for (int i = content->childCount() - 1; i >= 0; --i) {
+            GameObject* old = content->GetChild(i)->gameObject();
+            old->SetActive(false);
+            Destroy(old);
+        }
+        for (const CapeChoice::Entry& entry : entries)
+            MakeCapeEntry(content, entry, capes);
+    };
+
     sheet->gameObject()->SetActive(false);
 
     // The tool row's button between the animation and the paint controls.

@@ -24,6 +24,22 @@ AnimationCurve Lift(const char* part, std::initializer_list<Keyframe> offsets) {
     return AnimationCurve(std::move(keys), CurveInterpolation::Smooth);
 }
 
+// The cape's angle about its top edge, degrees: more negative lifts it further off the back.
+void CapeSway(AnimationClip& clip, std::initializer_list<Keyframe> angles) {
+    clip.SetCurve("Body/Cape", ClipProperty::LocalEulerAnglesX, Smooth(angles));
+}
+
+// The elytra's wings held open by `spread` degrees out from the back and `back` degrees away from it.
+void Wings(AnimationClip& clip, float spread, float back) {
+    float length = clip.length();
+    clip.SetCurve("Body/Elytra/LeftWing", ClipProperty::LocalEulerAnglesZ,
+                  Smooth({{0, spread}, {length, spread}}));
+    clip.SetCurve("Body/Elytra/RightWing", ClipProperty::LocalEulerAnglesZ,
+                  Smooth({{0, -spread}, {length, -spread}}));
+    for (const char* wing : {"Body/Elytra/LeftWing", "Body/Elytra/RightWing"})
+        clip.SetCurve(wing, ClipProperty::LocalEulerAnglesX, Smooth({{0, back}, {length, back}}));
+}
+
 // Positive x swings a hanging limb forward (towards -z, the model's front); negative z lifts the
 // right arm out to the side, positive z the left arm.
 std::shared_ptr<AnimationClip> Idle() {
@@ -33,10 +49,13 @@ std::shared_ptr<AnimationClip> Idle() {
     clip->SetCurve("RightArm", ClipProperty::LocalEulerAnglesX, Smooth({{0, 0}, {1.5f, 2}, {3, 0}}));
     clip->SetCurve("LeftArm", ClipProperty::LocalEulerAnglesX, Smooth({{0, 0}, {1.5f, -2}, {3, 0}}));
     clip->SetCurve("Head", ClipProperty::LocalEulerAnglesX, Smooth({{0, 0}, {1.5f, 1.5f}, {3, 0}}));
+    CapeSway(*clip, {{0, -6}, {1.5f, -8}, {3, -6}});
     return clip;
 }
 
-std::shared_ptr<AnimationClip> Stride(const char* name, float period, float legSwing, float armSwing) {
+// `capeLift` is how far the cape streams out behind at the stride's slowest and fastest moments.
+std::shared_ptr<AnimationClip> Stride(const char* name, float period, float legSwing, float armSwing,
+                                      float capeLow, float capeHigh) {
     auto clip = std::make_shared<AnimationClip>(name, period, true);
     float half = period / 2;
     clip->SetCurve("RightLeg", ClipProperty::LocalEulerAnglesX,
@@ -47,6 +66,13 @@ std::shared_ptr<AnimationClip> Stride(const char* name, float period, float legS
                    Smooth({{0, -armSwing}, {half, armSwing}, {period, -armSwing}}));
     clip->SetCurve("LeftArm", ClipProperty::LocalEulerAnglesX,
                    Smooth({{0, armSwing}, {half, -armSwing}, {period, armSwing}}));
+    // The cape flutters twice a stride, once per step.
+    float quarter = period / 4;
+    CapeSway(*clip, {{0, -capeLow},
+                     {quarter, -capeHigh},
+                     {half, -capeLow},
+                     {half + quarter, -capeHigh},
+                     {period, -capeLow}});
     return clip;
 }
 
@@ -113,6 +139,8 @@ std::shared_ptr<AnimationClip> Crouch() {
         clip->SetCurve(arm, ClipProperty::LocalEulerAnglesX, Smooth({{0, 12}, {1, 16}, {2, 12}}));
     }
     clip->SetCurve("Head", ClipProperty::LocalEulerAnglesX, Smooth({{0, 6}, {2, 6}}));
+    // The cape leans with the body and hangs off the bent back.
+    CapeSway(*clip, {{0, -10}, {1, -13}, {2, -10}});
     return clip;
 }
 
@@ -141,6 +169,8 @@ std::shared_ptr<AnimationClip> Swim() {
                    Smooth({{0, 12}, {0.4f, -12}, {0.8f, 12}, {1.2f, -12}, {1.6f, 12}}));
     clip->SetCurve("LeftLeg", ClipProperty::LocalEulerAnglesX,
                    Smooth({{0, -12}, {0.4f, 12}, {0.8f, -12}, {1.2f, 12}, {1.6f, -12}}));
+    // Lifted off the back by the water, waving with the strokes.
+    CapeSway(*clip, {{0, -35}, {0.8f, -45}, {1.6f, -35}});
     return clip;
 }
 
@@ -153,6 +183,9 @@ std::shared_ptr<AnimationClip> Fly() {
     clip->SetCurve("RightArm", ClipProperty::LocalEulerAnglesX, Smooth({{0, -10}, {3, -10}}));
     clip->SetCurve("LeftArm", ClipProperty::LocalEulerAnglesX, Smooth({{0, -10}, {3, -10}}));
     clip->SetCurve("Body", ClipProperty::LocalEulerAnglesZ, Smooth({{0, 0}, {1.5f, 3}, {3, 0}}));
+    // The wind lifts the cape high and it flutters; elytra open wide.
+    CapeSway(*clip, {{0, -55}, {0.75f, -68}, {1.5f, -55}, {2.25f, -68}, {3, -55}});
+    Wings(*clip, 72, -22);
     return clip;
 }
 
@@ -196,8 +229,8 @@ std::shared_ptr<AnimationClip> Pulse() {
 std::shared_ptr<AnimatorController> PlayerAnimatorController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("idle", Idle());
-    controller->AddState("walk", Stride("walk", 1.0f, 30, 30));
-    controller->AddState("run", Stride("run", 0.6f, 60, 70));
+    controller->AddState("walk", Stride("walk", 1.0f, 30, 30, 12, 22));
+    controller->AddState("run", Stride("run", 0.6f, 60, 70, 32, 48));
     controller->AddState("wave", Wave());
     controller->AddState("dance", Dance());
     controller->AddState("jump", Jump());

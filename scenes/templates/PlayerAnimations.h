@@ -11,7 +11,8 @@ namespace scenes {
 // (gliding) and "sit" (looping), "wave", "jump" and "hit" (a punch; once, then back to "idle").
 // "swim" and "fly" turn the animated object itself to lie along its front; they keep its middle
 // over its feet when the object stands turned half round in its parent, as the preview's
-// character does (BuildPreviewCharacter).
+// character does (BuildPreviewCharacter). The cape ("Body/Cape") sways in idle, walk and run, lifts
+// in swim and fly and hangs off the bent back in crouch; the elytra's wings spread in fly.
 std::shared_ptr<engine::AnimatorController> PlayerAnimatorController();
 
 // The first-use hint: "Idle" shows nothing; the trigger "FTUE" plays "FTUE", which pulses the

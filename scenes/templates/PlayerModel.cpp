@@ -9,6 +9,7 @@
 #include "platform/scene3d/MeshFilter.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "scenes/templates/PlayerAnimations.h"
+#include "scenes/templates/PlayerCape.h"
 
 #include <array>
 #include <cmath>
@@ -306,6 +307,11 @@ void ApplySkinLayout(GameObject& model, SkinLayout layout, unsigned outerParts) 
     }
 }
 
+void FillPlayerBox(Mesh& mesh, Vector3 low, Vector3 size, const PlayerBoxNet& net, float texHeight,
+                   bool mirror) {
+    FillBox(mesh, low, size, 0, SkinBox{net.u, net.v, net.w, net.h, net.d}, texHeight, mirror);
+}
+
 unsigned PlayerOuterPartBit(const std::string& part) {
     for (size_t i = 0; i < std::size(kParts); ++i)
         if (part == kParts[i].name) return 1u << i;
@@ -333,6 +339,7 @@ GameObject* BuildPlayerModel(Transform* parent, bool animated) {
         outer->AddComponent<MeshRenderer>()->SetMaterial(outerMaterial);
     }
     ApplySkinLayout(*root, SkinLayout::Classic, kAllOuterParts);
+    BuildPlayerCape(*root);
     root->AddComponent<PlayerSkinLayout>();
     if (animated) root->AddComponent<Animator>(PlayerAnimatorController());
     return root;
@@ -345,6 +352,8 @@ Template PlayerModelTemplate(bool animated) {
 void PlayerSkinLayout::LateUpdate() {
     std::shared_ptr<Texture2D> skin;
     auto renderers = gameObject()->GetComponentsInChildren<Renderer>(true);
+    // The cape and the elytra wear a picture of their own.
+    std::erase_if(renderers, [](Renderer* r) { return IsPlayerCapeCloth(*r->gameObject()); });
     for (Renderer* r : renderers) {
         if (r->sharedMaterial() && r->sharedMaterial()->mainTexture()) {
             skin = r->sharedMaterial()->mainTexture();

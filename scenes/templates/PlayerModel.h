@@ -7,8 +7,9 @@
 #include <string>
 
 namespace engine {
+class Mesh;
 class Texture2D;
-}
+} // namespace engine
 
 namespace scenes {
 
@@ -59,6 +60,16 @@ inline constexpr unsigned kAllOuterParts = 0x3F;
 void ApplySkinLayout(engine::GameObject& model, SkinLayout layout, unsigned outerParts = kAllOuterParts);
 // The bit of a part ("Head", ... as in kPlayerParts) in an outer-parts mask; 0 for an unknown name.
 unsigned PlayerOuterPartBit(const std::string& part);
+
+// Fills `mesh` with a box of the model from `low` to `low + size` (skin pixels), textured with the
+// net whose top-left corner is (u, v) in a texture `texHeight` pixels high and 64 wide (both
+// scaled to the texture's own size), the box `w` x `h` x `d` pixels; `mirror` mirrors it across
+// x = 0. The faces are laid out as the skin net lays them out (see PlayerModel.cpp).
+struct PlayerBoxNet {
+    int u, v, w, h, d;
+};
+void FillPlayerBox(engine::Mesh& mesh, engine::Vector3 low, engine::Vector3 size, const PlayerBoxNet& net,
+                   float texHeight, bool mirror = false);
 
 // Which arms a skin is drawn with: as detected from the skin, or as the user chose.
 enum class ArmModel { Auto, Classic, Slim };

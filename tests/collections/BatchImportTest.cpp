@@ -41,7 +41,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     w.OpenMenu();
     std::vector<std::string> paths = {
         w.WritePicture("Sea Captain.png", *SkinPicture(1)).string(),
-        w.WritePicture("banner.png", *SkinPicture(2, 128, 64)).string(),
+        w.WritePicture("banner.png", *SkinPicture(2, 128, 96)).string(),
         w.WritePicture("hd knight.png", *SkinPicture(3, 128, 128)).string(),
         (w.temp.Path() / "gone.png").string(),
         (w.temp.Path() / "n\xF6tes.png").string(), // not UTF-8: listed with U+FFFD
@@ -84,7 +84,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
     ASSERT_TRUE(batch->_summary->activeSelf());
     EXPECT_EQ(batch->_summaryText->text(),
               "3 of 6 added. Left out:\n"
-              "\u2022 banner.png \u2014 128 × 64 pixels, not 64 × 64 or 128 × 128\n"
+              "\u2022 banner.png \u2014 128 × 96 pixels, not 64 × 64 or 128 × 128\n"
               "\u2022 gone.png \u2014 cannot be read\n"
               "\u2022 n\uFFFDtes.png \u2014 not a PNG or JPEG picture");
     batch->CloseSummary();

@@ -313,7 +313,7 @@ TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {
         auto* adder = w.Find<SkindAdder>();
         std::vector<std::string> paths;
         for (auto [name, seed, width, height] : {std::tuple{"first.png", 1, 64, 64},
-                                                 {"too wide.png", 2, 128, 64},
+                                                 {"too wide.png", 2, 128, 96},
                                                  {"second.png", 3, 64, 64},
                                                  {"third.png", 4, 128, 128}}) {
             fs::path file = w.temp.Path() / name;

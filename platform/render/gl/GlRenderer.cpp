@@ -151,10 +151,30 @@ void GlRenderer::Impl::DrawTargetForRead(engine::RenderTexture& target) {
 
 GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {
     engine::Texture2D::SetPixelSource(this);
+    engine::TextPainter::SetCurrent(this);
 }
 
 GlRenderer::~GlRenderer() {
     if (engine::Texture2D::GetPixelSource() == this) engine::Texture2D::SetPixelSource(nullptr);
+    if (engine::TextPainter::Current() == this) engine::TextPainter::SetCurrent(nullptr);
+}
+
+std::shared_ptr<engine::Texture2D> GlRenderer::PaintText(const std::string& text, int pixelSize, bool bold) {
+    gl::TextStyle style;
+    style.pixelSize = pixelSize;
+    style.bold = bold;
+    const gl::TextBlock* block = _impl->text.Get(text, style);
+    if (!block || !block->texture) return nullptr;
+    std::vector<uint8_t> rgba(size_t(block->width) * block->height * 4);
+    glBindTexture(GL_TEXTURE_2D, block->texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // The block's rows are uploaded bottom first, as textures keep them.
+    auto picture = std::make_shared<engine::Texture2D>(block->width, block->height);
+    std::memcpy(picture->Data(), rgba.data(), rgba.size());
+    picture->Apply();
+    return picture;
 }
 
 std::string GlRenderer::ContextDescription() {

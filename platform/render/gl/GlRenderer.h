@@ -1,5 +1,6 @@
 #pragma once
 // The OpenGL 3.3 renderer: scene, canvases, render targets and screen captures.
+#include "platform/assets/TextPainter.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>
@@ -42,10 +43,12 @@ struct GlStats {
 // Colours are straight (not premultiplied) alpha everywhere, except in a camera's target cleared to
 // clear, which holds alpha-weighted colours (blended and smoothed pixels drawn over nothing) and is
 // laid on the interface accordingly; the screen stays opaque.
-class GlRenderer : public Renderer {
+class GlRenderer : public Renderer, public engine::TextPainter {
 public:
     GlRenderer();
     ~GlRenderer() override;
+    // A line in the interface font, read back from the texture the interface would draw.
+    std::shared_ptr<engine::Texture2D> PaintText(const std::string& text, int pixelSize, bool bold) override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
