@@ -222,6 +222,7 @@ bool GlWindow::PumpEvents(engine::Engine& engine) {
             engine::Application::Quit();
             continue;
         }
+        if (e.type == SDL_USEREVENT) continue; // WakeUp: only ends the wait
         if (e.type == SDL_DROPFILE) {
             std::string path = e.drop.file ? e.drop.file : "";
             SDL_free(e.drop.file);
@@ -238,6 +239,17 @@ void GlWindow::Present(render::GlRenderer& renderer) {
     renderer.PresentTo(DrawableWidth(), DrawableHeight());
     SDL_GL_SwapWindow(_impl->window);
     renderer.Swapped();
+}
+
+void GlWindow::WakeUp() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+void GlWindow::Raise() {
+    if (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(_impl->window);
+    SDL_RaiseWindow(_impl->window);
 }
 
 bool GlWindow::SetClipboardText(const std::string& text) {

@@ -71,6 +71,11 @@ public:
     // Follows the screen's sleep setting: never sleeping keeps the screen saver off.
     void ApplySleepTimeout(int sleepTimeout);
 
+    // Ends a WaitForEvent from any thread (the window's own events are not touched).
+    static void WakeUp();
+    // Brings the window to the front, restored if it was minimised.
+    void Raise();
+
     std::function<void(const std::string& path)> onFileDropped;
 
 private:

@@ -31,6 +31,7 @@ enum : int {
     kFrames,
     kQuiet,
     kManPage,
+    kNewInstance,
 };
 
 const option kOptions[] = {
@@ -53,6 +54,7 @@ const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"man-page", no_argument, nullptr, kManPage},
+    {"new-instance", no_argument, nullptr, kNewInstance},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -110,6 +112,9 @@ std::string AppUsage() {
                        "                          or --offscreen is given)\n"
                        "  --tour DIR              the offscreen tour: screenshots of every screen into DIR\n"
                        "  --frames N              with --headless: stop after N frames\n"
+                       "  --new-instance          a window of its own even when a copy already runs on\n"
+                       "                          the data folder (otherwise a launch hands its PICTUREs\n"
+                       "                          to that copy and ends)\n"
                        "  -q, --quiet             keep the log off standard error\n"
                        "  -v, --verbose           every log line on standard error, not only problems\n"
                        "  -h, --help              this text\n"
@@ -204,6 +209,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             break;
         case kOffscreen:
             o.offscreen = true;
+            break;
+        case kNewInstance:
+            o.newInstance = true;
             break;
         case kScript:
             o.script = value;

@@ -24,6 +24,7 @@ struct AppOptions {
     int frames = -1; // headless: stop after this many frames
     bool quiet = false;
     bool verbose = false;
+    bool newInstance = false; // a window of its own, even when a copy runs on the data folder
     bool keepRunning = false; // a windowed script: the app runs on after it (benchmarks at rest)
     bool help = false;
     bool version = false;

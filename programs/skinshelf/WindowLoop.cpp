@@ -11,6 +11,8 @@
 #include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
+#include "programs/skinshelf/PictureArguments.h"
+#include "programs/skinshelf/SingleInstance.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
 #include <algorithm>
@@ -59,6 +61,16 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         [] { return windowing::GlWindow::ClipboardText(); },
         [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
 
+    // Later launches on this data folder hand their pictures over here. A scripted run listens
+    // too (that is how the hand-over is tested) but, like the tour, never hands over itself.
+    std::unique_ptr<SingleInstance> single;
+    if (!options.newInstance && options.tourDir.empty()) {
+        single = std::make_unique<SingleInstance>(SingleInstance::AddressFor(engine.app().persistentDataPath),
+                                                  [] { windowing::GlWindow::WakeUp(); });
+        if (single->Listening())
+            engine::Debug::Log("Later launches on this data folder hand over to this copy");
+    }
+
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
@@ -78,6 +90,15 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     while (!engine::Application::IsQuitRequested()) {
         if (wait > 0) window.WaitForEvent(wait);
         bool hadEvents = window.PumpEvents(engine);
+        if (single) {
+            for (std::vector<std::string>& pictures : single->Take()) {
+                engine::Debug::Log("Another launch handed over " + std::to_string(pictures.size()) +
+                                   " pictures");
+                ImportPicturesWhenReady(engine, app.Gallery(), std::move(pictures));
+                window.Raise();
+                hadEvents = true;
+            }
+        }
         window.SyncScreenSize(engine, &renderer);
         if (engine::Application::IsQuitRequested()) break;
         if (wait > 0 && !hadEvents) {
