@@ -32,6 +32,7 @@ enum : int {
     kQuiet,
     kManPage,
     kNewInstance,
+    kScale,
 };
 
 const option kOptions[] = {
@@ -55,6 +56,7 @@ const option kOptions[] = {
     {"version", no_argument, nullptr, 'V'},
     {"man-page", no_argument, nullptr, kManPage},
     {"new-instance", no_argument, nullptr, kNewInstance},
+    {"scale", required_argument, nullptr, kScale},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -98,6 +100,8 @@ std::string AppUsage() {
                        "  --language ru|en        display language (default: from LANGUAGE, LC_ALL,\n"
                        "                          LC_MESSAGES, LANG)\n"
                        "  --size WxH              screen size in pixels (default 540x960)\n"
+                       "  --scale N               the window's scale, 1 to 4 (default: the desktop's, from\n"
+                       "                          GDK_SCALE or the display's DPI, Xft.dpi on X11)\n"
                        "  --deny-permission NAME  a permission the user has not granted yet (repeatable),\n"
                        "                          e.g. android.permission.CAMERA\n"
                        "  --allow-permission NAME a permission granted without asking (repeatable); the\n"
@@ -210,6 +214,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         case kOffscreen:
             o.offscreen = true;
             break;
+        case kScale: {
+            double scale = 0;
+            auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), scale);
+            if (err != std::errc() || end != value.data() + value.size() || !(scale >= 1 && scale <= 4))
+                throw UsageError("option --scale takes a number from 1 to 4, e.g. 1.5, not '" + value + "'");
+            o.scale = scale;
+            break;
+        }
         case kNewInstance:
             o.newInstance = true;
             break;

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string language;     // "ru", "en" or empty (from the environment)
     int width = 540;
     int height = 960;
+    std::optional<double> scale; // --scale: points to pixels; empty: the desktop's
     std::set<std::string> deniedPermissions;
     std::set<std::string> allowedPermissions;
     std::optional<int> arAvailability;

@@ -60,9 +60,9 @@ bool WaitReady(int fd, short events, int& budget) {
         pollfd p{fd, events, 0};
         auto before = std::chrono::steady_clock::now();
         int n = poll(&p, 1, budget);
-        budget -= static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::steady_clock::now() - before)
-                                       .count());
+        budget -= static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+                .count());
         if (n > 0) return true;
         if (n < 0 && errno != EINTR) return false;
     }
@@ -88,7 +88,7 @@ std::string SingleInstance::AddressFor(const std::string& dataFolder) {
     const std::string name = "skinshelf-" + Hash(folder.string());
     // The runtime folder is the user's own (mode 0700), so a socket file there is private.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st{};
+    struct stat st {};
     if (runtime && *runtime == '/' && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
         st.st_uid == getuid()) {
         std::string path = std::string(runtime) + "/" + name + ".socket";

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -42,7 +44,16 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
-    windowing::GlWindow window(windowOptions);
+    windowing::OnScreenOptions onScreen;
+    onScreen.scale = options.scale;
+    // The window opens where it was last time on this data folder (offscreen: exactly --size).
+    const std::filesystem::path placementFile =
+        std::filesystem::path(options.dataDir.empty() ? engine::DefaultPersistentDataPath()
+                                                      : options.dataDir) /
+        "window.json";
+    if (!options.offscreen && !windowing::GlWindow::OffscreenDriverChosen())
+        onScreen.placement = windowing::LoadWindowPlacement(placementFile);
+    windowing::GlWindow window(windowOptions, onScreen);
     render::GlRenderer renderer;
     engine::Engine engine;
     engine.SetRenderer(&renderer);
@@ -133,6 +144,13 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         }
     }
     engine.SetRenderer(nullptr);
+    if (!window.Offscreen()) {
+        try {
+            windowing::SaveWindowPlacement(placementFile, window.Placement());
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("the window's size is not kept: ") + e.what());
+        }
+    }
     if (script && script->Failed()) {
         std::cerr << script->Error() << '\n';
         return 1;
