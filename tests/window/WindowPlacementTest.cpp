@@ -41,10 +41,16 @@ TEST(WindowPlacement, AKeptPlacementIsFittedToTheDisplaysThereAreNow) {
     const Case cases[] = {
         {"on the second display", {2000, 50, 540, 960, false}, two, {2000, 50, 540, 960, false}, false},
         {"smaller than the minimum", {50, 60, 200, 300, false}, two, {50, 60, 360, 640, false}, false},
-        {"hanging off the right edge", {1500, 500, 540, 960, false}, {{0, 0, 1920, 1050}},
-         {1380, 90, 540, 960, false}, false},
+        {"hanging off the right edge",
+         {1500, 500, 540, 960, false},
+         {{0, 0, 1920, 1050}},
+         {1380, 90, 540, 960, false},
+         false},
         {"taller than its display", {2000, 0, 540, 2000, false}, two, {2000, 0, 540, 1024, false}, false},
-        {"its display went away", {2000, 100, 540, 960, true}, {{0, 0, 1920, 1050}}, {690, 45, 540, 960, true},
+        {"its display went away",
+         {2000, 100, 540, 960, true},
+         {{0, 0, 1920, 1050}},
+         {690, 45, 540, 960, true},
          true},
         {"left of every display", {-3000, -50, 540, 960, false}, two, {690, 45, 540, 960, false}, true},
     };
@@ -66,8 +72,8 @@ TEST(WindowPlacement, TheScaleComesFromTheOptionThenGdkScaleThenTheDisplaysDpi) 
     };
     const Case cases[] = {
         {1.5, "2", 192, 1.5}, // the option wins
-        {std::nullopt, "2", 96, 2},    {std::nullopt, "", 144, 1.5},   {std::nullopt, nullptr, 120, 1.25},
-        {std::nullopt, nullptr, 0, 1}, {std::nullopt, "0", 96, 1},     {std::nullopt, "two", 96, 1},
+        {std::nullopt, "2", 96, 2},     {std::nullopt, "", 144, 1.5},    {std::nullopt, nullptr, 120, 1.25},
+        {std::nullopt, nullptr, 0, 1},  {std::nullopt, "0", 96, 1},      {std::nullopt, "two", 96, 1},
         {std::nullopt, nullptr, 72, 1}, {std::nullopt, nullptr, 960, 4},
     };
     for (const Case& c : cases)
