@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -78,6 +79,20 @@ TEST(Program, TheManualPageHasEveryOptionOfTheHelp) {
         ++options;
     }
     EXPECT_GE(options, 10);
+    // An option's term is the option and at most one value: its text is never set as part of it.
+    std::istringstream lines(man.output.substr(man.output.find(".SH OPTIONS")));
+    std::string line;
+    std::getline(lines, line); // the heading
+    bool term = false;
+    while (std::getline(lines, line) && line.rfind(".SH", 0) != 0) {
+        if (term) {
+            size_t values = 0;
+            for (size_t i = line.find("\\fI"); i != std::string::npos; i = line.find("\\fI", i + 1))
+                ++values;
+            EXPECT_LE(values, 1u) << line;
+        }
+        term = line == ".TP";
+    }
 }
 
 TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {
