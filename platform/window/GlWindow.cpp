@@ -9,8 +9,10 @@
 #include "platform/window/WindowInput.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -309,6 +311,20 @@ WindowPlacement GlWindow::Placement() const {
     WindowPlacement p = _impl->normal;
     p.maximized = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MAXIMIZED) != 0;
     return p;
+}
+
+std::string GlWindow::ParentWindowId() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(_impl->window, &info)) return "";
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.window) {
+        char id[32];
+        std::snprintf(id, sizeof id, "x11:%lx", static_cast<unsigned long>(info.info.x11.window));
+        return id;
+    }
+#endif
+    return "";
 }
 
 double GlWindow::Scale() const {

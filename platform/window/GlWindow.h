@@ -93,6 +93,8 @@ public:
     WindowPlacement Placement() const;
     // Points to pixels as the desktop asks for (1 offscreen).
     double Scale() const;
+    // The window as the desktop portal names a parent: "x11:<xid in hex>" on X11, "" elsewhere.
+    std::string ParentWindowId() const;
     // F11: the whole screen, or back.
     void ToggleFullscreen();
 

@@ -61,6 +61,8 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     // The screen is the window's drawable, whatever size the options asked for.
     window.SyncScreenSize(engine, &renderer);
 
+    // The desktop's file chooser opens attached to this window.
+    app.Gallery().SetParentWindow([&window] { return window.ParentWindowId(); });
     // A picture dropped on the window answers the gallery's pick, or starts an import.
     window.onFileDropped = [&app](const std::string& path) {
         if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
