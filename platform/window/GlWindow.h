@@ -37,9 +37,10 @@ struct OnScreenOptions {
     std::string appClass = "io.github.skinshelf.Skinshelf";
 };
 
-// The smallest window, in points at scale 1, at which every text of the app stays readable.
-inline constexpr int kMinimumWindowWidth = 360;
-inline constexpr int kMinimumWindowHeight = 640;
+// The smallest window, in points at scale 1, at which every text of the app stays readable: the
+// interface is laid out for 1080 x 1920, so here its smallest captions (32) are 12 pixels high.
+inline constexpr int kMinimumWindowWidth = 405;
+inline constexpr int kMinimumWindowHeight = 720;
 
 // An SDL2 window with an OpenGL 3.3 core context, and the engine's input from its events.
 //
