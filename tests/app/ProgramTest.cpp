@@ -43,6 +43,8 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
           Case{"-x", "unknown option '-x'"}, Case{"--size 540", "option --size takes WxH"},
           Case{"--size=540", "option --size takes WxH"}, Case{"--size 20x20", "between 64 and 16384"},
           Case{"--language de", "option --language takes ru or en"},
+          Case{"--scale 0.5", "option --scale takes a number from 1 to 4"},
+          Case{"--scale=2x", "option --scale takes a number from 1 to 4"},
           Case{"--frames", "option --frames needs a value"}, Case{"--frames=-1", "needs a number >= 0"},
           Case{"--headless=yes", "option --headless takes no value"},
           Case{"--headless --resources /nonexistent/folder",
