@@ -84,6 +84,7 @@ uninstall:
 
 # The Debian package, in $(INSTALL_BUILD): skinshelf_<version>_<arch>.deb.
 package: build-install
+	@command -v dpkg-shlibdeps >/dev/null || { echo "make package needs dpkg-shlibdeps (apt-get install dpkg-dev)"; exit 1; }
 	@cd $(INSTALL_BUILD) && cpack -G DEB
 
 format:
