@@ -151,11 +151,11 @@ GlWindow::GlWindow(const WindowOptions& options, const OnScreenOptions& onScreen
     // Touches are handled as fingers; SDL is not to turn them into mouse events or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // The class the desktop entry's StartupWMClass names (read when the video driver starts).
+    // The class the desktop entry's StartupWMClass names, read when the video driver starts; as
+    // variables (SDL reads some of them from the environment only), a user's own setting kept.
     if (!onScreen.appClass.empty()) {
-        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", onScreen.appClass.c_str());
-        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", onScreen.appClass.c_str());
-        SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+        setenv("SDL_VIDEO_X11_WMCLASS", onScreen.appClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", onScreen.appClass.c_str(), 0);
     }
 
     std::vector<const char*> drivers;
