@@ -10,6 +10,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#ifdef SKINSHELF_HAS_X11
+#include <X11/Xlib.h>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +35,22 @@ struct Attempt {
     std::string error;
     WindowPlacement asked; // the size and place asked for (the place is 0, 0 when centred)
 };
+
+// Xft.dpi from the X server's resources, where the desktop keeps its font scale (0: none).
+float XftDpi(const char* driver) {
+#ifdef SKINSHELF_HAS_X11
+    if (!driver || std::string(driver) != "x11") return 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    const char* resources = XResourceManagerString(display);
+    float dpi = resources ? XftDpiFromResources(resources) : 0;
+    XCloseDisplay(display);
+    return dpi;
+#else
+    (void)driver;
+    return 0;
+#endif
+}
 
 std::vector<ScreenArea> UsableScreens() {
     std::vector<ScreenArea> out;
@@ -74,7 +93,7 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, const OnScre
         // desktop scales itself (Wayland, HiDPI) the drawable already has the extra pixels.
         float dpi = 0;
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
-        scale = DesktopScale(onScreen.scale, std::getenv("GDK_SCALE"), dpi);
+        scale = DesktopScale(onScreen.scale, std::getenv("GDK_SCALE"), XftDpi(current), dpi);
         width = static_cast<int>(std::lround(width * scale));
         height = static_cast<int>(std::lround(height * scale));
         minWidth = static_cast<int>(std::lround(kMinimumWindowWidth * scale));

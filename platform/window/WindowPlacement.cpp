@@ -60,7 +60,24 @@ FittedPlacement FitWindowPlacement(const WindowPlacement& saved, const std::vect
     return out;
 }
 
-double DesktopScale(std::optional<double> requested, const char* gdkScale, float displayDpi) {
+float XftDpiFromResources(std::string_view resources) {
+    constexpr std::string_view kKey = "Xft.dpi:";
+    for (size_t at = 0; at < resources.size();) {
+        size_t end = resources.find('\n', at);
+        std::string_view line = resources.substr(at, end == std::string_view::npos ? end : end - at);
+        at = end == std::string_view::npos ? resources.size() : end + 1;
+        if (line.substr(0, kKey.size()) != kKey) continue;
+        line.remove_prefix(kKey.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        float dpi = 0;
+        auto [last, err] = std::from_chars(line.data(), line.data() + line.size(), dpi);
+        if (err == std::errc() && dpi > 0 && dpi < 2000) return dpi;
+    }
+    return 0;
+}
+
+double DesktopScale(std::optional<double> requested, const char* gdkScale, float xftDpi, float displayDpi) {
     double scale = 1;
     if (requested) {
         scale = *requested;
@@ -68,6 +85,8 @@ double DesktopScale(std::optional<double> requested, const char* gdkScale, float
         int value = 0;
         auto [end, err] = std::from_chars(gdkScale, gdkScale + std::strlen(gdkScale), value);
         if (err == std::errc() && *end == '\0' && value > 0) scale = value;
+    } else if (xftDpi > 0) {
+        scale = std::round(xftDpi / 96.0 * 4) / 4;
     } else if (displayDpi > 0) {
         scale = std::round(displayDpi / 96.0 * 4) / 4;
     }

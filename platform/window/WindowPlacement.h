@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace windowing {
@@ -44,8 +45,12 @@ FittedPlacement FitWindowPlacement(const WindowPlacement& saved, const std::vect
                                    int minimumWidth, int minimumHeight);
 
 // The desktop's scale for a window of points that are pixels (X11): `requested` (--scale) when
-// given, else GDK_SCALE (`gdkScale`, empty when unset), else the display's dots per inch over 96
-// (SDL reports Xft.dpi there when it is set), in quarter steps; between 1 and 4.
-double DesktopScale(std::optional<double> requested, const char* gdkScale, float displayDpi);
+// given, else GDK_SCALE (`gdkScale`, empty when unset), else the desktop's font DPI over 96
+// (`xftDpi`, 0 when unset), else the display's dots per inch over 96, in quarter steps; between
+// 1 and 4.
+double DesktopScale(std::optional<double> requested, const char* gdkScale, float xftDpi, float displayDpi);
+
+// Xft.dpi in the X resources (the RESOURCE_MANAGER text, "Xft.dpi:\t144" a line); 0 without one.
+float XftDpiFromResources(std::string_view resources);
 
 } // namespace windowing

@@ -101,7 +101,7 @@ std::string AppUsage() {
                        "                          LC_MESSAGES, LANG)\n"
                        "  --size WxH              screen size in pixels (default 540x960)\n"
                        "  --scale N               the window's scale, 1 to 4 (default: the desktop's, from\n"
-                       "                          GDK_SCALE or the display's DPI, Xft.dpi on X11)\n"
+                       "                          GDK_SCALE, Xft.dpi or the display's DPI)\n"
                        "  --deny-permission NAME  a permission the user has not granted yet (repeatable),\n"
                        "                          e.g. android.permission.CAMERA\n"
                        "  --allow-permission NAME a permission granted without asking (repeatable); the\n"

@@ -63,20 +63,31 @@ TEST(WindowPlacement, AKeptPlacementIsFittedToTheDisplaysThereAreNow) {
     }
 }
 
-TEST(WindowPlacement, TheScaleComesFromTheOptionThenGdkScaleThenTheDisplaysDpi) {
+TEST(WindowPlacement, TheScaleComesFromTheOptionThenGdkScaleThenXftDpiThenTheDisplay) {
     struct Case {
         std::optional<double> requested;
         const char* gdk;
-        float dpi;
+        float xft, dpi;
         double expected;
     };
     const Case cases[] = {
-        {1.5, "2", 192, 1.5}, // the option wins
-        {std::nullopt, "2", 96, 2},     {std::nullopt, "", 144, 1.5},    {std::nullopt, nullptr, 120, 1.25},
-        {std::nullopt, nullptr, 0, 1},  {std::nullopt, "0", 96, 1},      {std::nullopt, "two", 96, 1},
-        {std::nullopt, nullptr, 72, 1}, {std::nullopt, nullptr, 960, 4},
+        {1.5, "2", 192, 192, 1.5}, // the option wins
+        {std::nullopt, "2", 144, 96, 2},
+        {std::nullopt, "", 144, 96, 1.5},
+        {std::nullopt, nullptr, 0, 120, 1.25},
+        {std::nullopt, nullptr, 0, 0, 1},
+        {std::nullopt, "0", 0, 96, 1},
+        {std::nullopt, "two", 0, 96, 1},
+        {std::nullopt, nullptr, 72, 144, 1},
+        {std::nullopt, nullptr, 0, 960, 4},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(windowing::DesktopScale(c.requested, c.gdk, c.dpi), c.expected)
-            << (c.gdk ? c.gdk : "(unset)") << " " << c.dpi;
+        EXPECT_EQ(windowing::DesktopScale(c.requested, c.gdk, c.xft, c.dpi), c.expected)
+            << (c.gdk ? c.gdk : "(unset)") << " " << c.xft << " " << c.dpi;
+
+    // The font DPI as the desktop puts it among the X resources.
+    EXPECT_EQ(windowing::XftDpiFromResources("Xcursor.size:\t24\nXft.dpi:\t144\nXft.hinting:\t1\n"), 144);
+    EXPECT_EQ(windowing::XftDpiFromResources("Xft.dpi: 120"), 120);
+    EXPECT_EQ(windowing::XftDpiFromResources("Xft.dpi:\tlots\n*.dpi:\t200\n"), 0);
+    EXPECT_EQ(windowing::XftDpiFromResources(""), 0);
 }
