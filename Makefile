@@ -5,8 +5,10 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 APP        := $(BUILD)/bin/skinshelf
 PREFIX     ?= /usr/local
+# make install and make package build the app alone, as a stripped Release build, here.
+INSTALL_BUILD ?= build-install
 
-.PHONY: all deps build build-asan run test test-release test-asan bench fuzz install format format-check clean
+.PHONY: all deps build build-asan build-install run test test-release test-asan bench fuzz install uninstall package format format-check clean
 
 all: build
 
@@ -60,11 +62,30 @@ fuzz: deps
 	    | grep -E "^Done|ERROR|SUMMARY|Test unit written" || true; \
 	done
 
-# make install PREFIX=/usr DESTDIR=/tmp/pkg: the app, its resources and its desktop files.
-install: build
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD)
+build-install: deps
+	@cmake -S . -B $(INSTALL_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DSKINSHELF_APP_ONLY=ON \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(INSTALL_BUILD) -j $(JOBS)
+
+# make install PREFIX=/usr DESTDIR=/tmp/pkg: the app, its resources and its desktop files
+# (no tests, benchmarks or content tools), stripped. What went where is kept in
+# $(INSTALL_BUILD)/install_manifest.txt, which make uninstall reads.
+install: build-install
+	@DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD) --strip
+
+# Removes each file make install put there (same DESTDIR), then the app's own folders if empty.
+uninstall:
+	@test -f $(INSTALL_BUILD)/install_manifest.txt || { echo "nothing installed from $(INSTALL_BUILD) (no install_manifest.txt)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -f -- "$(DESTDIR)$$f"; done < $(INSTALL_BUILD)/install_manifest.txt
+	@for d in share/skinshelf; do \
+	  [ -d "$(DESTDIR)$(PREFIX)/$$d" ] && find "$(DESTDIR)$(PREFIX)/$$d" -depth -type d -empty -delete; true; \
+	done
+	@echo "removed $$(wc -l < $(INSTALL_BUILD)/install_manifest.txt) files"
+
+# The Debian package, in $(INSTALL_BUILD): skinshelf_<version>_<arch>.deb.
+package: build-install
+	@command -v dpkg-shlibdeps >/dev/null || { echo "make package needs dpkg-shlibdeps (apt-get install dpkg-dev)"; exit 1; }
+	@cd $(INSTALL_BUILD) && cpack -G DEB
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -74,4 +95,4 @@ format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)

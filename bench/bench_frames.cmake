@@ -5,7 +5,8 @@ add_library(bench_frames_app OBJECT ${CMAKE_SOURCE_DIR}/programs/skinshelf/App.c
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/PictureArguments.cpp ${CMAKE_SOURCE_DIR}/programs/skinshelf/CapeArguments.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/TerminationSignals.cpp
                                     ${CMAKE_SOURCE_DIR}/programs/skinshelf/WindowLoop.cpp
-                                    ${CMAKE_SOURCE_DIR}/programs/skinshelf/WindowScreenshot.cpp)
+                                    ${CMAKE_SOURCE_DIR}/programs/skinshelf/WindowScreenshot.cpp
+                                    ${CMAKE_SOURCE_DIR}/programs/skinshelf/SingleInstance.cpp)
 target_include_directories(bench_frames_app PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_frames_app PUBLIC skinshelf_scenes skinshelf_player skinshelf_services skinshelf_services_desktop
                                               skinshelf_render_gl skinshelf_window)

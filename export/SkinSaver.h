@@ -14,8 +14,10 @@ class Texture2D;
 
 // The export button: writes the skin on display as a PNG to the file from which Minecraft reads
 // a custom skin, "<volume root>/games/com.mojang/minecraftpe/custom.png". The storage write
-// permission is asked for on the first four attempts without it; from the fifth on the
-// component's own pop-up shows instead. Every failure shows `_minecraftPopUp`.
+// permission is asked for on the first four attempts without it, and the export then waits for
+// the answer: allowed, it writes the skin that was on display when it was pressed. From the
+// fifth attempt on the component's own pop-up shows instead; its "Allow…" asks and finishes the
+// export the same way. Every failure (a refusal too) shows `_minecraftPopUp`.
 class SkinSaver : public engine::Component {
     SKINSHELF_COMPONENT(SkinSaver)
 public:
@@ -32,8 +34,15 @@ public:
 
     void SaveSkinToGallery();
     void ClosePopUp();
+    // The pop-up's "Allow…": closes it, asks for the permission and exports once allowed.
+    void AllowAndExport();
 
 private:
+    std::shared_ptr<engine::Texture2D> SkinToExport();
+    void AskThenExport(std::shared_ptr<engine::Texture2D> skin);
+    engine::Routine ExportWhenAnswered(std::shared_ptr<engine::Texture2D> skin);
+    // Writes the file and shows the waiting and success pop-ups; throws on a refused write.
+    void Export(const std::shared_ptr<engine::Texture2D>& texture);
     // The card's files folder when a removable, non-emulated volume has one, else the emulated
     // volume's; "" on any failure.
     static std::string GetAndroidExternalFilesDir();

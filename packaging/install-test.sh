@@ -38,6 +38,8 @@ command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is mi
 command -v appstreamcli >/dev/null || fail "appstreamcli is missing (scripts/install-deps installs it)"
 desktop-file-validate "$root/$datadir/applications/$id.desktop" || fail "the desktop entry does not validate"
 grep -qx 'Exec=skinshelf %F' "$root/$datadir/applications/$id.desktop" || fail "the desktop entry does not pass files"
+# The window's class (set by platform/window) is the app id, so the desktop finds the entry.
+grep -qx "StartupWMClass=$id" "$root/$datadir/applications/$id.desktop" || fail "StartupWMClass is not $id"
 appstreamcli validate --no-net "$root/$datadir/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 || {
   cat "$tmp/appstream.log" >&2
   fail "the AppStream metadata does not validate"

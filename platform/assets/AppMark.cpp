@@ -10,10 +10,6 @@ namespace {
 float CircleD(Vector2 p, Vector2 c, float r) {
     return glm::length(p - c) - r;
 }
-float BoxD(Vector2 p, Vector2 c, Vector2 half) {
-    Vector2 q = glm::abs(p - c) - half;
-    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f);
-}
 
 // How much of the pixel around `centre` (in shape units, `pixel` wide) lies inside: 4 samples.
 template <class Distance> float Cover(Distance distance, Vector2 centre, float pixel) {
@@ -37,8 +33,9 @@ float AppMark::DiscDistance(Vector2 p) {
 
 float AppMark::FigureDistance(Vector2 p) {
     float head = CircleD(p, {0.5f, 0.68f}, 0.15f);
-    // The shoulders: the top of a circle, cut flat at the bottom.
-    float body = std::max(CircleD(p, {0.5f, 0.18f}, 0.3f), -BoxD(p, {0.5f, 0.0f}, {0.5f, 0.12f}));
+    // The shoulders: the top of a circle, cut flat at the bottom by the half-plane below y = 0.12
+    // (a cut of finite depth would leave the circle's lowest sliver under it).
+    float body = std::max(CircleD(p, {0.5f, 0.18f}, 0.3f), 0.12f - p.y);
     return std::min(head, body);
 }
 

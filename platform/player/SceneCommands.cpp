@@ -1,5 +1,6 @@
 // Commands that wait for the app rather than for a number of frames (scenes load over frames of
 // their own), stages of a long script, and files the app writes.
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/CommandTable.h"
 #include "platform/player/ScriptArguments.h"
@@ -67,6 +68,17 @@ void AddSceneCommands(CommandTable& t) {
                        return false;
                    },
                    WaitSeconds(call), "an active " + type)};
+           }});
+    t.Add({"wait-log", "TEXT", "frames until a line of the log holds TEXT (10 s of game time at most)",
+           [](const ScriptCall& call) -> Steps {
+               if (call.rest.empty()) throw ScriptError("missing text");
+               return {WaitFor(
+                   [text = call.rest](Engine&) {
+                       for (const std::string& line : engine::Debug::Lines())
+                           if (line.find(text) != std::string::npos) return true;
+                       return false;
+                   },
+                   kDefaultWait, "a log line with '" + call.rest + "'")};
            }});
     t.Add({"expect-registered", "NAME", "the app has a scene NAME", [](const ScriptCall& call) -> Steps {
                RegisteredScene(call);

@@ -9,8 +9,13 @@
 #include "platform/window/WindowInput.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#ifdef SKINSHELF_HAS_X11
+#include <X11/Xlib.h>
+#endif
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -28,9 +33,36 @@ struct Attempt {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::string error;
+    WindowPlacement asked; // the size and place asked for (the place is 0, 0 when centred)
 };
 
-Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden) {
+// Xft.dpi from the X server's resources, where the desktop keeps its font scale (0: none).
+float XftDpi(const char* driver) {
+#ifdef SKINSHELF_HAS_X11
+    if (!driver || std::string(driver) != "x11") return 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    const char* resources = XResourceManagerString(display);
+    float dpi = resources ? XftDpiFromResources(resources) : 0;
+    XCloseDisplay(display);
+    return dpi;
+#else
+    (void)driver;
+    return 0;
+#endif
+}
+
+std::vector<ScreenArea> UsableScreens() {
+    std::vector<ScreenArea> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+Attempt TryCreate(const char* driver, const WindowOptions& options, const OnScreenOptions& onScreen,
+                  bool hidden, double& scale) {
     Attempt a;
     if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -46,6 +78,9 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     int width = options.width, height = options.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int minWidth = 0, minHeight = 0;
+    scale = 1;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     // The offscreen driver has no real screen: its window is exactly the size asked for.
     const char* current = SDL_GetCurrentVideoDriver();
@@ -54,16 +89,40 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, bool hidden)
         flags |= SDL_WINDOW_HIDDEN;
     } else if (!screenless) {
         flags |= SDL_WINDOW_RESIZABLE;
-        // A portrait window taller than the screen is shrunk to fit, keeping its shape.
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 0.92) {
-            float k = usable.h * 0.92f / height;
-            width = std::max(64, static_cast<int>(width * k));
-            height = std::max(64, static_cast<int>(height * k));
+        // Where points are pixels (X11) the window grows with the desktop's scale; where the
+        // desktop scales itself (Wayland, HiDPI) the drawable already has the extra pixels.
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+        scale = DesktopScale(onScreen.scale, std::getenv("GDK_SCALE"), XftDpi(current), dpi);
+        width = static_cast<int>(std::lround(width * scale));
+        height = static_cast<int>(std::lround(height * scale));
+        minWidth = static_cast<int>(std::lround(kMinimumWindowWidth * scale));
+        minHeight = static_cast<int>(std::lround(kMinimumWindowHeight * scale));
+        std::vector<ScreenArea> screens = UsableScreens();
+        if (!screens.empty()) {
+            minWidth = std::min(minWidth, screens.front().width);
+            minHeight = std::min(minHeight, screens.front().height);
+        }
+        if (onScreen.placement) {
+            FittedPlacement fit = FitWindowPlacement(*onScreen.placement, screens, minWidth, minHeight);
+            width = fit.placement.width;
+            height = fit.placement.height;
+            if (!fit.centred) {
+                x = fit.placement.x;
+                y = fit.placement.y;
+            }
+            if (fit.placement.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+        } else if (!screens.empty() && height > screens.front().height * 0.92) {
+            // A portrait window taller than the screen is shrunk to fit, keeping its shape.
+            float k = screens.front().height * 0.92f / height;
+            width = std::max(minWidth, static_cast<int>(width * k));
+            height = std::max(minHeight, static_cast<int>(height * k));
         }
     }
-    a.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    a.asked = {x == SDL_WINDOWPOS_CENTERED ? 0 : x, y == SDL_WINDOWPOS_CENTERED ? 0 : y, width, height,
+               false};
+    a.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
+    if (a.window && minWidth > 0) SDL_SetWindowMinimumSize(a.window, minWidth, minHeight);
     if (a.window) a.context = SDL_GL_CreateContext(a.window);
     if (!a.window || !a.context) {
         a.error = SDL_GetError();
@@ -85,6 +144,16 @@ struct GlWindow::Impl {
     Uint64 nextFrame = 0;
     // The last event was the window's close (an SDL_QUIT right after it is the same request).
     bool closeAsked = false;
+    double scale = 1;
+    WindowPlacement normal; // the last unmaximised, windowed place and size
+
+    void KeepNormalPlacement() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
+                                          SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
+            return;
+        SDL_GetWindowPosition(window, &normal.x, &normal.y);
+        SDL_GetWindowSize(window, &normal.width, &normal.height);
+    }
 };
 
 bool GlWindow::OffscreenDriverChosen() {
@@ -101,7 +170,8 @@ void GlWindow::ShowErrorMessage(const std::string& title, const std::string& tex
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
-GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
+GlWindow::GlWindow(const WindowOptions& options, const OnScreenOptions& onScreen)
+    : _impl(std::make_unique<Impl>()) {
     Impl& d = *_impl;
     d.offscreen = options.offscreen || !DisplayAvailable() || OffscreenDriverChosen();
     // Touches are handled as fingers; SDL is not to turn them into mouse events or back.
@@ -110,6 +180,12 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     // The program handles termination signals itself (an unsaved painting is kept first); SDL
     // would turn them into a quit event that only asks.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The class the desktop entry's StartupWMClass names, read when the video driver starts; as
+    // variables (SDL reads some of them from the environment only), a user's own setting kept.
+    if (!onScreen.appClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", onScreen.appClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", onScreen.appClass.c_str(), 0);
+    }
 
     std::vector<const char*> drivers;
     if (Set("SDL_VIDEODRIVER") && !(options.offscreen && !OffscreenDriverChosen()))
@@ -122,10 +198,11 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
     }
     std::string errors;
     for (const char* driver : drivers) {
-        Attempt a = TryCreate(driver, options, d.offscreen);
+        Attempt a = TryCreate(driver, options, onScreen, d.offscreen, d.scale);
         if (a.context) {
             d.window = a.window;
             d.context = a.context;
+            d.normal = a.asked;
             break;
         }
         errors +=
@@ -151,6 +228,7 @@ GlWindow::GlWindow(const WindowOptions& options) : _impl(std::make_unique<Impl>(
         SDL_SetWindowIcon(d.window, surface);
         SDL_FreeSurface(surface);
     }
+    d.KeepNormalPlacement();
     SDL_StartTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     d.input.clipboard = [] {
@@ -241,6 +319,14 @@ bool GlWindow::PumpEvents(engine::Engine& engine) {
             d.closeAsked = e.type == SDL_WINDOWEVENT;
             continue;
         }
+        if (e.type == SDL_USEREVENT) continue; // WakeUp: only ends the wait
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            d.KeepNormalPlacement();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !(e.key.keysym.mod & KMOD_CTRL)) {
+            if (!e.key.repeat) ToggleFullscreen();
+            continue;
+        }
         if (e.type == SDL_DROPFILE) {
             std::string path = e.drop.file ? e.drop.file : "";
             SDL_free(e.drop.file);
@@ -257,6 +343,46 @@ void GlWindow::Present(render::GlRenderer& renderer) {
     renderer.PresentTo(DrawableWidth(), DrawableHeight());
     SDL_GL_SwapWindow(_impl->window);
     renderer.Swapped();
+}
+
+WindowPlacement GlWindow::Placement() const {
+    WindowPlacement p = _impl->normal;
+    p.maximized = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MAXIMIZED) != 0;
+    return p;
+}
+
+std::string GlWindow::ParentWindowId() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(_impl->window, &info)) return "";
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.window) {
+        char id[32];
+        std::snprintf(id, sizeof id, "x11:%lx", static_cast<unsigned long>(info.info.x11.window));
+        return id;
+    }
+#endif
+    return "";
+}
+
+double GlWindow::Scale() const {
+    return _impl->scale;
+}
+
+void GlWindow::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GlWindow::WakeUp() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+void GlWindow::Raise() {
+    if (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(_impl->window);
+    SDL_RaiseWindow(_impl->window);
 }
 
 bool GlWindow::SetClipboardText(const std::string& text) {

@@ -1,7 +1,10 @@
 #pragma once
 // The SDL window with its OpenGL context, events, clipboard and drops.
+#include "platform/window/WindowPlacement.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -23,6 +26,22 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+// What only a window on a real screen uses.
+struct OnScreenOptions {
+    // Where the window was last time (the size in WindowOptions is then only the default).
+    std::optional<WindowPlacement> placement;
+    // Points to pixels (--scale); empty: the desktop's (see DesktopScale).
+    std::optional<double> scale;
+    // The window's class (X11 WM_CLASS, Wayland app id): the desktop entry's StartupWMClass and
+    // file name, so the desktop matches the window to its entry and icon.
+    std::string appClass = "io.github.skinshelf.Skinshelf";
+};
+
+// The smallest window, in points at scale 1, at which every text of the app stays readable: the
+// interface is laid out for 1080 x 1920, so here its smallest captions (32) are 12 pixels high.
+inline constexpr int kMinimumWindowWidth = 405;
+inline constexpr int kMinimumWindowHeight = 720;
+
 // An SDL2 window with an OpenGL 3.3 core context, and the engine's input from its events.
 //
 // Offscreen it tries SDL's "offscreen" video driver first and, when that gives no 3.3 core
@@ -35,7 +54,7 @@ struct WindowOptions {
 // destroy it before.
 class GlWindow {
 public:
-    explicit GlWindow(const WindowOptions& options = {});
+    explicit GlWindow(const WindowOptions& options = {}, const OnScreenOptions& onScreen = {});
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
@@ -75,6 +94,20 @@ public:
     static std::string PrimarySelectionText();
     // Follows the screen's sleep setting: never sleeping keeps the screen saver off.
     void ApplySleepTimeout(int sleepTimeout);
+
+    // The unmaximised place and size, and whether it is maximised now (for the next run).
+    WindowPlacement Placement() const;
+    // Points to pixels as the desktop asks for (1 offscreen).
+    double Scale() const;
+    // The window as the desktop portal names a parent: "x11:<xid in hex>" on X11, "" elsewhere.
+    std::string ParentWindowId() const;
+    // F11: the whole screen, or back.
+    void ToggleFullscreen();
+
+    // Ends a WaitForEvent from any thread (the window's own events are not touched).
+    static void WakeUp();
+    // Brings the window to the front, restored if it was minimised.
+    void Raise();
 
     std::function<void(const std::string& path)> onFileDropped;
 

@@ -128,6 +128,11 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
     for (const char* album : {PictureSaver::kAlbum, PhotoTaker::kAlbum})
         engine::File::RemoveStaleTemporaries(_services->Gallery().AlbumFolder(album));
     app.openUrl = [urls = &_services->Urls()](const std::string& address) { urls->Open(address); };
+    // The desktop's file chooser is titled in the user's language.
+    _services->Gallery().SetChooserTitle([] {
+        if (!LocalizationManager::_instance) return std::string();
+        return LocalizationManager::_instance->GetLocalizedValue("ChooseSkinPictures").value_or("");
+    });
 
     // Taps and drags reach the interface of every scene.
     engine::EventSystem::Install(engine);

@@ -36,6 +36,8 @@ enum : int {
     kInstallPack,
     kPackName,
     kPackFrom,
+    kNewInstance,
+    kScale,
 };
 
 const option kOptions[] = {
@@ -63,6 +65,8 @@ const option kOptions[] = {
     {"install-pack", no_argument, nullptr, kInstallPack},
     {"pack-name", required_argument, nullptr, kPackName},
     {"pack-from", required_argument, nullptr, kPackFrom},
+    {"new-instance", no_argument, nullptr, kNewInstance},
+    {"scale", required_argument, nullptr, kScale},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -106,6 +110,8 @@ std::string AppUsage() {
                        "  --language ru|en        display language (default: from LANGUAGE, LC_ALL,\n"
                        "                          LC_MESSAGES, LANG)\n"
                        "  --size WxH              screen size in pixels (default 540x960)\n"
+                       "  --scale N               the window's scale, 1 to 4 (default: the desktop's, from\n"
+                       "                          GDK_SCALE, Xft.dpi or the display's DPI)\n"
                        "  --deny-permission NAME  a permission the user has not granted yet (repeatable),\n"
                        "                          e.g. android.permission.CAMERA\n"
                        "  --allow-permission NAME a permission granted without asking (repeatable); the\n"
@@ -129,6 +135,9 @@ std::string AppUsage() {
                        "  --pack-name NAME        the pack's name (default \"My skins\"); a pack of the\n"
                        "                          same name is updated in place\n"
                        "  --pack-from WHICH       favourites, own or all (default all)\n"
+                       "  --new-instance          a window of its own even when a copy already runs on\n"
+                       "                          the data folder (otherwise a launch hands its PICTUREs\n"
+                       "                          to that copy and ends)\n"
                        "  -q, --quiet             keep the log off standard error\n"
                        "  -v, --verbose           every log line on standard error, not only problems\n"
                        "  -h, --help              this text\n"
@@ -225,6 +234,17 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             break;
         case kOffscreen:
             o.offscreen = true;
+            break;
+        case kScale: {
+            double scale = 0;
+            auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), scale);
+            if (err != std::errc() || end != value.data() + value.size() || !(scale >= 1 && scale <= 4))
+                throw UsageError("option --scale takes a number from 1 to 4, e.g. 1.5, not '" + value + "'");
+            o.scale = scale;
+            break;
+        }
+        case kNewInstance:
+            o.newInstance = true;
             break;
         case kScript:
             o.script = value;

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string language;     // "ru", "en" or empty (from the environment)
     int width = 540;
     int height = 960;
+    std::optional<double> scale; // --scale: points to pixels; empty: the desktop's
     std::set<std::string> deniedPermissions;
     std::set<std::string> allowedPermissions;
     std::optional<int> arAvailability;
@@ -24,6 +25,7 @@ struct AppOptions {
     int frames = -1; // headless: stop after this many frames
     bool quiet = false;
     bool verbose = false;
+    bool newInstance = false; // a window of its own, even when a copy runs on the data folder
     bool keepRunning = false; // a windowed script: the app runs on after it (benchmarks at rest)
     bool help = false;
     bool version = false;

@@ -87,6 +87,11 @@ std::string ManPage(const std::string& usage, const std::string& version) {
             // An entry: the term, then after a gap of two spaces or more its text.
             std::string rest = line.substr(2);
             size_t gap = rest.find("  ");
+            // A term as wide as its column leaves one space before the text, at the column.
+            constexpr size_t kTextColumn = 24;
+            if ((gap == std::string::npos || gap > kTextColumn) && rest.size() > kTextColumn &&
+                rest[kTextColumn - 1] == ' ' && rest[kTextColumn] != ' ')
+                gap = kTextColumn - 1;
             out += ".TP\n" + Term(Trim(rest.substr(0, gap))) + "\n";
             if (gap != std::string::npos) out += Escape(Trim(rest.substr(gap))) + "\n";
             inEntry = true;

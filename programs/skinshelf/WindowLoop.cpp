@@ -11,11 +11,15 @@
 #include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/window/GlWindow.h"
 #include "programs/skinshelf/App.h"
+#include "programs/skinshelf/PictureArguments.h"
+#include "programs/skinshelf/SingleInstance.h"
 #include "programs/skinshelf/TerminationSignals.h"
 #include "programs/skinshelf/WindowScreenshot.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -41,7 +45,16 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
-    windowing::GlWindow window(windowOptions);
+    windowing::OnScreenOptions onScreen;
+    onScreen.scale = options.scale;
+    // The window opens where it was last time on this data folder (offscreen: exactly --size).
+    const std::filesystem::path placementFile =
+        std::filesystem::path(options.dataDir.empty() ? engine::DefaultPersistentDataPath()
+                                                      : options.dataDir) /
+        "window.json";
+    if (!options.offscreen && !windowing::GlWindow::OffscreenDriverChosen())
+        onScreen.placement = windowing::LoadWindowPlacement(placementFile);
+    windowing::GlWindow window(windowOptions, onScreen);
     render::GlRenderer renderer;
     engine::Engine engine;
     engine.SetRenderer(&renderer);
@@ -49,6 +62,8 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     // The screen is the window's drawable, whatever size the options asked for.
     window.SyncScreenSize(engine, &renderer);
 
+    // The desktop's file chooser opens attached to this window.
+    app.Gallery().SetParentWindow([&window] { return window.ParentWindowId(); });
     // A picture dropped on the window answers the gallery's pick, or starts an import.
     window.onFileDropped = [&app](const std::string& path) {
         if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
@@ -62,6 +77,16 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     engine::Clipboard::SetPrimaryBackend(
         [] { return windowing::GlWindow::PrimarySelectionText(); },
         [](const std::string& text) { return windowing::GlWindow::SetPrimarySelectionText(text); });
+
+    // Later launches on this data folder hand their pictures over here. A scripted run listens
+    // too (that is how the hand-over is tested) but, like the tour, never hands over itself.
+    std::unique_ptr<SingleInstance> single;
+    if (!options.newInstance && options.tourDir.empty()) {
+        single = std::make_unique<SingleInstance>(SingleInstance::AddressFor(engine.app().persistentDataPath),
+                                                  [] { windowing::GlWindow::WakeUp(); });
+        if (single->Listening())
+            engine::Debug::Log("Later launches on this data folder hand over to this copy");
+    }
 
     std::optional<player::ScriptRunner> script;
     if (!options.script.empty()) {
@@ -92,6 +117,15 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
             break;
         }
         bool hadEvents = window.PumpEvents(engine);
+        if (single) {
+            for (std::vector<std::string>& pictures : single->Take()) {
+                engine::Debug::Log("Another launch handed over " + std::to_string(pictures.size()) +
+                                   " pictures");
+                ImportPicturesWhenReady(engine, app.Gallery(), std::move(pictures));
+                window.Raise();
+                hadEvents = true;
+            }
+        }
         window.SyncScreenSize(engine, &renderer);
         if (engine::Application::IsQuitRequested()) break;
         if (wait > 0 && !hadEvents) {
@@ -126,6 +160,13 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         }
     }
     engine.SetRenderer(nullptr);
+    if (!window.Offscreen()) {
+        try {
+            windowing::SaveWindowPlacement(placementFile, window.Placement());
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("the window's size is not kept: ") + e.what());
+        }
+    }
     if (script && script->Failed()) {
         std::cerr << script->Error() << '\n';
         return 1;

@@ -13,6 +13,7 @@
 #include "programs/skinshelf/TerminationSignals.h"
 #ifdef SKINSHELF_HAS_WINDOW
 #include "platform/window/GlWindow.h"
+#include "programs/skinshelf/SingleInstance.h"
 #include "programs/skinshelf/Tour.h"
 #include "programs/skinshelf/WindowLoop.h"
 #endif
@@ -97,6 +98,27 @@ void ShowSettingsMessage(const AppOptions& options, const SettingsUnopenable& e)
     (void)e;
 #endif
 }
+#ifdef SKINSHELF_HAS_WINDOW
+// A launch that would open a window hands its pictures to the copy already running on its data
+// folder, which imports them and comes to the front. Scripted runs and the tour never do: tests
+// start many copies, each on a folder of its own.
+bool HandedOver(const AppOptions& options) {
+    if (options.newInstance || options.headless || !options.script.empty() || !options.tourDir.empty())
+        return false;
+    if (!OffscreenRequested(options) && !windowing::GlWindow::DisplayAvailable()) return false;
+    std::string data = options.dataDir.empty() ? engine::DefaultPersistentDataPath() : options.dataDir;
+    std::vector<std::string> pictures;
+    std::error_code ec;
+    for (const std::string& p : options.pictures) {
+        fs::path absolute = fs::absolute(p, ec);
+        pictures.push_back(ec ? p : absolute.lexically_normal().string());
+    }
+    if (!SingleInstance::HandOver(SingleInstance::AddressFor(data), pictures)) return false;
+    engine::Debug::Log("Handed " + std::to_string(pictures.size()) +
+                       " pictures to the copy already running on " + data);
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -125,6 +147,9 @@ int main(int argc, char** argv) {
     // A file size limit (ulimit -f) makes a write fail with an error the app reports, instead of
     // ending the app.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef SKINSHELF_HAS_WINDOW
+    if (HandedOver(options)) return 0;
+#endif
     if (!options.pictures.empty()) {
         PictureCheck check = CheckPictures(options.pictures);
         // The bad ones still go to the import: the app shows them in its pop-up with the reason.

@@ -1,7 +1,6 @@
 // The export's pop-ups, the same in the preview and in the editor: storage access needed (with
 // "Allow…", which asks again), the skin exported, and the skin not exported.
 #include "app/LocalizationUnit.h"
-#include "app/StorageAccess.h"
 #include "export/SkinSaver.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/KeyShortcut.h"
@@ -55,15 +54,10 @@ void BuildExportPopUps(Transform* overlay, SkinSaver* saver) {
         overlay, "PermissionPopUp", "ExportPermissionTitle", "Storage access needed", "ExportPermissionText",
         "Skinshelf may not write to the storage. Allow it, then export again.");
     OkButton(permission)->onClick.AddListener(SKINSHELF_CALL(SkinSaver, ClosePopUp, saver));
-    // "Allow it, then export again": the question is asked again from here.
-    auto* access = permission->AddComponent<StorageAccess>();
+    // The question is asked again from here, and the export it interrupted goes on once allowed.
     Button* ask = kit::AddPopUpButton(permission, "Ask", "Allow…", kit::style::SurfaceRaised);
     Localized(ask->gameObject(), "Label", "StorageAccessAsk");
-    ask->onClick.AddListener("StorageAccess.Ask",
-                             [saver = Ref<SkinSaver>(saver), access = Ref<StorageAccess>(access)] {
-                                 if (saver) saver->ClosePopUp();
-                                 if (access) access->Ask();
-                             });
+    ask->onClick.AddListener(SKINSHELF_CALL(SkinSaver, AllowAndExport, saver));
 
     saver->_permissionPopUp = permission;
     saver->_installCompleted =

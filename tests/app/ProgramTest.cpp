@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -42,6 +43,8 @@ TEST(Program, CommandLineErrorsAreClearAndExitWithTwo) {
           Case{"-x", "unknown option '-x'"}, Case{"--size 540", "option --size takes WxH"},
           Case{"--size=540", "option --size takes WxH"}, Case{"--size 20x20", "between 64 and 16384"},
           Case{"--language de", "option --language takes ru or en"},
+          Case{"--scale 0.5", "option --scale takes a number from 1 to 4"},
+          Case{"--scale=2x", "option --scale takes a number from 1 to 4"},
           Case{"--frames", "option --frames needs a value"}, Case{"--frames=-1", "needs a number >= 0"},
           Case{"--headless=yes", "option --headless takes no value"},
           Case{"--export-pack out.mcpack --pack-from friends",
@@ -81,6 +84,20 @@ TEST(Program, TheManualPageHasEveryOptionOfTheHelp) {
         ++options;
     }
     EXPECT_GE(options, 10);
+    // An option's term is the option and at most one value: its text is never set as part of it.
+    std::istringstream lines(man.output.substr(man.output.find(".SH OPTIONS")));
+    std::string line;
+    std::getline(lines, line); // the heading
+    bool term = false;
+    while (std::getline(lines, line) && line.rfind(".SH", 0) != 0) {
+        if (term) {
+            size_t values = 0;
+            for (size_t i = line.find("\\fI"); i != std::string::npos; i = line.find("\\fI", i + 1))
+                ++values;
+            EXPECT_LE(values, 1u) << line;
+        }
+        term = line == ".TP";
+    }
 }
 
 TEST(Program, BadResourcesAndPictureArgumentsGetOneClearLine) {

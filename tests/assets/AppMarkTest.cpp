@@ -30,4 +30,20 @@ TEST(AppMark, TheIconIsTheDiscWithTheFigureHeadUp) {
     }
 }
 
+TEST(AppMark, BelowTheShouldersIsOnlyTheDisc) {
+    // The figure's flat bottom, in rows from the top; past its smoothed edge (a row) only the
+    // disc's colour is left.
+    const float cut = 1 - (AppMark::kFigureInset + 0.12f * (1 - 2 * AppMark::kFigureInset));
+    for (int size : {48, 128, 256, 512}) {
+        std::vector<uint8_t> icon = AppMark::DrawIcon(size);
+        for (int y = static_cast<int>(cut * size) + 2; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const uint8_t* p = &icon[(size_t(y) * size + x) * 4];
+                if (p[3] == 0) continue;
+                uint32_t rgb = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+                ASSERT_EQ(rgb, AppMark::kDiscRgb) << size << " px at " << x << ", " << y;
+            }
+    }
+}
+
 } // namespace

@@ -317,14 +317,18 @@ TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) 
         options.portalBus = bus.address;
         options.portalTimeout = std::chrono::milliseconds(500);
         DesktopGallery gallery(options);
+        // The program titles the chooser in the user's language and attaches it to its window.
+        gallery.SetChooserTitle([] { return std::string("Выберите картинки скинов"); });
+        gallery.SetParentWindow([] { return std::string("x11:4a0000c"); });
         std::vector<std::vector<std::string>> got;
         gallery.GetImagesFromGallery([&](const std::vector<std::string>& paths) { got.push_back(paths); },
-                                     "Pick a skin", "image/*");
+                                     " pickscreenShot", "image/*");
         // The call returned at once; the portal is asking.
         ASSERT_TRUE(gallery.Pending());
         EXPECT_FALSE(gallery.Pending()->inApp);
         if (!c.portal.empty()) {
-            EXPECT_EQ(bus.PortalLine(), "OpenFile title=Pick a skin multiple=1 filters=1");
+            EXPECT_EQ(bus.PortalLine(),
+                      "OpenFile title=Выберите картинки скинов multiple=1 filters=1 parent=x11:4a0000c");
         }
         for (int i = 0; i < 500 && got.empty() && !(gallery.Pending() && gallery.Pending()->inApp); ++i) {
             gallery.Poll();

@@ -23,15 +23,13 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
                                 "press-first PreviewFromJson\n"
                                 "frames 3\n"
                                 "expect-scene SkinPreview\n"
-                                // The first export asks; its write, made before the answer, is refused.
+                                // The first export asks; allowed, that export writes the file.
                                 "permission allow\n"
                                 "press-action SkinSaver.SaveSkinToGallery\n"
                                 "frames 3\n"
                                 "expect-event Export to mcpe\n"
-                                "press-action PopUpCloser.Close\n"
-                                // Allowed by now: the export again writes the file.
-                                "press-action SkinSaver.SaveSkinToGallery\n"
-                                "frames 3\n",
+                                "wait 1.5\n"
+                                "expect-file games/com.mojang/minecraftpe/custom.png\n",
                                 "export.script");
     bool ran = world.player.Run(script, 60 * 20);
 
@@ -41,7 +39,10 @@ TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
     engine::Texture2D written(2, 2);
     written.LoadImage(engine::File::ReadAllBytes(file));
     EXPECT_EQ(written.GetPixels32(), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
-    // The request was answered by the scripted dialog answer, after the first write.
+    // The request was answered by the scripted dialog answer, and only one pop-up shows: the
+    // success, not the failure.
+    EXPECT_FALSE(engine::FindObjectByPath("PreviewOverlay/MinecraftPopUp")->activeSelf());
+    EXPECT_TRUE(engine::FindObjectByPath("PreviewOverlay/InstallCompleted")->activeSelf());
     EXPECT_TRUE(world.testServices.Permissions().HasUserAuthorizedPermission(
         "android.permission.WRITE_EXTERNAL_STORAGE"));
 }

@@ -6,17 +6,20 @@
 #include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
 #include "platform/services/Toast.h"
+#include "platform/services/desktop/ChildProcess.h"
 #include "platform/services/desktop/DesktopShareSheet.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 using services::DesktopShareSheet;
@@ -134,6 +137,19 @@ TEST(ShareSheet, TheFolderIsOpenedWithXdgOpenAndOneArgument) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(testsupport::ReadFile(log), "1|file://" + shared.Str() + "/|");
     EXPECT_FALSE(DesktopShareSheet::OpenFolderWithXdg(shared.Str() + "/missing"));
+}
+
+// The launcher xdg-open ends at once; nothing of it may stay behind as a zombie, even while the
+// app then opens nothing else for hours.
+TEST(ShareSheet, AHelperThatEndsIsReapedWithoutAnotherLaunch) {
+    services::DetachedChild child = services::SpawnDetached({"/bin/sh", "-c", "exit 3"});
+    ASSERT_GT(child.pid, 0);
+    int status = child.status.get();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    // Reaped: no process (not even a zombie) has that id as our child any more.
+    EXPECT_EQ(::waitpid(child.pid, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_THROW(services::SpawnDetached({"/no/such/program"}), std::runtime_error);
 }
 
 TEST(DesktopServices, InstallEveryServiceForTheirLifetimeAndNothingFallsBack) {

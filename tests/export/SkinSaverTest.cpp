@@ -159,7 +159,11 @@ TEST(SkinSaver, WithoutPermissionFourRequestsThenItsOwnPopUp) {
         EXPECT_EQ(w.permissions.RequestCount(), press);
         EXPECT_EQ(count(), press);
         EXPECT_FALSE(w.saver->_permissionPopUp->activeSelf());
-        // The request is not awaited: the write is tried at once, and refused.
+        // The export waits for the answer; refused, nothing is written and the failure shows.
+        w.Frames(2);
+        EXPECT_FALSE(w.saver->_minecraftPopUp->activeSelf()) << "failed before the answer";
+        w.permissions.Answer(kPermission, false);
+        w.Frames(2);
         EXPECT_FALSE(fs::exists(file));
         EXPECT_TRUE(w.saver->_minecraftPopUp->activeSelf());
         EXPECT_FALSE(w.WaitShown());
@@ -195,6 +199,48 @@ TEST(SkinSaver, WithoutPermissionFourRequestsThenItsOwnPopUp) {
     w.saver->SaveSkinToGallery();
     EXPECT_EQ(count(), std::numeric_limits<int>::max());
     EXPECT_TRUE(w.saver->_permissionPopUp->activeSelf());
+}
+
+// Allowed when asked, the export goes on with the skin that was on display at the press; the
+// pop-up's "Allow…" does the same for the export it stood in for.
+TEST(SkinSaver, AllowingFinishesTheExportThatAsked) {
+    ExportWorld w({kPermission});
+    Volume internal{"internal", false, true, true};
+    w.UseVolumes({internal});
+    fs::path file = w.SkinFile(w.Root(internal));
+    const auto first = SkinSelector::_instance->SelectedSkinImage()->GetPixels32();
+
+    w.saver->SaveSkinToGallery();
+    SkinSelector::_instance->NextSkin(); // stepped on while the question is open
+    w.Frame();
+    w.permissions.Answer(kPermission, true);
+    w.Frames(2);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(PixelsOfFile(file), first);
+    EXPECT_TRUE(w.WaitShown());
+    EXPECT_FALSE(w.saver->_minecraftPopUp->activeSelf());
+    EXPECT_EQ(w.permissions.RequestCount(), 1);
+
+    // Taken back, and the four questions used up: the pop-up, whose "Allow…" asks once more.
+    fs::remove(file);
+    w.permissions.Answer(kPermission, false);
+    engine::PlayerPrefs::SetInt("GalleryPremissionCount", 4);
+    w.saver->SaveSkinToGallery();
+    ASSERT_TRUE(w.saver->_permissionPopUp->activeSelf());
+    w.saver->_permissionPopUp->transform()
+        ->Find("Card/Buttons/Ask")
+        ->gameObject()
+        ->GetComponent<engine::Button>()
+        ->Press();
+    EXPECT_FALSE(w.saver->_permissionPopUp->activeSelf());
+    EXPECT_EQ(w.permissions.RequestCount(), 2);
+    w.Frame();
+    EXPECT_FALSE(fs::exists(file)) << "written before the answer";
+    w.permissions.Answer(kPermission, true);
+    w.Frames(2);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(PixelsOfFile(file), SkinSelector::_instance->SelectedSkinImage()->GetPixels32());
+    EXPECT_FALSE(w.saver->_minecraftPopUp->activeSelf());
 }
 
 TEST(PermissionDialog, ShowsTheRequestOnALaterFrameAndAnswersIt) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -71,6 +72,19 @@ ChildProcess SpawnChild(const std::vector<std::string>& args, bool captureOutput
         child.output = fds[0];
     }
     return child;
+}
+
+DetachedChild SpawnDetached(const std::vector<std::string>& args) {
+    ChildProcess child = SpawnChild(args, /*captureOutput=*/false);
+    std::promise<int> ended;
+    DetachedChild out{child.pid, ended.get_future().share()};
+    std::thread([pid = child.pid, ended = std::move(ended)]() mutable {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ended.set_value(status);
+    }).detach();
+    return out;
 }
 
 bool TryReap(int pid, int* status) {

@@ -71,13 +71,18 @@ void DesktopGallery::GetImagesFromGallery(PicksCallback callback, const std::str
         _pending->inApp = true;
         return;
     }
+    if (_chooserTitle) {
+        std::string shown = _chooserTitle();
+        if (!shown.empty()) _pending->title = shown;
+    }
     // Without a session bus there is no portal to wait for.
     if (_options.usePortal &&
         !(_options.portalBus.empty() && PortalFileChooser::SessionBusAddress().empty())) {
         try {
             PortalFileChooser::Request request;
             request.bus = _options.portalBus;
-            request.title = title;
+            request.title = _pending->title;
+            if (_parentWindow) request.parentWindow = _parentWindow();
             request.patterns = PatternsFor(mime);
             request.multiple = true;
             _portal = std::make_unique<PortalFileChooser>(std::move(request));

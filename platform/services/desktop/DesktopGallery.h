@@ -37,6 +37,11 @@ public:
 
     void GetImagesFromGallery(PicksCallback callback, const std::string& title,
                               const std::string& mime) override;
+    // What the desktop's chooser shows: its title in the user's language (asked at each pick; ""
+    // or unset: the title the pick gives), and the window it is attached to, as the portal names
+    // one ("x11:<xid>"; "" or unset: none). The program sets both; the services know neither.
+    void SetChooserTitle(std::function<std::string()> title) { _chooserTitle = std::move(title); }
+    void SetParentWindow(std::function<std::string()> parent) { _parentWindow = std::move(parent); }
     std::filesystem::path SaveImageToGallery(const engine::Texture2D& texture, const std::string& album,
                                              const std::string& fileName) override;
     void Poll() override;
@@ -83,6 +88,8 @@ private:
     DropListener _dropListener;
     // The portal request, while it runs.
     std::unique_ptr<PortalFileChooser> _portal;
+    std::function<std::string()> _chooserTitle;
+    std::function<std::string()> _parentWindow;
     std::chrono::steady_clock::time_point _portalStarted;
     // The dialog process.
     int _pid = -1;

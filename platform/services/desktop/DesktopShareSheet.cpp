@@ -11,16 +11,6 @@ namespace services {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// xdg-open hands the folder to the file manager and exits; reaped on the next open.
-std::vector<int>& Launched() {
-    static std::vector<int> pids;
-    return pids;
-}
-
-} // namespace
-
 DesktopShareSheet::DesktopShareSheet(ClipboardHook clipboard, FolderOpener openFolder)
     : _clipboard(std::move(clipboard)), _openFolder(openFolder ? std::move(openFolder) : &OpenFolderWithXdg) {
 }
@@ -77,10 +67,6 @@ std::string DesktopShareSheet::FolderAddress(const std::string& folder) {
 }
 
 bool DesktopShareSheet::OpenFolderWithXdg(const std::string& folder) {
-    std::erase_if(Launched(), [](int pid) {
-        int status = 0;
-        return TryReap(pid, &status);
-    });
     // Only an existing local folder, as a file:// address: nothing from outside can turn into an
     // option or another kind of address.
     std::string address = FolderAddress(folder);
@@ -94,7 +80,8 @@ bool DesktopShareSheet::OpenFolderWithXdg(const std::string& folder) {
         return false;
     }
     try {
-        Launched().push_back(SpawnChild({program, address}, /*captureOutput=*/false).pid);
+        // xdg-open hands the folder to the file manager and exits; it is reaped as it ends.
+        SpawnDetached({program, address});
         return true;
     } catch (const std::exception& e) {
         engine::Debug::Log(e.what());

@@ -180,7 +180,7 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
     DBusMessage* call = dbus_message_new_method_call(kPortalName, kPortalPath, kFileChooser, "OpenFile");
     if (!call) return shared->Finish(State::Failed, "out of memory");
     DBusMessageIter args, dict;
-    const char* parent = "";
+    const char* parent = request.parentWindow.c_str();
     const char* title = request.title.c_str();
     dbus_message_iter_init_append(call, &args);
     dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &parent);

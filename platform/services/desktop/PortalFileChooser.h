@@ -18,6 +18,8 @@ public:
         // The bus address; empty: $DBUS_SESSION_BUS_ADDRESS, else $XDG_RUNTIME_DIR/bus.
         std::string bus;
         std::string title;
+        // The window the chooser belongs to ("x11:<xid in hex>"); empty: none.
+        std::string parentWindow;
         // Glob patterns of one "Pictures" filter; empty: any file.
         std::vector<std::string> patterns;
         bool multiple = true;

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Debug.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include "platform/services/desktop/ChildProcess.h"
 
-extern char** environ;
+#include <exception>
+#include <stdexcept>
 
 namespace services {
 
@@ -24,18 +24,16 @@ bool XdgUrlOpener::Open(const std::string& address) {
         engine::Debug::Log("Refused to open the address " + address);
         return false;
     }
-    std::string program = "xdg-open";
-    std::string arg = address;
-    char* argv[] = {program.data(), arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        engine::Debug::Log("xdg-open could not be started");
+    std::string program = FindProgram("xdg-open");
+    try {
+        if (program.empty()) throw std::runtime_error("not found on PATH");
+        // The browser outlives the launcher, which is reaped as it ends (never left a zombie).
+        SpawnDetached({program, address});
+        return true;
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("xdg-open could not be started: ") + e.what());
         return false;
     }
-    // The browser outlives us; reap the launcher without waiting for it.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-    return true;
 }
 
 } // namespace services

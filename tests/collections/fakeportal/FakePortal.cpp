@@ -3,7 +3,7 @@
 //   skinshelf-fake-portal ADDRESS cancel        answers OpenFile, then a Response "cancelled" (1)
 //   skinshelf-fake-portal ADDRESS silent        takes the call and never answers
 // It prints "ready" once it owns the portal's name, and one line per OpenFile it receives:
-// "OpenFile title=<title> multiple=<0|1> filters=<n>".
+// "OpenFile title=<title> multiple=<0|1> filters=<n> parent=<parent window>".
 #include <dbus/dbus.h>
 
 #include <cstdio>
@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kPath = "/org/freedesktop/portal/desktop";
 
 struct Call {
-    std::string title, token;
+    std::string parent, title, token;
     bool multiple = false;
     int filters = 0;
 };
@@ -24,7 +24,10 @@ Call ReadCall(DBusMessage* message) {
     Call call;
     DBusMessageIter it, dict;
     if (!dbus_message_iter_init(message, &it)) return call;
-    dbus_message_iter_next(&it); // parent window
+    const char* parent = "";
+    if (dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_STRING) dbus_message_iter_get_basic(&it, &parent);
+    call.parent = parent;
+    dbus_message_iter_next(&it);
     const char* title = "";
     if (dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_STRING) dbus_message_iter_get_basic(&it, &title);
     call.title = title;
@@ -118,8 +121,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             Call call = ReadCall(m);
-            std::printf("OpenFile title=%s multiple=%d filters=%d\n", call.title.c_str(),
-                        call.multiple ? 1 : 0, call.filters);
+            std::printf("OpenFile title=%s multiple=%d filters=%d parent=%s\n", call.title.c_str(),
+                        call.multiple ? 1 : 0, call.filters, call.parent.c_str());
             std::fflush(stdout);
             if (mode == "silent") {
                 unanswered.push_back(m);
