@@ -317,7 +317,7 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Button* add = ToolbarButton("AddSkin", tools->transform(), "Add skin", "MySkinsAdd", style::Accent);
     add->onClick.AddListener(SKINSHELF_CALL(SkindAdder, UploadSkin, adder));
     Button* select =
-        ToolbarButton("SelectToDelete", tools->transform(), "Delete…", "MySkinsSelect", style::SurfaceRaised);
+        ToolbarButton("SelectToDelete", tools->transform(), "Select…", "MySkinsSelect", style::SurfaceRaised);
 
     GameObject* mode = MakeToolbar("DeleteMode", body);
     Button* remove = ToolbarButton("DeleteMarked", mode->transform(), "Delete", "MySkinsDelete",

@@ -6,9 +6,9 @@
 #include "collections/MySkinsManager.h"
 #include "export/SkinPackPanel.h"
 #include "menu/SkinSearchPanel.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/services/Toast.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
@@ -172,21 +172,23 @@ void AddSearchPackButton(GameObject* gridPanel, SkinPackPanel* dialog) {
 void AddMarkedPackButtons(FavoriteSystem* favorites, MySkinsManager* mySkins, SkinPackPanel* dialog) {
     // The modes stay on under the page: back from it, the marks are as they were.
     if (Button* pack = favorites ? PackButtonIn(favorites->_selectModeBar) : nullptr)
-        pack->onClick.AddListener("SkinPackPanel.OpenWithSelection",
-                                  [dialog = Ref<SkinPackPanel>(dialog), favorites = Ref<FavoriteSystem>(favorites)] {
-                                      if (!dialog || !favorites) return;
-                                      std::vector<int64_t> ids = favorites->MarkedSkins();
-                                      if (SayWhenNothingMarked(ids.size())) return;
-                                      dialog->OpenWithSelection(std::move(ids), {});
-                                  });
+        pack->onClick.AddListener(
+            "SkinPackPanel.OpenWithSelection",
+            [dialog = Ref<SkinPackPanel>(dialog), favorites = Ref<FavoriteSystem>(favorites)] {
+                if (!dialog || !favorites) return;
+                std::vector<int64_t> ids = favorites->MarkedSkins();
+                if (SayWhenNothingMarked(ids.size())) return;
+                dialog->OpenWithSelection(std::move(ids), {});
+            });
     if (Button* pack = mySkins ? PackButtonIn(mySkins->_deleteModeBar) : nullptr)
-        pack->onClick.AddListener("SkinPackPanel.OpenWithSelection",
-                                  [dialog = Ref<SkinPackPanel>(dialog), mySkins = Ref<MySkinsManager>(mySkins)] {
-                                      if (!dialog || !mySkins) return;
-                                      LocalSkinsBase own = MarkedOwnSkins(*mySkins);
-                                      if (SayWhenNothingMarked(own.LocalSkins.size())) return;
-                                      dialog->OpenWithSelection({}, std::move(own));
-                                  });
+        pack->onClick.AddListener(
+            "SkinPackPanel.OpenWithSelection",
+            [dialog = Ref<SkinPackPanel>(dialog), mySkins = Ref<MySkinsManager>(mySkins)] {
+                if (!dialog || !mySkins) return;
+                LocalSkinsBase own = MarkedOwnSkins(*mySkins);
+                if (SayWhenNothingMarked(own.LocalSkins.size())) return;
+                dialog->OpenWithSelection({}, std::move(own));
+            });
 }
 
 } // namespace scenes::menu

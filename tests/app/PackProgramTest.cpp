@@ -254,7 +254,8 @@ TEST_F(PackProgram, MarkedFavouritesAndOwnSkinsEachBecomeAPackOfExactlyThem) {
     for (int64_t id : favourites.FavoriteSkins)
         for (const Temperatures& category : catalogue.skins)
             for (const Skin& skin : category.skins)
-                if (skin.id == id && titles.size() < favourites.FavoriteSkins.size()) titles.push_back(skin.title);
+                if (skin.id == id && titles.size() < favourites.FavoriteSkins.size())
+                    titles.push_back(skin.title);
     for (const Temperatures& category : catalogue.skins)
         for (const Skin& skin : category.skins)
             if (favourites.FavoriteSkins.size() < 3 && !expected.count(skin.title)) {
@@ -272,17 +273,18 @@ TEST_F(PackProgram, MarkedFavouritesAndOwnSkinsEachBecomeAPackOfExactlyThem) {
         testsupport::WriteFile(temp.Path() / name, "wait 1.5\nexpect-scene Menu\n"
                                                    "press-action ScreenManager.OpenSideMenu\nframes 20\n" +
                                                        script);
-        return apptest::RunCommand(
-            "HOME='" + temp.Path().string() + "' " + SKINSHELF_APP_PROGRAM + " --headless --quiet --data '" +
-            data.string() + "' --resources '" + testsupport::ResourcesDir().string() + "' --script '" +
-            (temp.Path() / name).string() + "' --storage-root '" + storage.string() +
-            "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE");
+        return apptest::RunCommand("HOME='" + temp.Path().string() + "' " + SKINSHELF_APP_PROGRAM +
+                                   " --headless --quiet --data '" + data.string() + "' --resources '" +
+                                   testsupport::ResourcesDir().string() + "' --script '" +
+                                   (temp.Path() / name).string() + "' --storage-root '" + storage.string() +
+                                   "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE");
     };
     auto packNames = [&] {
         auto pack = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
         std::vector<std::string> names;
         for (const auto& entry : pack.skins.skins)
-            names.push_back(pack.en.at("skin." + pack.skins.localization_name + "." + entry.localization_name));
+            names.push_back(
+                pack.en.at("skin." + pack.skins.localization_name + "." + entry.localization_name));
         return names;
     };
 
@@ -327,7 +329,8 @@ TEST_F(PackProgram, MarkedFavouritesAndOwnSkinsEachBecomeAPackOfExactlyThem) {
     ASSERT_EQ(own.exitCode, 0) << own.output;
     EXPECT_EQ(packNames(), (std::vector<std::string>{"Рыцарь/HD"}));
     engine::PlayerPrefs::Open(data / "settings.sqlite");
-    auto left = engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, ""));
+    auto left =
+        engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, ""));
     engine::PlayerPrefs::Close();
     ASSERT_EQ(left.LocalSkins.size(), 1u);
     EXPECT_EQ(left.LocalSkins[0].name, "Garden Girl");
