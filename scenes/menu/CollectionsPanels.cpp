@@ -15,6 +15,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -235,7 +236,14 @@ GameObject* MySkinEntry(Transform* parent) {
     auto* entry = card.root->AddComponent<LocalSkinPreview>();
     entry->_image = card.picture;
     entry->_name = card.name;
-    card.button->onClick.AddListener(SKINSHELF_CALL(LocalSkinPreview, Select, entry));
+    // A Ctrl+click starts the marking mode with this skin marked, as in Favourites.
+    card.button->onClick.AddListener("LocalSkinPreview.Select", [entry = Ref<LocalSkinPreview>(entry)] {
+        if (!entry) return;
+        MySkinsManager* manager = MySkinsManager::_instance.Get();
+        if (!Input::ControlHeld() || !manager) return entry->Select();
+        if (!manager->IsDeleteMode()) manager->StartDeleteMode();
+        entry->SelectToDelete();
+    });
 
     // The overlay of the delete-selection mode catches the taps on the whole card.
     Image* overlay = kit::MakePanel("SelectToDelete", card.root->transform(), style::Scrim, style::Radius);
