@@ -6,10 +6,12 @@
 #include "catalogue/SkinsDecoder.h"
 #include "catalogue/ThumbnailName.h"
 #include "collections/CollectionStore.h"
+#include "collections/FavoriteMark.h"
 #include "platform/engine/Time.h"
 #include "platform/settings/PlayerPrefs.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 void FavoriteSystem::Awake() {
     _instance = this;
@@ -51,6 +53,7 @@ void FavoriteSystem::SetSkins(const std::vector<int64_t>& _skins) {
     for (auto& entry : _instantiatedSkins)
         if (entry) engine::Destroy(entry.Get());
     _instantiatedSkins.clear();
+    _listed.clear();
 
     auto* container = engine::FindObjectOfType<PreviewContainer>();
     for (const Skin& skin : found) {
@@ -61,5 +64,49 @@ void FavoriteSystem::SetSkins(const std::vector<int64_t>& _skins) {
         // An empty category: a tap keeps the favourites as the browsing list.
         cell->SetUp(sprite, skin, "", false);
         _instantiatedSkins.emplace_back(entry);
+        _listed.push_back(skin.id);
+        if (auto* mark = entry->GetComponentInChildren<FavoriteMark>(true)) {
+            mark->_favorites = this;
+            mark->_id = skin.id;
+        }
     }
+    ShowMarks();
+}
+
+void FavoriteSystem::StartSelectMode() {
+    if (_selectMode) return;
+    _selectMode = true;
+    _marked.clear();
+    if (_selectModeBar) _selectModeBar->SetActive(true);
+    if (_normalTools) _normalTools->SetActive(false);
+    ShowMarks();
+}
+
+void FavoriteSystem::EndSelectMode() {
+    _selectMode = false;
+    _marked.clear();
+    if (_selectModeBar) _selectModeBar->SetActive(false);
+    if (_normalTools) _normalTools->SetActive(true);
+    ShowMarks();
+}
+
+void FavoriteSystem::ToggleMark(int64_t id) {
+    if (!_selectMode) return;
+    if (!_marked.erase(id)) _marked.insert(id);
+    ShowMarks();
+}
+
+std::vector<int64_t> FavoriteSystem::MarkedSkins() const {
+    std::vector<int64_t> out;
+    std::unordered_set<int64_t> seen;
+    for (int64_t id : _listed)
+        if (_marked.count(id) && seen.insert(id).second) out.push_back(id);
+    return out;
+}
+
+void FavoriteSystem::ShowMarks() {
+    for (auto& entry : _instantiatedSkins)
+        if (entry)
+            if (auto* mark = entry->GetComponentInChildren<FavoriteMark>(true))
+                mark->Show(_selectMode, _marked.count(mark->_id) > 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,26 @@ public:
     // in several categories is listed once per category; ids of no catalogue skin are skipped.
     void SetSkins(const std::vector<int64_t>& _skins);
 
+    // The selection mode: the entries show a mark (FavoriteMark) and a tap marks or unmarks the
+    // skin instead of opening it. Marks are kept by skin id, so they survive a rebuild of the list
+    // and an id listed in several categories is marked in each.
+    bool IsSelectMode() const { return _selectMode; }
+    void StartSelectMode();
+    void EndSelectMode();
+    void ToggleMark(int64_t id);
+    // The marked skins that are listed now, each once, in the list's order.
+    std::vector<int64_t> MarkedSkins() const;
+    // The controls of the selection mode (make a pack, cancel), shown while it runs.
+    engine::Ref<engine::GameObject> _selectModeBar;
+    // The usual controls (start the mode), hidden while it runs.
+    engine::Ref<engine::GameObject> _normalTools;
+
 private:
+    void ShowMarks();
+
+    bool _selectMode = false;
+    std::set<int64_t> _marked;
+    std::vector<int64_t> _listed; // the ids of the entries, in order
     FavoriteBase Load();
 
     std::string _shownText; // the stored value the list was built from

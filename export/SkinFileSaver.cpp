@@ -15,20 +15,35 @@ std::string SkinFileSaver::FileName(const std::string& title, bool slim) {
     return name + (slim ? " (slim).png" : " (classic).png");
 }
 
-std::filesystem::path SkinFileSaver::SaveSkinFile() {
+namespace {
+
+void Failed(const std::string& why) {
+    engine::Debug::LogWarning("Save as PNG: " + why);
+    services::Toast::Instance().Show(
+        LocalizationManager::TextOr("SkinFileFailed", "The skin could not be saved:") + " " + why);
+}
+
+} // namespace
+
+void SkinFileSaver::SaveSkinFile() {
     try {
         auto texture = SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr;
         if (!texture) throw std::runtime_error("there is no skin on show");
         std::string name = FileName(_title ? _title() : "", _slim && _slim());
-        auto path = services::Gallery::Instance().SaveImageToGallery(*texture, kAlbum, name);
-        engine::Debug::Log("Save as PNG: " + path.string());
-        services::Toast::Instance().Show(LocalizationManager::TextOr("SkinFileSaved", "Skin saved:") + " " +
-                                         path.string());
-        return path;
+        services::Gallery::Instance().SaveImageAs(
+            *texture, kAlbum, name, LocalizationManager::TextOr("ViewSkinFile", "Save as PNG…"),
+            [](const services::Gallery::SaveAsResult& result) {
+                if (result.path) {
+                    engine::Debug::Log("Save as PNG: " + result.path->string());
+                    services::Toast::Instance().Show(
+                        LocalizationManager::TextOr("SkinFileSaved", "Skin saved:") + " " +
+                        result.path->string());
+                } else if (!result.error.empty()) {
+                    Failed(result.error);
+                }
+                // Otherwise the user closed the dialog: nothing to say.
+            });
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("Save as PNG: ") + e.what());
-        services::Toast::Instance().Show(
-            LocalizationManager::TextOr("SkinFileFailed", "The skin could not be saved:") + " " + e.what());
-        return {};
+        Failed(e.what());
     }
 }

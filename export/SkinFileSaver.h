@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
-// "Save as PNG…": the skin on show, the skin picture itself (not a view of the model), saved into
-// the gallery album "Skinshelf" for launchers that take a picture file, named after the skin with
-// its arm model ("Flower Girl (slim).png"); a toast names the file or says why it was not saved.
+// "Save as PNG…": the skin on show, the skin picture itself (not a view of the model), for
+// launchers that take a picture file, named after the skin with its arm model ("Flower Girl
+// (slim).png"). The desktop's save dialog asks where, with that name proposed; without one it goes
+// into the gallery album "Skinshelf". A toast names the file or says why it was not saved.
 class SkinFileSaver : public engine::Component {
     SKINSHELF_COMPONENT(SkinFileSaver)
 public:
@@ -18,8 +19,8 @@ public:
     // Whether the preview draws the skin with slim arms (the scene asks its model).
     std::function<bool()> _slim;
 
-    // The file written, or an empty path when it failed.
-    std::filesystem::path SaveSkinFile();
+    // Returns at once; the toast comes when the file is written (or the dialog cancelled).
+    void SaveSkinFile();
 
     // "<name> (slim).png" or "<name> (classic).png"; the name mended as a pack's folder name is.
     static std::string FileName(const std::string& title, bool slim);

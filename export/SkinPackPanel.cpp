@@ -11,15 +11,24 @@
 #include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
 
+#include <iterator>
 #include <memory>
 
 void SkinPackPanel::OpenWith(std::vector<int64_t> ids) {
-    size_t count = ids.size();
+    OpenListed({std::move(ids), {}}, "SkinPackFromList", "Search results: {count}");
+}
+
+void SkinPackPanel::OpenWithSelection(std::vector<int64_t> ids, LocalSkinsBase own) {
+    OpenListed({std::move(ids), std::move(own)}, "SkinPackFromSelection", "Marked skins: {count}");
+}
+
+void SkinPackPanel::OpenListed(Listed listed, const char* captionKey, const char* captionText) {
+    size_t count = listed.ids.size() + listed.own.LocalSkins.size();
     Open();
-    _listed = std::move(ids);
+    _listed = std::move(listed);
     if (_choices) _choices->SetActive(false);
     if (_listCaption) {
-        std::string text = LocalizationManager::TextOr("SkinPackFromList", "Search results: {count}");
+        std::string text = LocalizationManager::TextOr(captionKey, captionText);
         if (auto at = text.find("{count}"); at != std::string::npos)
             text.replace(at, 7, std::to_string(count));
         _listCaption->SetText(text);
@@ -77,13 +86,20 @@ std::string SkinPackPanel::PackName() const {
 PackGathering SkinPackPanel::Gather() const {
     // The menu's catalogue when it is loaded; otherwise read for this export only.
     std::shared_ptr<AllSkins> catalogue;
-    if (_listed || _from != PackSkins::From::Own) {
+    if ((_listed && !_listed->ids.empty()) || (!_listed && _from != PackSkins::From::Own)) {
         if (SkinsDecoder* decoder = engine::FindObjectOfType<SkinsDecoder>()) catalogue = decoder->_skins;
         if (!catalogue)
             catalogue = std::make_shared<AllSkins>(engine::JsonUtility::FromJsonShared<AllSkins>(
                 std::make_shared<const std::string>(engine::Resources::LoadText("data"))));
     }
-    if (_listed) return PackSkins::Catalogue(*_listed, *catalogue);
+    if (_listed) {
+        PackGathering out;
+        if (catalogue) out = PackSkins::Catalogue(_listed->ids, *catalogue);
+        PackGathering own = PackSkins::Own(_listed->own);
+        std::move(own.skins.begin(), own.skins.end(), std::back_inserter(out.skins));
+        std::move(own.problems.begin(), own.problems.end(), std::back_inserter(out.problems));
+        return out;
+    }
     return PackSkins::Stored(_from, catalogue ? *catalogue : AllSkins{});
 }
 

@@ -36,6 +36,9 @@ public:
     void Open();
     // With a list of catalogue skins (search results) in place of the choice.
     void OpenWith(std::vector<int64_t> ids);
+    // With the skins marked in Favourites or My skins in place of the choice: these catalogue
+    // skins, then these own skins, and no others.
+    void OpenWithSelection(std::vector<int64_t> ids, LocalSkinsBase own);
     void Close();
     bool IsOpen() const { return _panel && _panel->activeSelf(); }
 
@@ -60,5 +63,11 @@ private:
 
     PackSkins::From _from = PackSkins::From::All;
     std::string _madePath;
-    std::optional<std::vector<int64_t>> _listed;
+    // The skins given in place of the choice, when the page was opened with a list.
+    struct Listed {
+        std::vector<int64_t> ids;
+        LocalSkinsBase own;
+    };
+    void OpenListed(Listed listed, const char* captionKey, const char* captionText);
+    std::optional<Listed> _listed;
 };

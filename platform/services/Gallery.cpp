@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/ServiceInstance.h"
 
+#include <stdexcept>
+
 namespace services {
 
 namespace {
@@ -41,6 +43,19 @@ void Gallery::GetImageFromGallery(PickCallback callback, const std::string& titl
             callback(paths.empty() ? std::nullopt : std::optional<std::string>(paths.front()));
         },
         title, mime);
+}
+
+void Gallery::SaveImageAs(const engine::Texture2D& texture, const std::string& album,
+                          const std::string& fileName, const std::string&, SaveAsCallback callback) {
+    if (!callback) throw std::invalid_argument("a save needs a callback");
+    SaveAsResult result;
+    result.intoAlbum = true;
+    try {
+        result.path = SaveImageToGallery(texture, album, fileName);
+    } catch (const std::exception& e) {
+        result.error = e.what();
+    }
+    callback(result);
 }
 
 bool Gallery::Answer(const std::optional<std::string>& path) {

@@ -43,6 +43,21 @@ public:
     virtual std::filesystem::path SaveImageToGallery(const engine::Texture2D& texture,
                                                      const std::string& album,
                                                      const std::string& fileName) = 0;
+    // Where a "save as" went: the file written; none with an empty `error` when the user
+    // cancelled the dialog; none with the reason when the write failed.
+    struct SaveAsResult {
+        std::optional<std::filesystem::path> path;
+        std::string error;
+        // True when no dialog could ask and the picture went into the album.
+        bool intoAlbum = false;
+    };
+    using SaveAsCallback = std::function<void(const SaveAsResult& result)>;
+    // Asks the desktop's save dialog where to write `texture` as a PNG, proposing `fileName`; with
+    // no dialog to ask, it goes into the album as SaveImageToGallery writes it. Returns at once;
+    // the callback runs on a later frame on the main thread, or before this returns when nothing
+    // is asked. This form never asks: it writes into the album.
+    virtual void SaveImageAs(const engine::Texture2D& texture, const std::string& album,
+                             const std::string& fileName, const std::string& title, SaveAsCallback callback);
     // Called once a frame by the pump (InstallGalleryPump): delivers answers that have arrived.
     virtual void Poll() {}
 

@@ -4,6 +4,7 @@
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
 #include "catalogue/PreviewFromJson.h"
+#include "collections/FavoriteMark.h"
 #include "collections/FavoriteSystem.h"
 #include "collections/GaleryHandler.h"
 #include "collections/LocalSkinPreview.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -82,6 +84,16 @@ public:
     void OnDisable() override {
         if (MySkinsManager::_instance && MySkinsManager::_instance->IsDeleteMode())
             MySkinsManager::_instance->EndDeleteMode();
+    }
+};
+
+// Leaves the favourites' selection mode when their panel is hidden.
+class EndSelectModeWhenHidden : public Component {
+    SKINSHELF_COMPONENT(EndSelectModeWhenHidden)
+public:
+    Ref<FavoriteSystem> _favorites;
+    void OnDisable() override {
+        if (_favorites && _favorites->IsSelectMode()) _favorites->EndSelectMode();
     }
 };
 
@@ -196,7 +208,26 @@ GameObject* FavoriteEntry(Transform* parent) {
     auto* cell = card.root->AddComponent<PreviewFromJson>();
     cell->_image = card.picture;
     cell->_text = card.name;
-    card.button->onClick.AddListener(SKINSHELF_CALL(PreviewFromJson, Select, cell));
+    auto* mark = card.root->AddComponent<FavoriteMark>();
+    mark->_cell = cell;
+    // A plain click opens the skin as before; a Ctrl+click marks it.
+    card.button->onClick.AddListener("PreviewFromJson.Select", [mark = Ref<FavoriteMark>(mark)] {
+        if (mark) mark->Press();
+    });
+
+    // The overlay of the selection mode catches the taps on the whole card.
+    Image* overlay = kit::MakePanel("Mark", card.root->transform(), style::Scrim, style::Radius);
+    kit::Fill(overlay->rectTransform());
+    auto* toggleButton = overlay->gameObject()->AddComponent<Button>();
+    toggleButton->SetTargetGraphic(overlay);
+    toggleButton->onClick.AddListener(SKINSHELF_CALL(FavoriteMark, ToggleClick, mark));
+    Image* toggle = kit::MakeIcon("Toggle", overlay->transform(), kit::Icon::Disc, style::Accent);
+    kit::At(toggle->rectTransform(), {1, 1}, {-20, -20}, {88, 88}, {1, 1});
+    mark->_overlay = overlay->gameObject();
+    mark->_toggle = toggle;
+    mark->_states = {kit::IconSprite(kit::Icon::Check), kit::IconSprite(kit::Icon::Disc)};
+    toggle->SetSprite(mark->_states[1]);
+    overlay->gameObject()->SetActive(false);
     return card.root;
 }
 
@@ -205,7 +236,14 @@ GameObject* MySkinEntry(Transform* parent) {
     auto* entry = card.root->AddComponent<LocalSkinPreview>();
     entry->_image = card.picture;
     entry->_name = card.name;
-    card.button->onClick.AddListener(SKINSHELF_CALL(LocalSkinPreview, Select, entry));
+    // A Ctrl+click starts the marking mode with this skin marked, as in Favourites.
+    card.button->onClick.AddListener("LocalSkinPreview.Select", [entry = Ref<LocalSkinPreview>(entry)] {
+        if (!entry) return;
+        MySkinsManager* manager = MySkinsManager::_instance.Get();
+        if (!Input::ControlHeld() || !manager) return entry->Select();
+        if (!manager->IsDeleteMode()) manager->StartDeleteMode();
+        entry->SelectToDelete();
+    });
 
     // The overlay of the delete-selection mode catches the taps on the whole card.
     Image* overlay = kit::MakePanel("SelectToDelete", card.root->transform(), style::Scrim, style::Radius);
@@ -227,21 +265,10 @@ GameObject* MySkinEntry(Transform* parent) {
 constexpr Vector2 kCell{320, 400};
 constexpr float kToolbar = style::ButtonHeight + 2 * style::Gap;
 
-void BuildFavorites(MenuParts& parts) {
-    Transform* body = BodyOf(parts.favorites);
-    Transform* content = MakeGrid("Favorites", body, 0, kCell);
-    AddEmptyHint(body, content, "FavoritesEmpty",
-                 "No favourites yet. Tap the star on a skin to keep it here.", 0);
-
-    auto* favorites = GameObject::Create("FavoriteSystem")->AddComponent<FavoriteSystem>();
-    favorites->_favoriteSkinPreview = FavoriteEntry;
-    favorites->_favoriteSkinsParrent = content;
-}
-
 Button* ToolbarButton(const std::string& name, Transform* row, const std::string& label, const char* key,
-                      Color color) {
+                      Color color, float width = 460) {
     Button* b = kit::MakeButton(name, row, label, color);
-    b->rectTransform()->SetSizeDelta({460, style::ButtonHeight});
+    b->rectTransform()->SetSizeDelta({width, style::ButtonHeight});
     Localized(LabelOf(b), key);
     return b;
 }
@@ -256,6 +283,40 @@ GameObject* MakeToolbar(const std::string& name, Transform* body) {
     return row;
 }
 
+// Three buttons share a bar: the width the screen leaves each.
+constexpr float kThirdButton = (style::ReferenceWidth - 2 * style::Margin - 2 * style::Gap) / 3;
+
+FavoriteSystem* BuildFavorites(MenuParts& parts) {
+    Transform* body = BodyOf(parts.favorites);
+
+    GameObject* tools = MakeToolbar("Tools", body);
+    Button* select =
+        ToolbarButton("Select", tools->transform(), "Select…", "FavoritesSelect", style::SurfaceRaised);
+    GameObject* mode = MakeToolbar("SelectMode", body);
+    // Its action is the pack page's, wired where that page is built.
+    Button* pack =
+        ToolbarButton("PackMarked", mode->transform(), "Skin pack…", "SkinPackMenu", style::Accent);
+    KeyShortcut::On(pack, {KeyCode::Return});
+    Button* cancel =
+        ToolbarButton("CancelSelect", mode->transform(), "Cancel", "MySkinsCancel", style::SurfaceRaised);
+    KeyShortcut::On(cancel, {KeyCode::Escape});
+    mode->SetActive(false);
+
+    Transform* content = MakeGrid("Favorites", body, kToolbar, kCell);
+    AddEmptyHint(body, content, "FavoritesEmpty",
+                 "No favourites yet. Tap the star on a skin to keep it here.", kToolbar);
+
+    auto* favorites = GameObject::Create("FavoriteSystem")->AddComponent<FavoriteSystem>();
+    favorites->_favoriteSkinPreview = FavoriteEntry;
+    favorites->_favoriteSkinsParrent = content;
+    favorites->_selectModeBar = mode;
+    favorites->_normalTools = tools;
+    parts.favorites->AddComponent<EndSelectModeWhenHidden>()->_favorites = favorites;
+    select->onClick.AddListener(SKINSHELF_CALL(FavoriteSystem, StartSelectMode, favorites));
+    cancel->onClick.AddListener(SKINSHELF_CALL(FavoriteSystem, EndSelectMode, favorites));
+    return favorites;
+}
+
 MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Transform* body = BodyOf(parts.mySkins);
     Transform* overlay = parts.overlayCanvas ? parts.overlayCanvas->transform() : parts.canvas->transform();
@@ -264,13 +325,15 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Button* add = ToolbarButton("AddSkin", tools->transform(), "Add skin", "MySkinsAdd", style::Accent);
     add->onClick.AddListener(SKINSHELF_CALL(SkindAdder, UploadSkin, adder));
     Button* select =
-        ToolbarButton("SelectToDelete", tools->transform(), "Delete…", "MySkinsSelect", style::SurfaceRaised);
+        ToolbarButton("SelectToDelete", tools->transform(), "Select…", "MySkinsSelect", style::SurfaceRaised);
 
     GameObject* mode = MakeToolbar("DeleteMode", body);
-    Button* remove =
-        ToolbarButton("DeleteMarked", mode->transform(), "Delete", "MySkinsDelete", style::Danger);
-    Button* cancel =
-        ToolbarButton("CancelDelete", mode->transform(), "Cancel", "MySkinsCancel", style::SurfaceRaised);
+    Button* remove = ToolbarButton("DeleteMarked", mode->transform(), "Delete", "MySkinsDelete",
+                                   style::Danger, kThirdButton);
+    // The marked skins as a pack; its action is the pack page's, wired where that page is built.
+    ToolbarButton("PackMarked", mode->transform(), "Skin pack…", "SkinPackMenu", style::Accent, kThirdButton);
+    Button* cancel = ToolbarButton("CancelDelete", mode->transform(), "Cancel", "MySkinsCancel",
+                                   style::SurfaceRaised, kThirdButton);
     mode->SetActive(false);
 
     Transform* content = MakeGrid("MySkins", body, kToolbar, kCell);
@@ -457,8 +520,8 @@ void AddCollectionsPanels(MenuParts& parts) {
     import->AddComponent<GaleryHandler>();
     import->AddComponent<DropToImport>();
 
-    BuildFavorites(parts);
-    BuildMySkins(parts, adder);
+    parts.favoriteSystem = BuildFavorites(parts);
+    parts.mySkinsManager = BuildMySkins(parts, adder);
     BuildNaming(parts);
     BuildImport(parts, adder);
 }

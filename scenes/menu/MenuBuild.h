@@ -65,6 +65,8 @@ SkinPackPanel* BuildSkinPackDialog(engine::Transform* overlay);
 void AddSkinPackEntry(engine::GameObject* sideMenu, SkinPackPanel* dialog);
 // The search bar's button that makes a pack of the search results.
 void AddSearchPackButton(engine::GameObject* gridPanel, SkinPackPanel* dialog);
+// The "Skin pack…" buttons of the selection modes of Favourites and My skins: the marked skins.
+void AddMarkedPackButtons(FavoriteSystem* favorites, MySkinsManager* mySkins, SkinPackPanel* dialog);
 void FillAbout(engine::GameObject* aboutPanel);
 
 // The carousel in the body of the "all skins" panel; its scroller's object is tagged "Vertical".

@@ -5,6 +5,8 @@ namespace engine {
 class GameObject;
 }
 class CategoriesScrollView;
+class FavoriteSystem;
+class MySkinsManager;
 
 namespace scenes {
 
@@ -22,6 +24,9 @@ struct MenuParts {
     engine::GameObject* skinName = nullptr;
     CategoriesScrollView* carousel = nullptr;
     engine::GameObject* consentWindow = nullptr; // the first-launch consent, over everything
+    // The collections' lists (AddCollectionsPanels).
+    FavoriteSystem* favoriteSystem = nullptr;
+    MySkinsManager* mySkinsManager = nullptr;
 };
 
 // Catalogue and start-up parts: the catalogue component wired to the carousel, the picture

@@ -82,6 +82,7 @@ void BuildMenuScene() {
     menu::AddSideMenuExtras(parts.sideMenu, privacy);
     menu::AddSkinPackEntry(parts.sideMenu, skinPack);
     menu::AddSearchPackButton(parts.fullCategory, skinPack);
+    menu::AddMarkedPackButtons(parts.favoriteSystem, parts.mySkinsManager, skinPack);
     menu::AddScreenManager(parts);
     GameObject::Create("PaintingKeptNotice")->AddComponent<PaintingKeptNotice>();
     BuildSaveFailurePopUp(parts.overlayCanvas->transform());

@@ -1,12 +1,19 @@
 // The "Skin pack…" page over the menu: the pack's name, its skins, and the two ways into the game.
+#include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "collections/FavoriteSystem.h"
+#include "collections/LocalSkinPreview.h"
+#include "collections/MySkinsManager.h"
 #include "export/SkinPackPanel.h"
 #include "menu/SkinSearchPanel.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuBuild.h"
+
+#include <algorithm>
 
 namespace scenes::menu {
 
@@ -26,6 +33,34 @@ Button* LocalizedButton(Transform* parent, const std::string& name, const char* 
     Button* button = kit::MakeButton(name, parent, "", colour);
     Localize(button->transform()->Find("Label")->gameObject()->GetComponent<Text>(), key);
     return button;
+}
+
+Button* PackButtonIn(const Ref<GameObject>& bar) {
+    Transform* found = bar ? bar->transform()->Find("PackMarked") : nullptr;
+    return found ? found->gameObject()->GetComponent<Button>() : nullptr;
+}
+
+// Nothing marked: a press that opened an empty pack would only say so later.
+bool SayWhenNothingMarked(size_t marked) {
+    if (marked > 0) return false;
+    services::Toast::Instance().Show(
+        LocalizationManager::TextOr("SkinPackNothingMarked", "Mark the skins for the pack first."));
+    return true;
+}
+
+// The records of the entries marked in the delete-selection mode, as the delete takes them, in
+// the list's order.
+LocalSkinsBase MarkedOwnSkins(const MySkinsManager& mySkins) {
+    LocalSkinsBase own;
+    const auto& marked = mySkins._selectedSkins;
+    for (const Ref<GameObject>& object : mySkins._instantiatedSkins) {
+        auto* entry = object ? object->GetComponentInChildren<LocalSkinPreview>(true) : nullptr;
+        bool isMarked = std::any_of(marked.begin(), marked.end(),
+                                    [&](const Ref<LocalSkinPreview>& m) { return m && m.Get() == entry; });
+        if (const LocalSkinModel* record = isMarked ? mySkins.RecordOf(entry) : nullptr)
+            own.LocalSkins.push_back(*record);
+    }
+    return own;
 }
 
 } // namespace
@@ -132,6 +167,28 @@ void AddSearchPackButton(GameObject* gridPanel, SkinPackPanel* dialog) {
                                       ids.push_back(skin.id);
                                   dialog->OpenWith(std::move(ids));
                               });
+}
+
+void AddMarkedPackButtons(FavoriteSystem* favorites, MySkinsManager* mySkins, SkinPackPanel* dialog) {
+    // The modes stay on under the page: back from it, the marks are as they were.
+    if (Button* pack = favorites ? PackButtonIn(favorites->_selectModeBar) : nullptr)
+        pack->onClick.AddListener(
+            "SkinPackPanel.OpenWithSelection",
+            [dialog = Ref<SkinPackPanel>(dialog), favorites = Ref<FavoriteSystem>(favorites)] {
+                if (!dialog || !favorites) return;
+                std::vector<int64_t> ids = favorites->MarkedSkins();
+                if (SayWhenNothingMarked(ids.size())) return;
+                dialog->OpenWithSelection(std::move(ids), {});
+            });
+    if (Button* pack = mySkins ? PackButtonIn(mySkins->_deleteModeBar) : nullptr)
+        pack->onClick.AddListener(
+            "SkinPackPanel.OpenWithSelection",
+            [dialog = Ref<SkinPackPanel>(dialog), mySkins = Ref<MySkinsManager>(mySkins)] {
+                if (!dialog || !mySkins) return;
+                LocalSkinsBase own = MarkedOwnSkins(*mySkins);
+                if (SayWhenNothingMarked(own.LocalSkins.size())) return;
+                dialog->OpenWithSelection({}, std::move(own));
+            });
 }
 
 } // namespace scenes::menu

@@ -241,6 +241,101 @@ TEST_F(PackProgram, TheSkinPackPageInstallsSavesAndSaysWhy) {
     EXPECT_EQ(failed.exitCode, 0) << failed.output;
 }
 
+// Skins marked in Favourites and in My skins become a pack of exactly those skins, and the
+// delete-selection mode still deletes what is marked once the page is closed.
+TEST_F(PackProgram, MarkedFavouritesAndOwnSkinsEachBecomeAPackOfExactlyThem) {
+    // A third favourite, so that the marked two are not simply all of them.
+    auto catalogue = engine::JsonUtility::FromJson<AllSkins>(
+        testsupport::ReadFile(testsupport::ResourcesDir() / "data.json"));
+    engine::PlayerPrefs::Open(data / "settings.sqlite");
+    auto favourites =
+        engine::JsonUtility::FromJson<FavoriteBase>(engine::PlayerPrefs::GetString(kFavoritesKey, ""));
+    std::vector<std::string> titles; // of the favourites, in the list's order
+    for (int64_t id : favourites.FavoriteSkins)
+        for (const Temperatures& category : catalogue.skins)
+            for (const Skin& skin : category.skins)
+                if (skin.id == id && titles.size() < favourites.FavoriteSkins.size())
+                    titles.push_back(skin.title);
+    for (const Temperatures& category : catalogue.skins)
+        for (const Skin& skin : category.skins)
+            if (favourites.FavoriteSkins.size() < 3 && !expected.count(skin.title)) {
+                favourites.FavoriteSkins.push_back(skin.id);
+                titles.push_back(skin.title);
+            }
+    ASSERT_EQ(titles.size(), 3u);
+    engine::PlayerPrefs::SetString(kFavoritesKey, engine::JsonUtility::ToJson(favourites));
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+
+    const std::string page = "OverlayCanvas/SkinPackDialog/Page/Body/";
+    const std::string installed = " in the pack \"My skins\" — installed for the game\n";
+    auto run = [&](const std::string& name, const std::string& script) {
+        testsupport::WriteFile(temp.Path() / name, "wait 1.5\nexpect-scene Menu\n"
+                                                   "press-action ScreenManager.OpenSideMenu\nframes 20\n" +
+                                                       script);
+        return apptest::RunCommand("HOME='" + temp.Path().string() + "' " + SKINSHELF_APP_PROGRAM +
+                                   " --headless --quiet --data '" + data.string() + "' --resources '" +
+                                   testsupport::ResourcesDir().string() + "' --script '" +
+                                   (temp.Path() / name).string() + "' --storage-root '" + storage.string() +
+                                   "' --allow-permission android.permission.WRITE_EXTERNAL_STORAGE");
+    };
+    auto packNames = [&] {
+        auto pack = packtest::ReadFolder(storage / "games/com.mojang/skin_packs/My skins");
+        std::vector<std::string> names;
+        for (const auto& entry : pack.skins.skins)
+            names.push_back(
+                pack.en.at("skin." + pack.skins.localization_name + "." + entry.localization_name));
+        return names;
+    };
+
+    // The first and the third favourite; the second marked and unmarked again.
+    auto favs = run("favourites.script", "press-action ScreenManager.OpenFavorites\n"
+                                         "frames 20\n"
+                                         "press-action FavoriteSystem.StartSelectMode\n"
+                                         "frames 2\n"
+                                         "press-first FavoriteMark 3\nframes 1\n"
+                                         "press-first FavoriteMark 2\nframes 1\n"
+                                         "press-first FavoriteMark 1\nframes 1\n"
+                                         "press-first FavoriteMark 2\nframes 1\n"
+                                         "press-action SkinPackPanel.OpenWithSelection\n"
+                                         "frames 2\n"
+                                         "expect-text " +
+                                             page + "ListCaption Marked skins: 2\n" +
+                                             "press-action SkinPackPanel.Install\n"
+                                             "frames 2\n"
+                                             "expect-text " +
+                                             page + "Report 2 skins" + installed);
+    ASSERT_EQ(favs.exitCode, 0) << favs.output;
+    EXPECT_EQ(packNames(), (std::vector<std::string>{titles[0], titles[2]}));
+
+    // The second own skin, then, back from the page, the same mark deletes it.
+    auto own = run("own.script", "press-action ScreenManager.OpenMySkins\n"
+                                 "frames 20\n"
+                                 "press-action MySkinsManager.StartDeleteMode\n"
+                                 "frames 2\n"
+                                 "press-first LocalSkinPreview 2\nframes 1\n"
+                                 "press-action SkinPackPanel.OpenWithSelection\n"
+                                 "frames 2\n"
+                                 "press-action SkinPackPanel.Install\n"
+                                 "frames 2\n"
+                                 "expect-text " +
+                                     page + "Report 1 skin" + installed +
+                                     "press-action SkinPackPanel.Close\n"
+                                     "frames 2\n"
+                                     "press-action MySkinsManager.AskDelete\n"
+                                     "frames 2\n"
+                                     "press-action MySkinsManager.ConfirmDelete\n"
+                                     "frames 2\n");
+    ASSERT_EQ(own.exitCode, 0) << own.output;
+    EXPECT_EQ(packNames(), (std::vector<std::string>{"Рыцарь/HD"}));
+    engine::PlayerPrefs::Open(data / "settings.sqlite");
+    auto left =
+        engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey, ""));
+    engine::PlayerPrefs::Close();
+    ASSERT_EQ(left.LocalSkins.size(), 1u);
+    EXPECT_EQ(left.LocalSkins[0].name, "Garden Girl");
+}
+
 // "Save as PNG…" in the preview: the skin picture on show, named after it with the arms it is
 // drawn with, into the Pictures folder's Skinshelf album.
 TEST_F(PackProgram, SaveAsPngWritesTheSkinOnShowNamedWithItsArms) {

@@ -1,4 +1,5 @@
 #include "catalogue/PreviewFromJson.h"
+#include "collections/FavoriteMark.h"
 #include "collections/FavoriteSystem.h"
 #include "collections/FavoritesSystem.h"
 #include "tests/collections/AppWorld.h"
@@ -105,4 +106,61 @@ TEST(Favorites, TheStarIsHiddenForAnOwnSkin) {
     auto* star = w.Find<FavoritesSystem>();
     ASSERT_NE(star, nullptr);
     EXPECT_FALSE(star->_favoriteButton->activeSelf());
+}
+
+// The selection mode: Ctrl+click starts it with the entry marked, the overlay toggles marks, the
+// marked skins come in the list's order each once, and marks follow the skin through a rebuild.
+TEST(Favorites, TheSelectionModeMarksSkinsByIdInTheListsOrder) {
+    AppWorld w;
+    w.catalogue.skins[1].skins.push_back(MakeSkin(7, "Bob again", 9));
+    engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[3051,7,120]})");
+    w.OpenMenu();
+    auto* favorites = w.Find<FavoriteSystem>();
+    ASSERT_EQ(favorites->_instantiatedSkins.size(), 4u); // Cat, Bob, Bob again, Alex
+    auto mark = [&](size_t i) { return favorites->_instantiatedSkins.at(i)->GetComponent<FavoriteMark>(); };
+    auto card = [&](size_t i) { return favorites->_instantiatedSkins.at(i)->GetComponent<engine::Button>(); };
+    auto overlay = [&](size_t i) { return mark(i)->_overlay->GetComponent<engine::Button>(); };
+
+    ScreenManager::_instnce->OpenFavorites();
+    w.Frames(30);
+    auto& input = w.player.engine().input();
+    input.Key(engine::KeyCode::LeftControl, true);
+    w.Frame();
+    ASSERT_TRUE(card(3)->Press());
+    input.Key(engine::KeyCode::LeftControl, false);
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu"); // marked, not opened
+    EXPECT_TRUE(favorites->IsSelectMode());
+    EXPECT_TRUE(favorites->_selectModeBar->activeSelf());
+    EXPECT_FALSE(favorites->_normalTools->activeSelf());
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(mark(i)->_overlay->activeSelf()) << i;
+    EXPECT_EQ(mark(3)->_toggle->sprite(), mark(3)->_states[0]);
+    EXPECT_EQ(mark(0)->_toggle->sprite(), mark(0)->_states[1]);
+
+    overlay(2)->Press(); // Bob again: both Bob entries are the one skin
+    overlay(0)->Press();
+    EXPECT_TRUE(mark(1)->marked());
+    EXPECT_EQ(favorites->MarkedSkins(), (std::vector<int64_t>{3051, 7, 120}));
+    overlay(1)->Press();
+    EXPECT_FALSE(mark(2)->marked());
+    EXPECT_EQ(favorites->MarkedSkins(), (std::vector<int64_t>{3051, 120}));
+
+    // Another copy changed the favourites: the list is rebuilt, the marks stay with their skins.
+    favorites->SetSkins({120, 5, 3051});
+    EXPECT_EQ(favorites->MarkedSkins(), (std::vector<int64_t>{120, 3051}));
+    EXPECT_TRUE(mark(0)->marked());
+    EXPECT_FALSE(mark(1)->marked());
+    EXPECT_TRUE(mark(1)->_overlay->activeSelf());
+
+    // Leaving the mode forgets the marks; a plain click opens the skin again.
+    favorites->EndSelectMode();
+    EXPECT_TRUE(favorites->MarkedSkins().empty());
+    EXPECT_FALSE(mark(0)->_overlay->activeSelf());
+    favorites->StartSelectMode();
+    EXPECT_TRUE(favorites->MarkedSkins().empty());
+    favorites->EndSelectMode();
+    ASSERT_TRUE(card(1)->Press());
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "SkinPreview");
 }

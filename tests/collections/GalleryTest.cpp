@@ -351,3 +351,63 @@ TEST(GalleryPortal, ThePortalAnswersFirstAndASilentOneFallsBackToTheInAppField) 
         EXPECT_EQ(got[0], std::vector<std::string>{"/tmp/typed.png"});
     }
 }
+
+// "Save as": the portal's save dialog proposes the name and the picture is written where the user
+// chose; a cancel writes nothing; without a portal that takes the request it goes into the album.
+TEST(GalleryPortal, SaveAsWritesWhereTheDialogSaysOrElseIntoTheAlbum) {
+    if (services::FindProgram("dbus-daemon").empty()) GTEST_SKIP() << "dbus-daemon is not installed";
+    testsupport::TempDir temp;
+    const fs::path chosen = temp.Path() / "chosen skin.png";
+    const std::string uri = "file://" + (temp.Path() / "chosen%20skin.png").string();
+    const fs::path album = temp.Path() / "Pictures/Skinshelf/Flower Girl (slim).png";
+    struct Case {
+        const char* name;
+        std::vector<std::string> portal;
+        std::optional<fs::path> written; // none: cancelled, nothing written
+        bool intoAlbum;
+    };
+    const Case cases[] = {
+        {"chosen", {"pick", uri}, chosen, false},
+        {"cancelled", {"cancel"}, std::nullopt, false},
+        {"never answers", {"silent"}, album, true},
+        {"no portal on the bus", {}, album, true},
+    };
+    auto picture = testworld::SkinPicture(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(temp.Path() / "Pictures");
+        fs::remove(chosen);
+        PrivateBus bus;
+        ASSERT_FALSE(bus.address.empty()) << "dbus-daemon gave no address";
+        if (!c.portal.empty()) {
+            ASSERT_TRUE(bus.StartPortal(c.portal));
+        }
+        DesktopGallery::Options options;
+        options.portalBus = bus.address;
+        options.portalTimeout = std::chrono::milliseconds(500);
+        options.picturesDir = temp.Path() / "Pictures";
+        DesktopGallery gallery(options);
+        std::vector<services::Gallery::SaveAsResult> got;
+        gallery.SaveImageAs(*picture, "Skinshelf", "Flower Girl (slim).png", "Save as PNG",
+                            [&](const services::Gallery::SaveAsResult& r) { got.push_back(r); });
+        // Nothing is written before the dialog has answered.
+        EXPECT_TRUE(got.empty());
+        if (!c.portal.empty()) {
+            EXPECT_EQ(bus.PortalLine(), "SaveFile title=Save as PNG current_name=Flower Girl (slim).png");
+        }
+        for (int i = 0; i < 500 && got.empty(); ++i) {
+            gallery.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].error, "");
+        EXPECT_EQ(got[0].intoAlbum, c.intoAlbum);
+        EXPECT_EQ(got[0].path, c.written);
+        if (c.written) {
+            EXPECT_EQ(testworld::PixelsOfFile(*c.written), picture->GetPixels32());
+        } else {
+            EXPECT_FALSE(fs::exists(chosen));
+            EXPECT_FALSE(fs::exists(album));
+        }
+    }
+}

@@ -137,6 +137,34 @@ TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
     EXPECT_TRUE(manager->_selectedSkins.empty());
 }
 
+// A Ctrl+click on an entry starts the mode with it marked; a plain click still opens the skin.
+TEST(MySkins, CtrlClickStartsTheMarkingModeWithThatEntryMarked) {
+    AppWorld w;
+    StoreSkins({OwnSkin(w, 1, "A", 1), OwnSkin(w, 2, "B", 2)});
+    w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frames(30);
+    auto* manager = w.Find<MySkinsManager>();
+    auto e = Entries(w);
+    auto card = [&](size_t i) { return e.at(i)->gameObject()->GetComponent<engine::Button>(); };
+    auto& input = w.player.engine().input();
+    input.Key(engine::KeyCode::RightControl, true);
+    w.Frame();
+    ASSERT_TRUE(card(1)->Press());
+    input.Key(engine::KeyCode::RightControl, false);
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "Menu");
+    EXPECT_TRUE(manager->IsDeleteMode());
+    ASSERT_EQ(manager->_selectedSkins.size(), 1u);
+    EXPECT_EQ(manager->_selectedSkins[0].Get(), e[1]);
+    EXPECT_TRUE(e[1]->_isSelected);
+
+    manager->EndDeleteMode();
+    ASSERT_TRUE(card(0)->Press());
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "SkinPreview");
+}
+
 // Deleting removes the app's own files of the deleted records (preview, kept picture) unless a
 // remaining record shows the same file; a picture outside the data folder is the user's and stays.
 TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirFilesForGood) {

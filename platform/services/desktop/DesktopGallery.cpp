@@ -219,10 +219,11 @@ void DesktopGallery::Poll() {
     ReapClosedDialogs();
     // A file dialog answers in its own time: look again soon while one is open.
     if (engine::Engine::HasCurrent()) {
-        if (_pid > 0 || _portal) engine::RequestWakeIn(0.05);
+        if (_pid > 0 || _portal || _saving) engine::RequestWakeIn(0.05);
         if (!_deliveries.empty() || _scripted) engine::RequestFrame();
     }
     PollPortal();
+    PollSave();
     if (_pid > 0) {
         ReadDialogOutput();
         int status = 0;
@@ -270,6 +271,96 @@ fs::path DesktopGallery::SaveImageToGallery(const engine::Texture2D& texture, co
     fs::path file = folder / fileName;
     engine::File::WriteAllBytes(file, texture.EncodeToPNG());
     return file;
+}
+
+void DesktopGallery::SaveImageAs(const engine::Texture2D& texture, const std::string& album,
+                                 const std::string& fileName, const std::string& title,
+                                 SaveAsCallback callback) {
+    if (!callback) throw std::invalid_argument("a save needs a callback");
+    if (_options.picker != Picker::Auto || !_options.usePortal)
+        return Gallery::SaveImageAs(texture, album, fileName, title, std::move(callback));
+    CheckPlainName(album, "album");
+    CheckPlainName(fileName, "file name");
+    // One dialog at a time: a second request replaces the first, which counts as cancelled.
+    if (_saving) {
+        SaveAsCallback previous = std::move(_saving->callback);
+        _saving.reset();
+        if (previous) previous({});
+    }
+    Saving saving;
+    // Encoded now: the texture may change while the user chooses.
+    saving.png = texture.EncodeToPNG();
+    saving.album = album;
+    saving.fileName = fileName;
+    saving.callback = std::move(callback);
+    saving.started = std::chrono::steady_clock::now();
+    PortalFileChooser::Request request;
+    request.bus = _options.portalBus;
+    request.title = title;
+    request.patterns = {"*.png", "*.PNG"};
+    request.save = true;
+    request.currentName = fileName;
+    saving.portal = std::make_unique<PortalFileChooser>(std::move(request));
+    _saving = std::move(saving);
+}
+
+// The dialog could not ask: the picture goes where SaveImageToGallery puts it.
+void DesktopGallery::SaveIntoAlbum() {
+    Saving saving = std::move(*_saving);
+    _saving.reset();
+    SaveAsResult result;
+    result.intoAlbum = true;
+    try {
+        fs::path folder = AlbumFolder(saving.album);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec)
+            throw engine::FileError("cannot create the album " + folder.string() + ": " + ec.message(),
+                                    folder, ec.value());
+        engine::File::WriteAllBytes(folder / saving.fileName, saving.png);
+        result.path = folder / saving.fileName;
+    } catch (const std::exception& e) {
+        result.error = e.what();
+    }
+    saving.callback(result);
+}
+
+void DesktopGallery::PollSave() {
+    if (!_saving) return;
+    PortalFileChooser& portal = *_saving->portal;
+    switch (portal.Poll()) {
+    case PortalFileChooser::State::Waiting:
+        if (!portal.Accepted() &&
+            std::chrono::steady_clock::now() - _saving->started > _options.portalTimeout) {
+            engine::Debug::Log("The desktop portal did not answer in time; the picture goes into the album");
+            SaveIntoAlbum();
+        }
+        return;
+    case PortalFileChooser::State::Chosen: {
+        fs::path file = portal.Paths().front();
+        Saving saving = std::move(*_saving);
+        _saving.reset();
+        SaveAsResult result;
+        try {
+            engine::File::WriteAllBytes(file, saving.png);
+            result.path = file;
+        } catch (const std::exception& e) {
+            result.error = e.what();
+        }
+        saving.callback(result);
+        return;
+    }
+    case PortalFileChooser::State::Cancelled: {
+        SaveAsCallback callback = std::move(_saving->callback);
+        _saving.reset();
+        callback({});
+        return;
+    }
+    case PortalFileChooser::State::Failed:
+        engine::Debug::Log("The desktop portal cannot save files: " + portal.Error());
+        SaveIntoAlbum();
+        return;
+    }
 }
 
 fs::path DesktopGallery::AlbumFolder(const std::string& album) const {

@@ -3,8 +3,10 @@
 #include "platform/services/Gallery.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -44,6 +46,10 @@ public:
     void SetParentWindow(std::function<std::string()> parent) { _parentWindow = std::move(parent); }
     std::filesystem::path SaveImageToGallery(const engine::Texture2D& texture, const std::string& album,
                                              const std::string& fileName) override;
+    // The portal's save dialog when it may be asked (Picker::Auto); else, or when it fails or does
+    // not take the request in time, the album.
+    void SaveImageAs(const engine::Texture2D& texture, const std::string& album, const std::string& fileName,
+                     const std::string& title, SaveAsCallback callback) override;
     void Poll() override;
     // The folder SaveImageToGallery writes the album's pictures to.
     std::filesystem::path AlbumFolder(const std::string& album) const;
@@ -68,6 +74,8 @@ public:
 private:
     void StartChooser();
     void PollPortal();
+    void PollSave();
+    void SaveIntoAlbum();
     bool StartDialog(const std::string& title, const std::string& mime);
     void CloseChoosers();
     void ReadDialogOutput();
@@ -91,6 +99,15 @@ private:
     std::function<std::string()> _chooserTitle;
     std::function<std::string()> _parentWindow;
     std::chrono::steady_clock::time_point _portalStarted;
+    // The save dialog, while it asks, with what it will write.
+    struct Saving {
+        std::unique_ptr<PortalFileChooser> portal;
+        std::chrono::steady_clock::time_point started;
+        std::vector<uint8_t> png;
+        std::string album, fileName;
+        SaveAsCallback callback;
+    };
+    std::optional<Saving> _saving;
     // The dialog process.
     int _pid = -1;
     int _output = -1;

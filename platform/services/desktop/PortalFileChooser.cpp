@@ -177,7 +177,8 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
         connection.c, "type='signal',interface='org.freedesktop.portal.Request',member='Response'", &error.e);
     if (error.IsSet()) return shared->Finish(State::Failed, error.Text());
 
-    DBusMessage* call = dbus_message_new_method_call(kPortalName, kPortalPath, kFileChooser, "OpenFile");
+    DBusMessage* call = dbus_message_new_method_call(kPortalName, kPortalPath, kFileChooser,
+                                                     request.save ? "SaveFile" : "OpenFile");
     if (!call) return shared->Finish(State::Failed, "out of memory");
     DBusMessageIter args, dict;
     const char* parent = request.parentWindow.c_str();
@@ -187,7 +188,9 @@ void Run(std::shared_ptr<PortalFileChooser::Shared> shared, PortalFileChooser::R
     dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &title);
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &dict);
     AppendStringOption(&dict, "handle_token", token);
-    AppendBoolOption(&dict, "multiple", request.multiple);
+    if (!request.save) AppendBoolOption(&dict, "multiple", request.multiple);
+    if (request.save && !request.currentName.empty())
+        AppendStringOption(&dict, "current_name", request.currentName);
     AppendBoolOption(&dict, "modal", true);
     if (!request.patterns.empty()) AppendFilters(&dict, request.patterns);
     dbus_message_iter_close_container(&args, &dict);

@@ -1,8 +1,8 @@
 #pragma once
 // One request to the desktop's file chooser through the XDG desktop portal
-// (org.freedesktop.portal.FileChooser.OpenFile over D-Bus). The bus is spoken to on a worker
-// thread with a connection of its own, so the main thread never waits on it; the main thread
-// polls the state.
+// (org.freedesktop.portal.FileChooser.OpenFile, or SaveFile for a file to write, over D-Bus). The bus is
+// spoken to on a worker thread with a connection of its own, so the main thread never waits on it; the main
+// thread polls the state.
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +23,9 @@ public:
         // Glob patterns of one "Pictures" filter; empty: any file.
         std::vector<std::string> patterns;
         bool multiple = true;
+        // SaveFile: where to write a new file, `currentName` proposed; one path comes back.
+        bool save = false;
+        std::string currentName;
     };
     // Waiting: no answer yet. Chosen: Paths() holds the files. Cancelled: the user closed the
     // chooser. Failed: no portal, or it refused (Error() says why); another chooser should ask.

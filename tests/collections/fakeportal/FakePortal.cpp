@@ -2,8 +2,9 @@
 //   skinshelf-fake-portal ADDRESS pick URI...   answers OpenFile, then a Response with the URIs
 //   skinshelf-fake-portal ADDRESS cancel        answers OpenFile, then a Response "cancelled" (1)
 //   skinshelf-fake-portal ADDRESS silent        takes the call and never answers
-// It prints "ready" once it owns the portal's name, and one line per OpenFile it receives:
-// "OpenFile title=<title> multiple=<0|1> filters=<n> parent=<parent window>".
+// SaveFile is answered the same way. It prints "ready" once it owns the portal's name, and one
+// line per call it receives: "OpenFile title=<title> multiple=<0|1> filters=<n> parent=<parent
+// window>" or "SaveFile title=<title> current_name=<name>".
 #include <dbus/dbus.h>
 
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kPath = "/org/freedesktop/portal/desktop";
 
 struct Call {
-    std::string parent, title, token;
+    std::string parent, title, token, currentName;
     bool multiple = false;
     int filters = 0;
 };
@@ -47,6 +48,10 @@ Call ReadCall(DBusMessage* message) {
             const char* v = "";
             dbus_message_iter_get_basic(&variant, &v);
             call.token = v;
+        } else if (k == "current_name" && type == DBUS_TYPE_STRING) {
+            const char* v = "";
+            dbus_message_iter_get_basic(&variant, &v);
+            call.currentName = v;
         } else if (k == "multiple" && type == DBUS_TYPE_BOOLEAN) {
             dbus_bool_t b = FALSE;
             dbus_message_iter_get_basic(&variant, &b);
@@ -115,14 +120,20 @@ int main(int argc, char** argv) {
     std::vector<DBusMessage*> unanswered;
     while (dbus_connection_read_write(c, 100)) {
         while (DBusMessage* m = dbus_connection_pop_message(c)) {
-            if (!dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile") ||
+            bool save = dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "SaveFile");
+            if ((!save &&
+                 !dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile")) ||
                 std::string(dbus_message_get_path(m)) != kPath) {
                 dbus_message_unref(m);
                 continue;
             }
             Call call = ReadCall(m);
-            std::printf("OpenFile title=%s multiple=%d filters=%d parent=%s\n", call.title.c_str(),
-                        call.multiple ? 1 : 0, call.filters, call.parent.c_str());
+            if (save)
+                std::printf("SaveFile title=%s current_name=%s\n", call.title.c_str(),
+                            call.currentName.c_str());
+            else
+                std::printf("OpenFile title=%s multiple=%d filters=%d parent=%s\n", call.title.c_str(),
+                            call.multiple ? 1 : 0, call.filters, call.parent.c_str());
             std::fflush(stdout);
             if (mode == "silent") {
                 unanswered.push_back(m);
