@@ -1,8 +1,14 @@
 #include "platform/settings/PlayerPrefs.h"
 
-#include <sqlite3.h>
+#include "platform/settings/PageSalvage.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -65,14 +71,46 @@ std::string KeyOf(sqlite3_stmt* row) {
     return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
 }
 
-// The keys of a damaged file that still read: forwards until the first unreadable page, then
-// backwards from the end until the same, so damage in the middle loses only what lies there.
-std::map<std::string, Value, std::less<>> ReadWhatStillReads(const std::filesystem::path& file) {
-    std::map<std::string, Value, std::less<>> rows;
+using Rows = std::map<std::string, Value, std::less<>>;
+
+struct Salvaged {
+    Rows rows;
+    PageSalvage::Lost lost;
+};
+
+// The bytes of a regular file (up to `limit`), or none.
+std::string ReadBytes(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in && bytes.size() < limit) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, limit - bytes.size())));
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    return bytes;
+}
+
+// SQLite's own reading of the mended image: forwards until the first unreadable page, then
+// backwards from the end until the same.
+void ReadWithSqlite(const std::string& image, Rows& rows) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (image.empty() || sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return rows;
+        return;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (copy == nullptr) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    std::memcpy(copy, image.data(), image.size());
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    if (sqlite3_deserialize(db, "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
     }
     for (const char* order : {" ORDER BY key", " ORDER BY key DESC"}) {
         Statement select;
@@ -85,7 +123,31 @@ std::map<std::string, Value, std::less<>> ReadWhatStillReads(const std::filesyst
         }
     }
     sqlite3_close_v2(db);
-    return rows;
+}
+
+// The keys of a damaged file that still read. Its log's committed frames are applied and it is
+// padded to the size it declares; SQLite reads what its b-tree still reaches, and every page is
+// searched for the rows that SQLite cannot reach (a page on the way to them is cut or damaged).
+Salvaged ReadWhatStillReads(const std::filesystem::path& file) {
+    constexpr std::size_t Limit = std::size_t{1} << 30;
+    Salvaged out;
+    PageSalvage::Result found =
+        PageSalvage::Read(ReadBytes(file, Limit), ReadBytes(file.string() + "-wal", Limit));
+    ReadWithSqlite(found.image, out.rows);
+    for (auto& row : found.rows) {
+        if (out.rows.count(row.key)) continue;
+        if (row.type == 0)
+            out.rows.emplace(std::move(row.key), Value(std::in_place_index<0>,
+                                                       static_cast<int>(std::get<std::int64_t>(row.value))));
+        else if (row.type == 1)
+            out.rows.emplace(std::move(row.key),
+                             Value(std::in_place_index<1>, static_cast<float>(std::get<double>(row.value))));
+        else
+            out.rows.emplace(std::move(row.key),
+                             Value(std::in_place_index<2>, std::get<std::string>(row.value)));
+    }
+    out.lost = PageSalvage::LostValues(found);
+    return out;
 }
 
 std::string TimeStamp() {
@@ -150,6 +212,7 @@ private:
     void OpenFile(const std::filesystem::path& file);
     void CheckAndLoad();
     void CheckShape();
+    void ProbeWrite();
     void LoadValues();
     long long DataVersion();
     void WriteChanges();
@@ -192,8 +255,12 @@ void Store::OpenFile(const std::filesystem::path& file) {
         if (IsDamage(rc)) throw DamagedFile("cannot open the settings file " + file.string() + ": " + cause);
         throw SettingsError("cannot open the settings file " + file.string() + ": " + cause);
     }
+    // Until the file has proved sound, closing it must not write its log into it: a damaged file
+    // goes aside exactly as it was, log and all.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
         CheckAndLoad();
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } catch (...) {
         CloseFile();
         throw;
@@ -214,8 +281,9 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
         if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
     }
 
-    std::map<std::string, Value, std::less<>> carried;
-    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) carried = ReadWhatStillReads(aside);
+    Salvaged salvaged;
+    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) salvaged = ReadWhatStillReads(aside);
+    const Rows& carried = salvaged.rows;
     OpenFile(file);
     if (!carried.empty()) {
         Exec("BEGIN IMMEDIATE", "cannot save the settings to");
@@ -230,7 +298,8 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
         }
         LoadValues();
     }
-    recovery = PlayerPrefs::Recovery{aside, carried.size(), cause};
+    recovery = PlayerPrefs::Recovery{
+        aside, carried.size(), cause, salvaged.lost.count, salvaged.lost.estimated, salvaged.lost.known};
 }
 
 void Store::CheckAndLoad() {
@@ -257,6 +326,7 @@ void Store::CheckAndLoad() {
     }
 
     CheckShape();
+    ProbeWrite();
 
     // Write-ahead log: a commit is one append, readers never see half of it, and a crash at any
     // point leaves the last committed state. FULL syncs each commit, so a saved value survives a
@@ -289,6 +359,27 @@ void Store::CheckShape() {
     // A table of another shape: the statements do not prepare (Prepare calls that damage).
     for (const char* sql : {UpsertRow, DeleteRow, SelectRow, SelectRows})
         Statement check{Prepare(sql, "the settings table is not this app's in")};
+}
+
+// A write that is rolled back, before anything is written: a file that SQLite opens only for
+// reading (its header names a newer write version) would show every value and refuse every save.
+// That file is damaged; a file or folder without write access is not (its data is sound), it is
+// a clear error and the file stays where it is.
+void Store::ProbeWrite() {
+    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE; CREATE TABLE skinshelf_write_probe (x)", nullptr, nullptr,
+                          nullptr);
+    const int extended = sqlite3_extended_errcode(_db);
+    const std::string cause = sqlite3_errmsg(_db);
+    if (sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY) return; // busy: another copy is writing it
+    if (IsDamage(extended))
+        throw DamagedFile("the settings file " + _path.string() + " is damaged: " + cause);
+    const std::filesystem::path folder = _path.parent_path().empty() ? "." : _path.parent_path();
+    const bool accessible = ::access(_path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if ((rc & 0xff) == SQLITE_READONLY && extended == SQLITE_READONLY && accessible)
+        throw DamagedFile("the settings file " + _path.string() + " opens only for reading: " + cause);
+    throw SettingsError("the settings file " + _path.string() + " cannot be written" +
+                        (accessible ? "" : " (no write access to it or its folder)") + ": " + cause);
 }
 
 void Store::LoadValues() {

@@ -165,7 +165,7 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     ASSERT_EQ(first.Finish(), 0) << first.output;
     EXPECT_NE(first.output.find("The settings file was damaged ("), std::string::npos) << first.output;
     // One notice for the user, in their language.
-    EXPECT_NE(first.output.find("Everything that could be read was kept."), std::string::npos)
+    EXPECT_NE(first.output.find("Values kept: 0; some could not be read."), std::string::npos)
         << first.output;
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(data))
