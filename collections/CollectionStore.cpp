@@ -33,9 +33,125 @@ std::string TooLarge(std::size_t size) {
            std::to_string(CollectionStore::StoredLimit >> 20) + " MB";
 }
 
+// Invalid UTF-8 sequences replaced by U+FFFD, so one bad byte in a name does not cost its record.
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = n != 0 && i + n <= text.size() && !(n == 2 && c < 0xC2);
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok && n == 3) {
+            auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
+        }
+        if (ok && n == 4) {
+            auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = c <= 0xF4 && !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+        }
+        if (ok) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> CollectionStore::ScanList(std::string_view text, std::string_view key,
+                                                   std::size_t& cut) {
+    cut = 0;
+    // The end of the string token that starts at `at` (a quote), or npos when the text ends first.
+    auto stringEnd = [&](std::size_t at) {
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
+        }
+        return std::string_view::npos;
+    };
+    auto skipSpace = [&](std::size_t i) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+            ++i;
+        return i;
+    };
+    // The list's '[': the member of that name in the top object, or else the first anywhere.
+    std::size_t list = std::string_view::npos;
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (c == '"') {
+            std::size_t end = stringEnd(i);
+            if (end == std::string_view::npos) break;
+            std::size_t colon = skipSpace(end);
+            if (text.substr(i + 1, end - i - 2) == key && colon < text.size() && text[colon] == ':') {
+                std::size_t open = skipSpace(colon + 1);
+                if (open < text.size() && text[open] == '[') {
+                    if (depth == 1) {
+                        list = open;
+                        break;
+                    }
+                    if (list == std::string_view::npos) list = open;
+                }
+            }
+            i = end;
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && depth > 0) --depth;
+        ++i;
+    }
+    std::vector<std::string> items;
+    if (list == std::string_view::npos) return items;
+
+    // Each item runs to the ',' or the closing bracket at its own level; strings are skipped whole.
+    std::size_t start = list + 1;
+    std::size_t level = 0;
+    for (std::size_t i = start; i <= text.size();) {
+        if (i == text.size()) {
+            std::size_t from = skipSpace(start);
+            if (from < text.size()) ++cut; // the text ends inside this item
+            break;
+        }
+        char c = text[i];
+        if (c == '"') {
+            std::size_t end = stringEnd(i);
+            i = end == std::string_view::npos ? text.size() : end;
+            continue;
+        }
+        if (c == '{' || c == '[') ++level;
+        bool closes = c == '}' || c == ']';
+        if (level > 0) {
+            if (closes) --level;
+            ++i;
+            continue;
+        }
+        if (c == ',' || closes) {
+            std::size_t from = skipSpace(start);
+            std::size_t to = i;
+            while (to > from && std::string_view(" \t\n\r").find(text[to - 1]) != std::string_view::npos)
+                --to;
+            if (to > from) items.emplace_back(text.substr(from, to - from));
+            if (closes) break;
+            start = i + 1;
+        }
+        ++i;
+    }
+    return items;
+}
+
+namespace {
+
 template <class T, class Text, class Items, class Texts, class ReadItem>
 CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items T::*items,
-                                 Texts Text::*texts, ReadItem readItem) {
+                                 Texts Text::*texts, std::string_view listKey, ReadItem readItem) {
     CollectionStore::Reading<T> r;
     if (!stored || stored->empty()) return r;
     if (stored->size() > CollectionStore::StoredLimit) {
@@ -60,9 +176,25 @@ CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items
                 ++r.lost;
             }
         }
+        return r;
     } catch (const engine::JsonError&) {
         r.value = T{};
     }
+    // Not JSON at all (cut short, garbage after it, a bad byte, nesting too deep): every item
+    // that stands whole in the text still reads.
+    std::size_t cut = 0;
+    for (const std::string& item : CollectionStore::ScanList(*stored, listKey, cut)) {
+        try {
+            (r.value.*items).push_back(readItem(item));
+        } catch (const engine::JsonError&) {
+            try {
+                (r.value.*items).push_back(readItem(ValidUtf8(item)));
+            } catch (const engine::JsonError&) {
+                ++r.lost;
+            }
+        }
+    }
+    r.lost += cut;
     return r;
 }
 
@@ -140,7 +272,7 @@ std::size_t CountLocalSkins(const LocalSkinsBase& l) {
 
 CollectionStore::Reading<FavoriteBase>
 CollectionStore::ReadFavorites(const std::optional<std::string>& stored) {
-    return Read(stored, &FavoriteBase::FavoriteSkins, &FavoritesText::FavoriteSkins,
+    return Read(stored, &FavoriteBase::FavoriteSkins, &FavoritesText::FavoriteSkins, "FavoriteSkins",
                 [](const std::string& item) {
                     return engine::JsonUtility::FromJson<OneId>("{\"v\":" + item + "}").v;
                 });
@@ -148,7 +280,7 @@ CollectionStore::ReadFavorites(const std::optional<std::string>& stored) {
 
 CollectionStore::Reading<LocalSkinsBase>
 CollectionStore::ReadLocalSkins(const std::optional<std::string>& stored) {
-    return Read(stored, &LocalSkinsBase::LocalSkins, &LocalSkinsText::LocalSkins,
+    return Read(stored, &LocalSkinsBase::LocalSkins, &LocalSkinsText::LocalSkins, "LocalSkins",
                 [](const std::string& item) { return engine::JsonUtility::FromJson<LocalSkinModel>(item); });
 }
 

@@ -123,7 +123,8 @@ struct Walker {
         if (!HasHeader(image)) return;
         auto h = reinterpret_cast<const unsigned char*>(image.data());
         std::size_t trunk = Be32(h + 32);
-        for (std::size_t guard = 0; trunk >= 1 && trunk <= pages && !used[trunk - 1] && guard < pages; ++guard) {
+        for (std::size_t guard = 0; trunk >= 1 && trunk <= pages && !used[trunk - 1] && guard < pages;
+             ++guard) {
             used[trunk - 1] = true;
             const unsigned char* t = Page(trunk);
             std::size_t leaves = std::min<std::size_t>(Be32(t + 4), (usable - 8) / 4);
@@ -262,7 +263,8 @@ struct Walker {
             const bool spills = local < *total;
             if (static_cast<std::size_t>(end - cell) < local + (spills ? 4 : 0)) {
                 // Its end is past the cut: a settings row when its start says so.
-                std::string_view start(reinterpret_cast<const char*>(cell), static_cast<std::size_t>(end - cell));
+                std::string_view start(reinterpret_cast<const char*>(cell),
+                                       static_cast<std::size_t>(end - cell));
                 if (seen < usable && Record(start, false) == Shape::Cut) {
                     ++out.rowsCut;
                     ++rowsHere;
@@ -270,8 +272,9 @@ struct Walker {
                 continue;
             }
             std::optional<std::string> payload = Payload(cell, local, *total);
-            Shape shape = payload ? Record(*payload, true)
-                                  : Record(std::string_view(reinterpret_cast<const char*>(cell), local), false);
+            Shape shape = payload
+                              ? Record(*payload, true)
+                              : Record(std::string_view(reinterpret_cast<const char*>(cell), local), false);
             if (shape == Shape::Cut) ++out.rowsCut;
             if (shape != Shape::Other) ++rowsHere;
         }
@@ -339,7 +342,8 @@ PageSalvage::Result ReadAs(std::string_view file, std::string_view wal, std::siz
 
 PageSalvage::Result PageSalvage::Read(std::string_view file, std::string_view wal) {
     std::vector<std::size_t> sizes;
-    if (HasHeader(file)) sizes.push_back(PageSizeAt(reinterpret_cast<const unsigned char*>(file.data()) + 16));
+    if (HasHeader(file))
+        sizes.push_back(PageSizeAt(reinterpret_cast<const unsigned char*>(file.data()) + 16));
     if (std::size_t fromWal = WalPageSize(wal)) sizes.push_back(fromWal);
     sizes.erase(std::remove(sizes.begin(), sizes.end(), 0u), sizes.end());
     if (sizes.size() == 2 && sizes[0] == sizes[1]) sizes.pop_back();

@@ -32,12 +32,12 @@ public:
         // from memory.
         std::string image;
         std::size_t pageSize = 0;
-        std::vector<Row> rows;        // every settings row found whole, in page order
-        std::size_t rowsCut = 0;      // settings rows seen whose value could not be read whole
-        std::size_t pagesUnread = 0;  // pages the file declares that hold nothing readable
+        std::vector<Row> rows;         // every settings row found whole, in page order
+        std::size_t rowsCut = 0;       // settings rows seen whose value could not be read whole
+        std::size_t pagesUnread = 0;   // pages the file declares that hold nothing readable
         std::size_t pagesWithRows = 0; // pages that held settings rows
-        bool sizeDeclared = false;    // the header or the log says how many pages the file has
-        bool fileCut = false;         // not a whole number of pages, and no size declared
+        bool sizeDeclared = false;     // the header or the log says how many pages the file has
+        bool fileCut = false;          // not a whole number of pages, and no size declared
     };
     static Result Read(std::string_view file, std::string_view wal);
 

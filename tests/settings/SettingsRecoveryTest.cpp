@@ -29,14 +29,16 @@ std::map<std::string, std::string> WriteLivedInFile(const fs::path& file) {
         PlayerPrefs::Open(file);
         for (int i = run * 100; i < run * 100 + 100; ++i) {
             std::string key = "key" + std::to_string(1000 + i);
-            values[key] = "value " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 50) * 3, 'v');
+            values[key] =
+                "value " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 50) * 3, 'v');
             PlayerPrefs::SetString(key, values[key]);
         }
         PlayerPrefs::Close();
     }
     PlayerPrefs::Open(file);
     values["FavoritesNew"] = Favourites;
-    values["LocalSkinBase"] = R"({"LocalSkins":[{"ID":1,"pathToSkin":"/p/a.png","pathToPreview":"1.png","name":"mine"}]})";
+    values["LocalSkinBase"] =
+        R"({"LocalSkins":[{"ID":1,"pathToSkin":"/p/a.png","pathToPreview":"1.png","name":"mine"}]})";
     values["big"] = std::string(30000, 'b') + "end";
     values["FirstLounch"] = "1";
     values["FirstAnim"] = "1";
@@ -60,7 +62,8 @@ std::map<std::string, std::string> MakeLivedInFile(const fs::path& file) {
 }
 
 std::string StoredAsText(const std::string& key, const std::string& expected) {
-    return expected.size() == 1 ? std::to_string(PlayerPrefs::GetInt(key, -1)) : PlayerPrefs::GetString(key, "?");
+    return expected.size() == 1 ? std::to_string(PlayerPrefs::GetInt(key, -1))
+                                : PlayerPrefs::GetString(key, "?");
 }
 
 // Opens the damaged `file` and checks what came back: never a wrong value, and counts that add up.
@@ -79,7 +82,8 @@ PlayerPrefs::Recovery OpenDamaged(const fs::path& file, const std::map<std::stri
     }
     EXPECT_EQ(found, recovery->keysCarried);
     PlayerPrefs::Close();
-    EXPECT_EQ(settingstest::SettingsFile(file).Rows().size(), recovery->keysCarried) << "not all carried over";
+    EXPECT_EQ(settingstest::SettingsFile(file).Rows().size(), recovery->keysCarried)
+        << "not all carried over";
     return *recovery;
 }
 
@@ -109,8 +113,10 @@ TEST(SettingsRecovery, ACutOrZeroedFileKeepsWhatItsPagesHold) {
         ASSERT_GT(bytes.size(), 16 * Page);
         if (c.keep < 1.0) {
             std::size_t size = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.keep);
-            if (std::string(c.name) != "cut in the middle of a page") size -= size % Page;
-            else size = size - size % Page + Page / 2;
+            if (std::string(c.name) != "cut in the middle of a page")
+                size -= size % Page;
+            else
+                size = size - size % Page + Page / 2;
             bytes.resize(size);
         }
         for (std::size_t page : c.zero)
@@ -145,19 +151,21 @@ struct FileWithLog {
 };
 FileWithLog WriteWithChangesInTheLog(const fs::path& path, int transactions) {
     sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
     auto exec = [&](const std::string& sql) {
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     };
     exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE prefs (key TEXT PRIMARY KEY "
          "NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
     for (int i = 0; i < 200; ++i)
-        exec("INSERT INTO prefs VALUES ('old" + std::to_string(100 + i) + "', 2, '" + std::string(40, 'o') + "')");
+        exec("INSERT INTO prefs VALUES ('old" + std::to_string(100 + i) + "', 2, '" + std::string(40, 'o') +
+             "')");
     exec("PRAGMA wal_checkpoint(TRUNCATE)");
     for (int t = 1; t <= transactions; ++t)
         exec("BEGIN; INSERT OR REPLACE INTO prefs VALUES ('FavoritesNew', 2, '[" + std::to_string(t) +
-             "]'); INSERT OR REPLACE INTO prefs VALUES ('new" + std::to_string(t) + "', 0, " + std::to_string(t) +
-             "); COMMIT");
+             "]'); INSERT OR REPLACE INTO prefs VALUES ('new" + std::to_string(t) + "', 0, " +
+             std::to_string(t) + "); COMMIT");
     FileWithLog out{testsupport::ReadFile(path), testsupport::ReadFile(path.string() + "-wal")};
     sqlite3_close_v2(db);
     return out;
