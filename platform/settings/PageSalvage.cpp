@@ -57,7 +57,7 @@ std::optional<std::uint64_t> Varint(const unsigned char*& p, const unsigned char
 
 // The write-ahead log's committed frames, written into `image`; the page count of the last commit.
 std::optional<std::size_t> ApplyWal(std::string& image, std::string_view wal, std::size_t pageSize,
-                                    std::vector<std::size_t>& known) {
+                                    std::size_t limit, std::vector<std::size_t>& known) {
     if (WalPageSize(wal) != pageSize) return std::nullopt;
     auto p = reinterpret_cast<const unsigned char*>(wal.data());
     const bool bigEndian = (Be32(p) & 1) != 0;
@@ -89,10 +89,10 @@ std::optional<std::size_t> ApplyWal(std::string& image, std::string_view wal, st
         if (s0 != Be32(f + 16) || s1 != Be32(f + 20)) break;
         frames.emplace_back(page, at + 24);
         if (pagesAfter == 0) continue;
-        if (std::size_t{pagesAfter} * pageSize > MaxImage) break;
+        if (std::size_t{pagesAfter} * pageSize > limit) break;
         for (auto [number, offset] : frames) {
             std::size_t start = std::size_t{number - 1} * pageSize;
-            if (start + pageSize > MaxImage) continue;
+            if (start + pageSize > limit) continue;
             if (image.size() < start + pageSize) image.resize(start + pageSize, '\0');
             if (known.size() < number) known.resize(number, 0);
             image.replace(start, pageSize, wal.substr(offset, pageSize));
@@ -307,7 +307,9 @@ PageSalvage::Result ReadAs(std::string_view file, std::string_view wal, std::siz
     out.image.resize(filePages * pageSize, '\0');
     std::vector<std::size_t> known(filePages, pageSize);
     if (filePages && file.size() % pageSize) known.back() = file.size() % pageSize;
-    std::optional<std::size_t> committed = ApplyWal(out.image, wal, pageSize, known);
+    // A size far past what the file and its log hold is not believed: a cut file keeps most of itself.
+    const std::size_t limit = std::min(MaxImage, 4 * (file.size() + wal.size()) + (std::size_t{64} << 10));
+    std::optional<std::size_t> committed = ApplyWal(out.image, wal, pageSize, limit, known);
 
     std::size_t declared = out.image.size() / pageSize;
     if (committed) {
@@ -316,9 +318,13 @@ PageSalvage::Result ReadAs(std::string_view file, std::string_view wal, std::siz
     } else if (HasHeader(out.image)) {
         auto h = reinterpret_cast<const unsigned char*>(out.image.data());
         std::size_t inHeader = Be32(h + 28);
-        if (inHeader != 0 && Be32(h + 24) == Be32(h + 92) && inHeader * pageSize <= MaxImage) {
-            declared = inHeader;
-            out.sizeDeclared = true;
+        if (inHeader != 0 && Be32(h + 24) == Be32(h + 92)) {
+            if (inHeader * pageSize <= limit) {
+                declared = inHeader;
+                out.sizeDeclared = true;
+            } else {
+                out.fileCut = true; // most of it gone, or the header is wrong: what went is not known
+            }
         }
     }
     if (declared == 0) declared = 1;
@@ -332,7 +338,7 @@ PageSalvage::Result ReadAs(std::string_view file, std::string_view wal, std::siz
         h[18] = h[19] = 1;
     }
     if (pageSize - reserved < 480) reserved = 0;
-    out.fileCut = !out.sizeDeclared && file.size() % pageSize != 0;
+    out.fileCut = out.fileCut || (!out.sizeDeclared && file.size() % pageSize != 0);
     Walker walker{out.image, pageSize, pageSize - reserved, declared, {}, std::move(known), out};
     walker.Walk();
     return out;

@@ -3,12 +3,10 @@
 #include "platform/settings/PageSalvage.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -78,20 +76,6 @@ struct Salvaged {
     PageSalvage::Lost lost;
 };
 
-// The bytes of a regular file (up to `limit`), or none.
-std::string ReadBytes(const std::filesystem::path& file, std::size_t limit) {
-    std::error_code ec;
-    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) return {};
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes;
-    char buffer[1 << 16];
-    while (in && bytes.size() < limit) {
-        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, limit - bytes.size())));
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    return bytes;
-}
-
 // SQLite's own reading of the mended image: forwards until the first unreadable page, then
 // backwards from the end until the same.
 void ReadWithSqlite(const std::string& image, Rows& rows) {
@@ -128,11 +112,11 @@ void ReadWithSqlite(const std::string& image, Rows& rows) {
 // The keys of a damaged file that still read. Its log's committed frames are applied and it is
 // padded to the size it declares; SQLite reads what its b-tree still reaches, and every page is
 // searched for the rows that SQLite cannot reach (a page on the way to them is cut or damaged).
-Salvaged ReadWhatStillReads(const std::filesystem::path& file) {
+Salvaged ReadWhatStillReads(SettingsFolder& folder, const std::filesystem::path& file) {
     constexpr std::size_t Limit = std::size_t{1} << 30;
     Salvaged out;
     PageSalvage::Result found =
-        PageSalvage::Read(ReadBytes(file, Limit), ReadBytes(file.string() + "-wal", Limit));
+        PageSalvage::Read(folder.Read(file, Limit), folder.Read(file.string() + "-wal", Limit));
     ReadWithSqlite(found.image, out.rows);
     for (auto& row : found.rows) {
         if (out.rows.count(row.key)) continue;
@@ -171,7 +155,7 @@ public:
 
     std::optional<PlayerPrefs::Recovery> recovery;
 
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, SettingsFolder& folder);
     void Save();
     std::string Update(std::string_view key, const PlayerPrefs::Updater& change);
     bool Refresh();
@@ -220,6 +204,7 @@ private:
     void Recover(const std::filesystem::path& file, const std::string& cause);
 
     sqlite3* _db = nullptr;
+    SettingsFolder* _folder = &SettingsFolder::Disk();
     std::filesystem::path _path;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
@@ -228,17 +213,14 @@ private:
     long long _seenVersion = -1;
 };
 
-void Store::Open(const std::filesystem::path& file) {
+void Store::Open(const std::filesystem::path& file, SettingsFolder& folder) {
     recovery.reset();
+    _folder = &folder;
     try {
         // A FIFO, a device or a socket in the file's place (or a link to one): SQLite would fail on it
         // every time, or wait on it for good. It is moved aside (a link, not what it points at). A
         // folder is left where it is, with a clear error: what it holds is not the app's to move.
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        auto kind = fs::status(file, ec).type();
-        if (!ec && kind != fs::file_type::regular && kind != fs::file_type::not_found &&
-            kind != fs::file_type::directory)
+        if (_folder->KindOf(file, true) == SettingsFolder::Kind::Other)
             throw DamagedFile("the settings file " + file.string() + " is not a regular file");
         OpenFile(file);
     } catch (const DamagedFile& e) {
@@ -248,7 +230,7 @@ void Store::Open(const std::filesystem::path& file) {
 
 void Store::OpenFile(const std::filesystem::path& file) {
     _path = file;
-    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, _folder->Vfs());
     if (rc != SQLITE_OK) {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         CloseFile();
@@ -270,19 +252,23 @@ void Store::OpenFile(const std::filesystem::path& file) {
 // The damaged file and its log go aside untouched under one new name; a new file gets what reads.
 void Store::Recover(const std::filesystem::path& file, const std::string& cause) {
     namespace fs = std::filesystem;
+    using Kind = SettingsFolder::Kind;
+    SettingsFolder& folder = *_folder;
     std::error_code ec;
     fs::path aside = file.string() + ".damaged-" + TimeStamp();
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-wal", ec); ++n)
+    for (int n = 2; folder.KindOf(aside, false) != Kind::Missing ||
+                    folder.KindOf(aside.string() + "-wal", false) != Kind::Missing;
+         ++n)
         aside = file.string() + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    fs::rename(file, aside, ec);
+    folder.Rename(file, aside, ec);
     if (ec) throw SettingsError(cause + "; it cannot be moved aside: " + ec.message());
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path part = file.string() + suffix;
-        if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
+        if (folder.KindOf(part, false) != Kind::Missing) folder.Rename(part, aside.string() + suffix, ec);
     }
 
     Salvaged salvaged;
-    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) salvaged = ReadWhatStillReads(aside);
+    if (folder.KindOf(aside, false) == Kind::Regular) salvaged = ReadWhatStillReads(folder, aside);
     const Rows& carried = salvaged.rows;
     OpenFile(file);
     if (!carried.empty()) {
@@ -374,8 +360,7 @@ void Store::ProbeWrite() {
     if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY) return; // busy: another copy is writing it
     if (IsDamage(extended))
         throw DamagedFile("the settings file " + _path.string() + " is damaged: " + cause);
-    const std::filesystem::path folder = _path.parent_path().empty() ? "." : _path.parent_path();
-    const bool accessible = ::access(_path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    const bool accessible = _folder->Writable(_path);
     if ((rc & 0xff) == SQLITE_READONLY && extended == SQLITE_READONLY && accessible)
         throw DamagedFile("the settings file " + _path.string() + " opens only for reading: " + cause);
     throw SettingsError("the settings file " + _path.string() + " cannot be written" +
@@ -556,10 +541,14 @@ template <std::size_t I, class T> T GetTyped(std::string_view key, T defaultValu
 } // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
+    Open(file, SettingsFolder::Disk());
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& file, SettingsFolder& folder) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     CloseLocked(store);
-    store.Open(file);
+    store.Open(file, folder);
 }
 
 void PlayerPrefs::Close() {

@@ -15,6 +15,7 @@
 // the value stored now and writes the changed one in one write transaction, so no copy's change is
 // lost. Refresh() picks up what other copies saved.
 #include "platform/settings/SettingsError.h"
+#include "platform/settings/SettingsFolder.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
     // are carried into a new file, and LastRecovery() tells what happened. Other failures (no folder,
     // a file or folder without write access) throw and leave the file where it is.
     static void Open(const std::filesystem::path& file);
+    // The same, with the files kept in `folder` (which must outlive the open store).
+    static void Open(const std::filesystem::path& file, SettingsFolder& folder);
 
     struct Recovery {
         std::filesystem::path keptAside; // the damaged file, as it was
