@@ -7,8 +7,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
 // The two lists stored as one value each (favourites, own skins), read and changed so that neither
 // another running copy nor a damaged value costs the user what they saved:
@@ -32,10 +30,6 @@ public:
     };
     static Reading<FavoriteBase> ReadFavorites(const std::optional<std::string>& stored);
     static Reading<LocalSkinsBase> ReadLocalSkins(const std::optional<std::string>& stored);
-
-    // The items of the list member `key` in a text that need not be JSON, each as its own text:
-    // those closed by ',' or the list's end; `cut` counts an item the text ends in.
-    static std::vector<std::string> ScanList(std::string_view text, std::string_view key, std::size_t& cut);
 
     // The stored list, after picking up what other copies saved; a damaged value is mended at once.
     static FavoriteBase LoadFavorites();
