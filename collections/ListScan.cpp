@@ -81,4 +81,3 @@ std::vector<std::string> ListScan::Items(std::string_view text, std::string_view
     }
     return items;
 }
-

@@ -110,9 +110,25 @@ int ShmUnmap(sqlite3_file* f, int deleteIt) {
 }
 
 const sqlite3_io_methods Methods = {
-    2,           Close, ReadAt,  WriteAt,   Truncate,   Sync,     FileSize,   Lock,
-    Lock,        CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-    ShmUnmap,    nullptr, nullptr,
+    2,
+    Close,
+    ReadAt,
+    WriteAt,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Lock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
 };
 
 MemoryFolder& Folder(sqlite3_vfs* vfs) {

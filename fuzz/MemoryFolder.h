@@ -18,7 +18,8 @@ public:
     void Put(const std::string& name, std::string bytes);
 
     Kind KindOf(const std::filesystem::path& path, bool followLinks) override;
-    void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::error_code& ec) override;
     bool Writable(const std::filesystem::path&) override { return true; }
     std::string Read(const std::filesystem::path& path, std::size_t limit) override;
     const char* Vfs() const override { return "skinshelf-memory"; }

@@ -72,7 +72,8 @@ void Free(void* p) {
 void* Realloc(void* p, int bytes) {
     if (!p) return Malloc(bytes);
     std::size_t old = SizeOf(p);
-    if (static_cast<std::size_t>(bytes) <= old && ClassOf(static_cast<std::size_t>(bytes)) <= MaxClass) return p;
+    if (static_cast<std::size_t>(bytes) <= old && ClassOf(static_cast<std::size_t>(bytes)) <= MaxClass)
+        return p;
     void* q = Malloc(bytes);
     if (!q) return nullptr;
     std::memcpy(q, p, std::min(old, static_cast<std::size_t>(bytes)));
@@ -98,6 +99,7 @@ void Shutdown(void*) {}
 } // namespace
 
 void UseFastSqliteMemory() {
-    static const sqlite3_mem_methods methods = {Malloc, Free, Realloc, Size, Roundup, Init, Shutdown, nullptr};
+    static const sqlite3_mem_methods methods = {Malloc,  Free, Realloc,  Size,
+                                                Roundup, Init, Shutdown, nullptr};
     sqlite3_config(SQLITE_CONFIG_MALLOC, &methods);
 }
