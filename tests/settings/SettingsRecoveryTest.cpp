@@ -158,9 +158,11 @@ FileWithLog WriteWithChangesInTheLog(const fs::path& path, int transactions) {
     };
     exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE prefs (key TEXT PRIMARY KEY "
          "NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+    exec("PRAGMA synchronous=OFF; BEGIN");
     for (int i = 0; i < 200; ++i)
         exec("INSERT INTO prefs VALUES ('old" + std::to_string(100 + i) + "', 2, '" + std::string(40, 'o') +
              "')");
+    exec("COMMIT");
     exec("PRAGMA wal_checkpoint(TRUNCATE)");
     for (int t = 1; t <= transactions; ++t)
         exec("BEGIN; INSERT OR REPLACE INTO prefs VALUES ('FavoritesNew', 2, '[" + std::to_string(t) +
