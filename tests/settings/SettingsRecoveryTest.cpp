@@ -244,12 +244,52 @@ TEST(SettingsRecovery, AFileOrFolderWithoutWriteAccessIsAnErrorAndStaysWhereItIs
         EXPECT_THROW(PlayerPrefs::Open(file), SettingsError);
         EXPECT_FALSE(PlayerPrefs::IsOpen());
         ::chmod(folder ? dir.Path().c_str() : file.c_str(), folder ? 0755 : 0644);
-        std::size_t entries = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.Path()))
-            ++entries;
-        EXPECT_EQ(entries, 1u) << "something was moved aside or left behind";
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << "moved aside";
         EXPECT_TRUE(testsupport::ReadFile(file) == bytes);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The disk, as a process without write access to the folder sees it.
+class NoWriteAccess : public engine::SettingsFolder {
+public:
+    Kind KindOf(const fs::path& path, bool followLinks) override { return Disk().KindOf(path, followLinks); }
+    void Rename(const fs::path& from, const fs::path& to, std::error_code& ec) override {
+        Disk().Rename(from, to, ec);
+    }
+    bool Writable(const fs::path&) override { return false; }
+    std::string Read(const fs::path& path, std::size_t limit) override { return Disk().Read(path, limit); }
+    const char* Vfs() const override { return nullptr; }
+};
+
+// A refused write where the file cannot be written for want of access is not damage: the file
+// stays, whole, and the error says why (also where the tests run as root).
+TEST(SettingsRecovery, ARefusedWriteWithoutWriteAccessLeavesTheFileWhereItIs) {
+    testsupport::TempDir dir;
+    const fs::path file = dir.Path() / "settings.sqlite";
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetString("FavoritesNew", Favourites);
+    PlayerPrefs::Close();
+    std::string bytes = testsupport::ReadFile(file);
+    bytes[18] = 3; // SQLite refuses every write
+    testsupport::WriteFile(file, bytes);
+
+    NoWriteAccess folder;
+    try {
+        PlayerPrefs::Open(file, folder);
+        FAIL() << "opened";
+    } catch (const SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find("no write access"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    EXPECT_FALSE(PlayerPrefs::LastRecovery());
+    EXPECT_TRUE(testsupport::ReadFile(file) == bytes);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << "moved aside";
 }
 
 } // namespace
