@@ -49,7 +49,7 @@ bench: build
 # from the seeds in fuzz/seeds/ (the corpus grows in build-fuzz/corpus/). Not part of `make test`.
 FUZZ_TIME  ?= 60
 FUZZ_BUILD ?= build-fuzz
-FUZZERS    := image base64 json settings script
+FUZZERS    := image base64 json settings script lists
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang libclang-rt-dev)"; exit 1; }
 	@CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_GEN) >/dev/null

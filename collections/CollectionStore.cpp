@@ -1,5 +1,7 @@
 #include "collections/CollectionStore.h"
 
+#include "collections/ListScan.h"
+
 #include "app/LocalizationManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/records/JsonUtility.h"
@@ -43,9 +45,38 @@ std::string TooLarge(std::size_t size) {
            std::to_string(CollectionStore::StoredLimit >> 20) + " MB";
 }
 
+// Invalid UTF-8 sequences replaced by U+FFFD, so one bad byte in a name does not cost its record.
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = n != 0 && i + n <= text.size() && !(n == 2 && c < 0xC2);
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok && n == 3) {
+            auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
+        }
+        if (ok && n == 4) {
+            auto c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = c <= 0xF4 && !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+        }
+        if (ok) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
 template <class T, class Text, class Items, class Texts, class ReadItem>
 CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items T::*items,
-                                 Texts Text::*texts, ReadItem readItem) {
+                                 Texts Text::*texts, std::string_view listKey, ReadItem readItem) {
     CollectionStore::Reading<T> r;
     if (!stored || stored->empty()) return r;
     if (stored->size() > CollectionStore::StoredLimit) {
@@ -70,9 +101,25 @@ CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items
                 ++r.lost;
             }
         }
+        return r;
     } catch (const engine::JsonError&) {
         r.value = T{};
     }
+    // Not JSON at all (cut short, garbage after it, a bad byte, nesting too deep): every item
+    // that stands whole in the text still reads.
+    std::size_t cut = 0;
+    for (const std::string& item : ListScan::Items(*stored, listKey, cut)) {
+        try {
+            (r.value.*items).push_back(readItem(item));
+        } catch (const engine::JsonError&) {
+            try {
+                (r.value.*items).push_back(readItem(ValidUtf8(item)));
+            } catch (const engine::JsonError&) {
+                ++r.lost;
+            }
+        }
+    }
+    r.lost += cut;
     return r;
 }
 
@@ -150,7 +197,7 @@ std::size_t CountLocalSkins(const LocalSkinsBase& l) {
 
 CollectionStore::Reading<FavoriteBase>
 CollectionStore::ReadFavorites(const std::optional<std::string>& stored) {
-    return Read(stored, &FavoriteBase::FavoriteSkins, &FavoritesText::FavoriteSkins,
+    return Read(stored, &FavoriteBase::FavoriteSkins, &FavoritesText::FavoriteSkins, "FavoriteSkins",
                 [](const std::string& item) {
                     return engine::JsonUtility::FromJson<OneId>("{\"v\":" + item + "}").v;
                 });
@@ -158,7 +205,7 @@ CollectionStore::ReadFavorites(const std::optional<std::string>& stored) {
 
 CollectionStore::Reading<LocalSkinsBase>
 CollectionStore::ReadLocalSkins(const std::optional<std::string>& stored) {
-    return Read(stored, &LocalSkinsBase::LocalSkins, &LocalSkinsText::LocalSkins,
+    return Read(stored, &LocalSkinsBase::LocalSkins, &LocalSkinsText::LocalSkins, "LocalSkins",
                 [](const std::string& item) { return engine::JsonUtility::FromJson<LocalSkinModel>(item); });
 }
 
@@ -213,7 +260,7 @@ T LoadList(const char* key, const char* what, ReadFn read, Count count) {
 
 CollectionStore::Reading<LocalCapesBase>
 CollectionStore::ReadLocalCapes(const std::optional<std::string>& stored) {
-    return Read(stored, &LocalCapesBase::LocalCapes, &LocalCapesText::LocalCapes,
+    return Read(stored, &LocalCapesBase::LocalCapes, &LocalCapesText::LocalCapes, "LocalCapes",
                 [](const std::string& item) { return engine::JsonUtility::FromJson<LocalCapeModel>(item); });
 }
 
@@ -227,7 +274,7 @@ LocalCapesBase CollectionStore::ChangeLocalCapes(const std::function<void(LocalC
 
 CollectionStore::Reading<SkinCapesBase>
 CollectionStore::ReadSkinCapes(const std::optional<std::string>& stored) {
-    return Read(stored, &SkinCapesBase::SkinCapes, &SkinCapesText::SkinCapes,
+    return Read(stored, &SkinCapesBase::SkinCapes, &SkinCapesText::SkinCapes, "SkinCapes",
                 [](const std::string& item) { return engine::JsonUtility::FromJson<SkinCapeModel>(item); });
 }
 

@@ -1,44 +1,54 @@
-// The settings file: any bytes as settings.sqlite open (mended when damaged) or fail with a
-// SettingsError, and a store that opened reads, changes and saves.
+// The settings file: any bytes as settings.sqlite (and, after a "WAL!" mark and a length, as the
+// log beside it) open (mended when damaged) or fail with a SettingsError, and a store that opened
+// reads, changes and saves. The files live in memory: a run makes no system calls.
+#include "fuzz/MemoryFolder.h"
+#include "fuzz/SqliteMemory.h"
 #include "platform/settings/PlayerPrefs.h"
+
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
+#include <string_view>
 
 namespace {
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        // In memory where there is a memory file system: every save syncs to disk.
-        std::string pattern =
-            fs::is_directory("/dev/shm") ? "/dev/shm/skinshelf-fuzz.XXXXXX" : "/tmp/skinshelf-fuzz.XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (!mkdtemp(name.data())) std::abort();
-        return fs::path(name.data());
-    }();
+MemoryFolder& Folder() {
+    static MemoryFolder folder;
     return folder;
 }
 
 } // namespace
 
+// Before SQLite starts: its memory from its own free lists, no lookaside buffers and no memory
+// statistics, so a run is the store's work rather than the sanitizer's allocator.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    UseFastSqliteMemory();
+    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Folder();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path file = Folder() / "settings.sqlite";
-    for (const auto& entry : fs::directory_iterator(Folder()))
-        fs::remove(entry.path());
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string file = "/data/settings.sqlite";
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    MemoryFolder& folder = Folder();
+    folder.Clear();
+    if (input.size() >= 8 && input.substr(0, 4) == "WAL!") {
+        uint32_t length = 0;
+        std::memcpy(&length, input.data() + 4, 4);
+        input.remove_prefix(8);
+        std::size_t split = std::min<std::size_t>(length, input.size());
+        folder.Put(file, std::string(input.substr(0, split)));
+        folder.Put(file + "-wal", std::string(input.substr(split)));
+    } else {
+        folder.Put(file, std::string(input));
     }
     try {
-        engine::PlayerPrefs::Open(file);
+        engine::PlayerPrefs::Open(file, folder);
         for (const char* key : {"FavoritesNew", "LocalSkinBase", "FirstLounch"}) {
             engine::PlayerPrefs::GetString(key);
             engine::PlayerPrefs::GetInt(key);

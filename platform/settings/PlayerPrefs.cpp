@@ -1,8 +1,12 @@
 #include "platform/settings/PlayerPrefs.h"
 
-#include <cerrno>
+#include "platform/settings/PageSalvage.h"
+
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -66,14 +70,32 @@ std::string KeyOf(sqlite3_stmt* row) {
     return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
 }
 
-// The keys of a damaged file that still read: forwards until the first unreadable page, then
-// backwards from the end until the same, so damage in the middle loses only what lies there.
-std::map<std::string, Value, std::less<>> ReadWhatStillReads(const std::filesystem::path& file) {
-    std::map<std::string, Value, std::less<>> rows;
+using Rows = std::map<std::string, Value, std::less<>>;
+
+struct Salvaged {
+    Rows rows;
+    PageSalvage::Lost lost;
+};
+
+// SQLite's own reading of the mended image: forwards until the first unreadable page, then
+// backwards from the end until the same.
+void ReadWithSqlite(const std::string& image, Rows& rows) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (image.empty() || sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return rows;
+        return;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (copy == nullptr) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    std::memcpy(copy, image.data(), image.size());
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    if (sqlite3_deserialize(db, "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
     }
     for (const char* order : {" ORDER BY key", " ORDER BY key DESC"}) {
         Statement select;
@@ -86,7 +108,31 @@ std::map<std::string, Value, std::less<>> ReadWhatStillReads(const std::filesyst
         }
     }
     sqlite3_close_v2(db);
-    return rows;
+}
+
+// The keys of a damaged file that still read. Its log's committed frames are applied and it is
+// padded to the size it declares; SQLite reads what its b-tree still reaches, and every page is
+// searched for the rows that SQLite cannot reach (a page on the way to them is cut or damaged).
+Salvaged ReadWhatStillReads(SettingsFolder& folder, const std::filesystem::path& file) {
+    constexpr std::size_t Limit = std::size_t{1} << 30;
+    Salvaged out;
+    PageSalvage::Result found =
+        PageSalvage::Read(folder.Read(file, Limit), folder.Read(file.string() + "-wal", Limit));
+    ReadWithSqlite(found.image, out.rows);
+    for (auto& row : found.rows) {
+        if (out.rows.count(row.key)) continue;
+        if (row.type == 0)
+            out.rows.emplace(std::move(row.key), Value(std::in_place_index<0>,
+                                                       static_cast<int>(std::get<std::int64_t>(row.value))));
+        else if (row.type == 1)
+            out.rows.emplace(std::move(row.key),
+                             Value(std::in_place_index<1>, static_cast<float>(std::get<double>(row.value))));
+        else
+            out.rows.emplace(std::move(row.key),
+                             Value(std::in_place_index<2>, std::get<std::string>(row.value)));
+    }
+    out.lost = PageSalvage::LostValues(found);
+    return out;
 }
 
 std::string TimeStamp() {
@@ -110,7 +156,7 @@ public:
 
     std::optional<PlayerPrefs::Recovery> recovery;
 
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, SettingsFolder& folder);
     void Save();
     std::string Update(std::string_view key, const PlayerPrefs::Updater& change);
     bool Refresh();
@@ -158,6 +204,7 @@ private:
     void OpenFile(const std::filesystem::path& file);
     void CheckAndLoad();
     void CheckShape();
+    void ProbeWrite();
     void LoadValues();
     long long DataVersion();
     void WriteChanges();
@@ -165,6 +212,7 @@ private:
     void Recover(const std::filesystem::path& file, const std::string& cause);
 
     sqlite3* _db = nullptr;
+    SettingsFolder* _folder = &SettingsFolder::Disk();
     std::filesystem::path _path;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
@@ -173,17 +221,14 @@ private:
     long long _seenVersion = -1;
 };
 
-void Store::Open(const std::filesystem::path& file) {
+void Store::Open(const std::filesystem::path& file, SettingsFolder& folder) {
     recovery.reset();
+    _folder = &folder;
     try {
         // A FIFO, a device or a socket in the file's place (or a link to one): SQLite would fail on it
         // every time, or wait on it for good. It is moved aside (a link, not what it points at). A
         // folder is left where it is, with a clear error: what it holds is not the app's to move.
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        auto kind = fs::status(file, ec).type();
-        if (!ec && kind != fs::file_type::regular && kind != fs::file_type::not_found &&
-            kind != fs::file_type::directory)
+        if (_folder->KindOf(file, true) == SettingsFolder::Kind::Other)
             throw DamagedFile("the settings file " + file.string() + " is not a regular file");
         OpenFile(file);
     } catch (const DamagedFile& e) {
@@ -193,15 +238,19 @@ void Store::Open(const std::filesystem::path& file) {
 
 void Store::OpenFile(const std::filesystem::path& file) {
     _path = file;
-    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, _folder->Vfs());
     if (rc != SQLITE_OK) {
         std::string cause = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         CloseFile();
         if (IsDamage(rc)) throw DamagedFile("cannot open the settings file " + file.string() + ": " + cause);
         throw SettingsError("cannot open the settings file " + file.string() + ": " + cause, rc);
     }
+    // Until the file has proved sound, closing it must not write its log into it: a damaged file
+    // goes aside exactly as it was, log and all.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
         CheckAndLoad();
+        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } catch (...) {
         CloseFile();
         throw;
@@ -211,19 +260,24 @@ void Store::OpenFile(const std::filesystem::path& file) {
 // The damaged file and its log go aside untouched under one new name; a new file gets what reads.
 void Store::Recover(const std::filesystem::path& file, const std::string& cause) {
     namespace fs = std::filesystem;
+    using Kind = SettingsFolder::Kind;
+    SettingsFolder& folder = *_folder;
     std::error_code ec;
     fs::path aside = file.string() + ".damaged-" + TimeStamp();
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-wal", ec); ++n)
+    for (int n = 2; folder.KindOf(aside, false) != Kind::Missing ||
+                    folder.KindOf(aside.string() + "-wal", false) != Kind::Missing;
+         ++n)
         aside = file.string() + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    fs::rename(file, aside, ec);
+    folder.Rename(file, aside, ec);
     if (ec) throw SettingsError(cause + "; it cannot be moved aside: " + ec.message());
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path part = file.string() + suffix;
-        if (fs::exists(part, ec)) fs::rename(part, aside.string() + suffix, ec);
+        if (folder.KindOf(part, false) != Kind::Missing) folder.Rename(part, aside.string() + suffix, ec);
     }
 
-    std::map<std::string, Value, std::less<>> carried;
-    if (fs::symlink_status(aside, ec).type() == fs::file_type::regular) carried = ReadWhatStillReads(aside);
+    Salvaged salvaged;
+    if (folder.KindOf(aside, false) == Kind::Regular) salvaged = ReadWhatStillReads(folder, aside);
+    const Rows& carried = salvaged.rows;
     OpenFile(file);
     if (!carried.empty()) {
         Exec("BEGIN IMMEDIATE", "cannot save the settings to");
@@ -238,7 +292,8 @@ void Store::Recover(const std::filesystem::path& file, const std::string& cause)
         }
         LoadValues();
     }
-    recovery = PlayerPrefs::Recovery{aside, carried.size(), cause};
+    recovery = PlayerPrefs::Recovery{
+        aside, carried.size(), cause, salvaged.lost.count, salvaged.lost.estimated, salvaged.lost.known};
 }
 
 void Store::CheckAndLoad() {
@@ -265,6 +320,7 @@ void Store::CheckAndLoad() {
     }
 
     CheckShape();
+    ProbeWrite();
 
     // Write-ahead log: a commit is one append, readers never see half of it, and a crash at any
     // point leaves the last committed state. FULL syncs each commit, so a saved value survives a
@@ -297,6 +353,26 @@ void Store::CheckShape() {
     // A table of another shape: the statements do not prepare (Prepare calls that damage).
     for (const char* sql : {UpsertRow, DeleteRow, SelectRow, SelectRows})
         Statement check{Prepare(sql, "the settings table is not this app's in")};
+}
+
+// A write that is rolled back, before anything is written: a file that SQLite opens only for
+// reading (its header names a newer write version) would show every value and refuse every save.
+// That file is damaged; a file or folder without write access is not (its data is sound), it is
+// a clear error and the file stays where it is.
+void Store::ProbeWrite() {
+    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE; CREATE TABLE skinshelf_write_probe (x)", nullptr, nullptr,
+                          nullptr);
+    const int extended = sqlite3_extended_errcode(_db);
+    const std::string cause = sqlite3_errmsg(_db);
+    if (sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY) return; // busy: another copy is writing it
+    if (IsDamage(extended))
+        throw DamagedFile("the settings file " + _path.string() + " is damaged: " + cause);
+    const bool accessible = _folder->Writable(_path);
+    if ((rc & 0xff) == SQLITE_READONLY && extended == SQLITE_READONLY && accessible)
+        throw DamagedFile("the settings file " + _path.string() + " opens only for reading: " + cause);
+    throw SettingsError("the settings file " + _path.string() + " cannot be written" +
+                        (accessible ? "" : " (no write access to it or its folder)") + ": " + cause);
 }
 
 void Store::LoadValues() {
@@ -475,10 +551,14 @@ template <std::size_t I, class T> T GetTyped(std::string_view key, T defaultValu
 } // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
+    Open(file, SettingsFolder::Disk());
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& file, SettingsFolder& folder) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     CloseLocked(store);
-    store.Open(file);
+    store.Open(file, folder);
 }
 
 void PlayerPrefs::Close() {

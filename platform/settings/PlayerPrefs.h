@@ -15,6 +15,7 @@
 // the value stored now and writes the changed one in one write transaction, so no copy's change is
 // lost. Refresh() picks up what other copies saved.
 #include "platform/settings/SettingsError.h"
+#include "platform/settings/SettingsFolder.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -30,15 +31,25 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Closes any open file (saving its changes), then opens `file`, creating it if it does not exist,
-    // and loads all of its keys. A file that is not a database, or a damaged one, is moved aside as
-    // `<file>.damaged-<time>` (with its -wal, -shm, -journal), the keys that still read are carried into a
-    // new file, and LastRecovery() tells what happened. Other failures (no folder, no access) throw.
+    // and loads all of its keys. A file that is not a database, a damaged one, or one that SQLite
+    // opens only for reading (a newer write version in its header) is moved aside as
+    // `<file>.damaged-<time>` (with its -wal, -shm, -journal), the keys that still read, page by page,
+    // are carried into a new file, and LastRecovery() tells what happened. Other failures (no folder,
+    // a file or folder without write access) throw and leave the file where it is.
     static void Open(const std::filesystem::path& file);
+    // The same, with the files kept in `folder` (which must outlive the open store).
+    static void Open(const std::filesystem::path& file, SettingsFolder& folder);
 
     struct Recovery {
         std::filesystem::path keptAside; // the damaged file, as it was
         std::size_t keysCarried = 0;     // keys that could still be read
         std::string cause;               // what SQLite said about the file
+        // Values the file held that could not be read: counted from rows found cut, estimated
+        // (`lostEstimated`) from the pages that did not read; not known at all when nothing in the
+        // file tells how much it held (`lostKnown` false).
+        std::size_t keysLost = 0;
+        bool lostEstimated = false;
+        bool lostKnown = true;
     };
     // What the last Open() had to recover from; none when the file was sound.
     static std::optional<Recovery> LastRecovery();

@@ -29,20 +29,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Tells the user once, in their language, that the settings file was mended: in the first frame
-// in which the texts are loaded.
+// Tells the user once, in their language, that the settings file was mended and how many values
+// it kept and lost: in the first frame in which the texts are loaded.
 class SettingsNotice : public engine::EngineSystem {
 public:
+    explicit SettingsNotice(engine::PlayerPrefs::Recovery recovery) : _recovery(std::move(recovery)) {}
+
     void Dispatch() override {
         if (_shown || !LocalizationManager::_instance) return;
         _shown = true;
-        std::string notice = "The settings file was damaged. Everything that could be read was kept.";
-        if (auto text = LocalizationManager::_instance->GetLocalizedValue("SettingsFileDamaged"))
-            notice = *text;
+        const char* key = !_recovery.lostKnown      ? "SettingsFileDamagedSomeLost"
+                          : _recovery.lostEstimated ? "SettingsFileDamagedAboutLost"
+                                                    : "SettingsFileDamaged";
+        std::string notice = !_recovery.lostKnown ? "The settings file was damaged. Values kept: {0}; some "
+                                                    "could not be read."
+                             : _recovery.lostEstimated
+                                 ? "The settings file was damaged. Values kept: {0}, lost: about {1}."
+                                 : "The settings file was damaged. Values kept: {0}, lost: {1}.";
+        if (auto text = LocalizationManager::_instance->GetLocalizedValue(key)) notice = *text;
+        Fill(notice, "{0}", _recovery.keysCarried);
+        Fill(notice, "{1}", _recovery.keysLost);
         services::Toast::Instance().Show(notice);
     }
 
 private:
+    static void Fill(std::string& text, const char* mark, std::size_t value) {
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, 3, std::to_string(value));
+    }
+
+    engine::PlayerPrefs::Recovery _recovery;
     bool _shown = false;
 };
 
@@ -145,8 +160,12 @@ App::App(engine::Engine& engine, const AppOptions& options) : _engine(engine), _
         engine::Debug::LogWarning("The settings file was damaged (" + recovery->cause + "); it is kept as " +
                                   recovery->keptAside.string() + " and " +
                                   std::to_string(recovery->keysCarried) +
-                                  " values were carried into a new one");
-        engine.AddSystem(std::make_unique<SettingsNotice>());
+                                  " values were carried into a new one; " +
+                                  (!recovery->lostKnown      ? std::string("an unknown number")
+                                   : recovery->lostEstimated ? "about " + std::to_string(recovery->keysLost)
+                                                             : std::to_string(recovery->keysLost)) +
+                                  " could not be read");
+        engine.AddSystem(std::make_unique<SettingsNotice>(*recovery));
     }
 }
 

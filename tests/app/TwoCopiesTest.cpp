@@ -164,7 +164,7 @@ TEST(TwoCopies, ADamagedSettingsFileIsKeptAsideAndTheAppStarts) {
     ASSERT_EQ(first.Finish(), 0) << first.output;
     EXPECT_NE(first.output.find("The settings file was damaged ("), std::string::npos) << first.output;
     // One notice for the user, in their language.
-    EXPECT_NE(first.output.find("Everything that could be read was kept."), std::string::npos)
+    EXPECT_NE(first.output.find("Values kept: 0; some could not be read."), std::string::npos)
         << first.output;
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(data))
@@ -210,3 +210,35 @@ TEST(TwoCopies, ARelativeDataFolderStoresAbsolutePathsThatHoldFromAnotherFolder)
 }
 
 #endif
+
+namespace {
+
+TEST(TwoCopies, ASettingsFileCutShortKeepsTheFavouritesAndTheNoticeCountsWhatWasLost) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data);
+    const fs::path file = data / "settings.sqlite";
+    engine::PlayerPrefs::Open(file);
+    engine::PlayerPrefs::SetString(kFavoritesKey, R"({"FavoriteSkins":[7,120]})");
+    engine::PlayerPrefs::SetInt("FirstLounch", 1);
+    for (int i = 0; i < 300; ++i)
+        engine::PlayerPrefs::SetString("key" + std::to_string(1000 + i), std::string(80, 'v'));
+    engine::PlayerPrefs::Close();
+    std::string bytes = testsupport::ReadFile(file);
+    bytes.resize(bytes.size() * 3 / 4 / 4096 * 4096);
+    testsupport::WriteFile(file, bytes);
+
+    ProgramRun run("--headless --verbose --language ru --data " + Quoted(data) + " --resources " +
+                   Quoted(testsupport::ResourcesDir()) + " --frames 5");
+    ASSERT_EQ(run.Finish(), 0) << run.output;
+    // In the user's language, with both counts.
+    EXPECT_NE(run.output.find("Файл настроек был повреждён. Сохранено значений: "), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(", потеряно: около "), std::string::npos) << run.output;
+    engine::PlayerPrefs::Open(file);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kFavoritesKey), R"({"FavoriteSkins":[7,120]})");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstLounch"), 1);
+    engine::PlayerPrefs::Close();
+}
+
+} // namespace

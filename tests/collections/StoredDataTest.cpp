@@ -72,7 +72,17 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
     const std::string deep = Nested(60000, "1");
     const Case cases[] = {
         {"sound", R"({"FavoriteSkins":[7,120]})", {7, 120}, false},
-        {"not JSON", R"({"FavoriteSkins":[7,120)", {}, true},
+        {"not JSON", R"({"FavoriteSkins":[7,120)", {7}, true},
+        {"cut short in an item", R"({"FavoriteSkins":[7,120,30)", {7, 120}, true},
+        {"cut short after an item", R"({"FavoriteSkins":[7,120,)", {7, 120}, true},
+        {"trailing NULs", std::string(R"({"FavoriteSkins":[7,120]})") + std::string(3, '\0'), {7, 120}, true},
+        {"trailing garbage", R"({"FavoriteSkins":[7,120]}}garbage{)", {7, 120}, true},
+        {"a bad UTF-8 byte before the list", "{\"n\":\"\xff\",\"FavoriteSkins\":[7,120]}", {7, 120}, true},
+        {"deep nesting before the list", R"({"x":)" + deep + R"(,"FavoriteSkins":[7,120]})", {7, 120}, true},
+        {"the name in a string before the list, cut short",
+         R"({"n":"\"FavoriteSkins\":[1]","FavoriteSkins":[7,120,3)",
+         {7, 120},
+         true},
         {"a wrong type", R"({"FavoriteSkins":"7"})", {}, true},
         {"the top is an array", R"([7,120])", {}, true},
         {"one bad item among good ones", R"({"FavoriteSkins":[7,120,"x"]})", {7, 120}, true},
@@ -81,7 +91,7 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
          {7, 120},
          true},
         {"deep nesting inside the list", R"({"FavoriteSkins":[7,)" + deep + R"(,120]})", {7, 120}, true},
-        {"deep nesting in another member", R"({"FavoriteSkins":[7],"x":)" + deep + "}", {}, true},
+        {"deep nesting in another member", R"({"FavoriteSkins":[7],"x":)" + deep + "}", {7}, true},
         {"a huge list within the limit", Ids(1000000), {}, false},
         {"a list past the limit", Ids(2000000) + std::string(CollectionStore::StoredLimit, ' '), {}, true},
     };
@@ -251,6 +261,48 @@ TEST_F(StoredData, AnotherCopysChangesAreKeptByChangesHereAndShownWithinASecond)
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[1].name, "renamed");
     EXPECT_EQ(stored[2].name, "third");
+}
+
+} // namespace
+
+namespace {
+
+// Own-skin records in text that is not JSON: each whole record reads, a name's bad byte becomes U+FFFD.
+TEST(StoredDataScan, OwnSkinRecordsInBrokenTextKeepEveryWholeRecord) {
+    auto record = [](int id, const std::string& name) {
+        return R"({"ID":)" + std::to_string(id) + R"(,"pathToSkin":"/p/)" + std::to_string(id) +
+               R"(.png","pathToPreview":"/d/)" + std::to_string(id) + R"(.png","name":")" + name + R"("})";
+    };
+    const std::string two = R"({"LocalSkins":[)" + record(1, "a") + "," + record(2, "b");
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::vector<std::string> names;
+        std::size_t lost;
+    };
+    const Case cases[] = {
+        {"cut in the second record", two.substr(0, two.size() - 10), {"a"}, 1},
+        {"a bad byte in a name",
+         R"({"LocalSkins":[)" + record(1, "a") + "," + record(2, "b\xc3(") + "]}",
+         {"a", "b\xEF\xBF\xBD("},
+         0},
+        {"garbage after the list", two + "]}\x01\x02 tail", {"a", "b"}, 0},
+        {"nesting too deep before the list",
+         R"({"x":)" + Nested(5000, "1") + R"(,"LocalSkins":[)" + record(1, "a") + "]}",
+         {"a"},
+         0},
+        {"no list at all", "\x7f\x45garbage", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reading = CollectionStore::ReadLocalSkins(c.stored);
+        EXPECT_TRUE(reading.damaged);
+        std::vector<std::string> names;
+        for (const auto& r : reading.value.LocalSkins)
+            names.push_back(r.name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(reading.lost, c.lost);
+    }
 }
 
 } // namespace
