@@ -34,10 +34,13 @@ bool Intersect(Vector3 origin, Vector3 dir, Vector3 a, Vector3 b, Vector3 c, flo
     return t >= 0;
 }
 
-// The paint grid's rule: a point on the border of two cells belongs to the left (lower) one.
-int CellOf(int pixel, int cell, int cells) {
-    if (pixel < 0 || pixel > cell * cells) return -1;
-    return pixel > 0 && pixel % cell == 0 ? pixel / cell - 1 : pixel / cell;
+// The texel a texture coordinate lies in, kept within [lo, hi]: the texels of the face the
+// triangle dresses, so a hit on a face's very edge never reaches the neighbouring face in the net.
+// (The plain tap painting's border rule, where a border pixel belongs to the left or lower cell,
+// is for its own 20 x 20 grid; here every texel owns its left and lower edge.)
+int TexelOf(float texels, int lo, int hi) {
+    int t = int(std::floor(texels));
+    return std::clamp(t, lo, std::max(lo, hi));
 }
 
 struct Candidate {
@@ -104,8 +107,13 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode,
         hit.uv = uv;
         hit.pixelX = int(std::floor(uv.x * texture.width() * scale.x));
         hit.pixelY = int(std::floor(uv.y * texture.height() * scale.y));
-        hit.texelX = CellOf(hit.pixelX, cell, document.width());
-        hit.texelY = CellOf(hit.pixelY, cell, document.height());
+        // The triangle's texels: its corners' coordinates lie on texel edges, so the face spans
+        // [floor(min), ceil(max) - 1]; a little slack keeps rounding from adding a texel.
+        const float tw = texture.width() * scale.x / cell, th = texture.height() * scale.y / cell;
+        const float minU = std::min({ta.x, tb.x, tc.x}) * tw, maxU = std::max({ta.x, tb.x, tc.x}) * tw;
+        const float minV = std::min({ta.y, tb.y, tc.y}) * th, maxV = std::max({ta.y, tb.y, tc.y}) * th;
+        hit.texelX = TexelOf(uv.x * tw, int(std::floor(minU + 1e-3f)), int(std::ceil(maxU - 1e-3f)) - 1);
+        hit.texelY = TexelOf(uv.y * th, int(std::floor(minV + 1e-3f)), int(std::ceil(maxV - 1e-3f)) - 1);
         if (!document.Contains(hit.texelX, hit.texelY)) continue;
         if (mode == LayerMode::Auto && c.layer == SkinLayer::Outer &&
             document.Texel(hit.texelX, hit.texelY).a == 0)

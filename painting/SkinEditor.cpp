@@ -26,9 +26,6 @@ namespace {
 bool Ctrl() {
     return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
 }
-bool Shift() {
-    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-}
 bool Alt() {
     return Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
 }
@@ -295,22 +292,25 @@ void SkinEditor::Update() {
 
 void SkinEditor::HandleKeys() {
     if (TypingInField()) return;
-    if (Ctrl()) {
-        if (Input::GetKeyDown(KeyCode::Z)) Shift() ? Redo() : Undo();
-        if (Input::GetKeyDown(KeyCode::Y)) Redo();
-        return;
-    }
-    if (Input::GetKeyDown(KeyCode::B)) SetTool(PaintTool::Brush);
-    if (Input::GetKeyDown(KeyCode::E)) SetTool(PaintTool::Eraser);
-    if (Input::GetKeyDown(KeyCode::I)) SetTool(PaintTool::Eyedropper);
+    // Shortcuts read their modifiers from the key's own event: Ctrl and Z pressed together, or
+    // Ctrl let go before the frame reads Z, still undo.
+    if (Input::GetShortcutDown(KeyCode::Z))
+        (Input::KeyDownModifiers(KeyCode::Z) & KeyModifiers::Shift) ? Redo() : Undo();
+    if (Input::GetShortcutDown(KeyCode::Y)) Redo();
+    if (Ctrl()) return;
+    // A plain key: down this frame, and not as part of a Ctrl shortcut.
+    auto key = [](KeyCode k) { return Input::GetKeyDown(k) && !Input::GetShortcutDown(k); };
+    if (key(KeyCode::B)) SetTool(PaintTool::Brush);
+    if (key(KeyCode::E)) SetTool(PaintTool::Eraser);
+    if (key(KeyCode::I)) SetTool(PaintTool::Eyedropper);
     // G is the bucket in most paint programs.
-    if (Input::GetKeyDown(KeyCode::F) || Input::GetKeyDown(KeyCode::G)) SetTool(PaintTool::Fill);
-    if (Input::GetKeyDown(KeyCode::M)) SetMirror(!_mirror);
-    if (Input::GetKeyDown(KeyCode::L)) SetLockTransparency(!_lock);
-    if (Input::GetKeyDown(KeyCode::Alpha1)) SetBrushSize(1);
-    if (Input::GetKeyDown(KeyCode::Alpha2)) SetBrushSize(2);
-    if (Input::GetKeyDown(KeyCode::Alpha3)) SetBrushSize(3);
-    if (Input::GetKeyDown(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    if (key(KeyCode::F) || key(KeyCode::G)) SetTool(PaintTool::Fill);
+    if (key(KeyCode::M)) SetMirror(!_mirror);
+    if (key(KeyCode::L)) SetLockTransparency(!_lock);
+    if (key(KeyCode::Alpha1)) SetBrushSize(1);
+    if (key(KeyCode::Alpha2)) SetBrushSize(2);
+    if (key(KeyCode::Alpha3)) SetBrushSize(3);
+    if (key(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
     // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
     const float step = kKeyTurnDegrees / _turnSpeed;
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});
@@ -353,23 +353,16 @@ void SkinEditor::HandlePointer() {
     } else if (Input::GetMouseButton(0)) {
         if (_pointer == Pointer::Turn) {
             Turn(at - _last);
-        } else if (_pointer == Pointer::Paint && at != _last &&
-                   (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
-            // The stroke starts where the press was, then follows the pointer in small steps.
-            if (!_stroked)
-                if (auto hit = PickAt(_last)) ApplyAt(*hit);
-            _stroked = true;
-            Vector2 step = at - _last;
-            int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
-            for (int i = 1; i <= samples; ++i)
-                if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
-            _document->Flush();
+        } else if (_pointer == Pointer::Paint) {
+            StrokeTo(at);
         }
         if (_pointer != Pointer::None) _last = at;
     }
 
     if (Input::GetMouseButtonUp(0) && _pointer != Pointer::Gesture) {
         if (_pointer != Pointer::Interface) {
+            // The last move may come with the release: the stroke reaches the release point.
+            if (_pointer == Pointer::Paint) StrokeTo(at);
             LogRelease(at);
             // A tap paints on release, like plain tap painting; the fill and the eyedropper act
             // where the pointer is let go.
@@ -385,6 +378,20 @@ void SkinEditor::HandlePointer() {
     bool overInterface = events && events->Raycast(at);
     bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
     ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
+}
+
+void SkinEditor::StrokeTo(Vector2 at) {
+    if (at == _last || (_tool != PaintTool::Brush && _tool != PaintTool::Eraser)) return;
+    // The stroke starts where the press was, then follows the pointer in small steps.
+    if (!_stroked)
+        if (auto hit = PickAt(_last)) ApplyAt(*hit);
+    _stroked = true;
+    Vector2 step = at - _last;
+    int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
+    for (int i = 1; i <= samples; ++i)
+        if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
+    _document->Flush();
+    _last = at;
 }
 
 void SkinEditor::TwistAndPinch() {

@@ -32,7 +32,8 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
 //     the arrows turn and tilt the model, + and - zoom, Home brings the first view back.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
-// when it was over the model, as the plain tap painting does; texels follow the same grid.
+// when it was over the model, as the plain tap painting does. The texel painted is the one the
+// pointer's pixel shows.
 // The chosen colour and the last colours used are kept in the settings store.
 class SkinEditor : public engine::Component {
     SKINSHELF_COMPONENT(SkinEditor)
@@ -134,6 +135,8 @@ private:
     void FillFrom(NetTexel seed);
     void HandleKeys();
     void HandlePointer();
+    // Paints the stroke's segment from the last sample to `at`.
+    void StrokeTo(engine::Vector2 at);
     void Turn(engine::Vector2 pixels);
     void TwistAndPinch();
     void Zoom(float steps);

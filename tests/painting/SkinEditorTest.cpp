@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 using engine::Color32;
 using engine::Vector2;
@@ -225,6 +226,86 @@ TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
     for (auto [x, y] : {std::pair{20, 45}, {10, 10}, {24, 44}, {46, 18}})
         EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(x * 20 + 19, (63 - y) * 20)),
                   doc->Texel(x, 63 - y));
+}
+
+TEST(SkinEditor, RandomOffCentreClicksPaintExactlyTheTexelUnderEach) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    // Front faces square to the camera, on their own surface (no parallax): the corner of texel
+    // (0, 0) in skin pixels from the feet, the face's size and its texel (0, 0) in the net.
+    struct Face {
+        const char* name;
+        float left, top, z;
+        int columns, rows;
+        NetTexel first;
+    };
+    const Face faces[] = {
+        {"chest", -4, 24, -2, 8, 12, {20, 20}},
+        {"face", -4, 32, -4, 8, 8, {8, 8}},
+        {"right arm", -8, 24, -2, 4, 12, {44, 20}},
+        {"right leg", -4, 12, -2, 4, 12, {4, 20}},
+    };
+    std::mt19937 random(27);
+    std::uniform_real_distribution<float> inside(0.01f, 0.99f);
+    int wrong = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Face& f = faces[i % 4];
+        int column = int(random() % f.columns), row = int(random() % f.rows);
+        float dx = inside(random), dy = inside(random);
+        // A colour of its own for every click, so a stray texel is never mistaken for a hit.
+        Color32 colour{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255};
+        e.editor->SetColour(colour);
+        e.Tap(e.Screen(f.left + column + dx, f.top - row - dy, f.z));
+        if (e.At(f.first.x + column, f.first.y + row) != colour) {
+            ++wrong;
+            ADD_FAILURE() << f.name << " texel " << column << "," << row << " at " << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(SkinEditor, StrokesReleasedWithinOneFramePaintEveryTexelOfTheSegment) {
+    // The chest's row 5, texels (20..27, 25): pressed on the first, released on the last.
+    struct Case {
+        const char* what;
+        int pressFrames; // frames between the press and the last move
+        bool moveWithRelease;
+    };
+    const Case cases[] = {
+        {"the last move and the release in one frame", 1, true},
+        {"press, move and release queued in one frame", 0, true},
+        {"a release away from the press, no move", 1, false},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        e.editor->SetLayerMode(LayerMode::Base);
+        Vector2 from = e.Screen(-4 + 0.5f, 24 - 5.5f, -2), to = e.Screen(-4 + 7.5f, 24 - 5.5f, -2);
+        auto& in = e.engine().input();
+        in.FingerDown(0, from);
+        e.Frames(c.pressFrames);
+        if (c.moveWithRelease) in.FingerMove(0, (from + to) * 0.5f + Vector2(0, 0.3f));
+        in.FingerUp(0, to);
+        e.Frames(3);
+        for (int x = 20; x < 28; ++x)
+            EXPECT_EQ(e.At(x, 25), kBlack) << c.what << ": texel " << x;
+        EXPECT_EQ(e.editor->document()->UndoSteps(), 1u) << c.what << ": one stroke";
+    }
+}
+
+TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
+    Editor e;
+    e.Tap(e.Chest(3, 8));
+    ASSERT_EQ(e.editor->document()->UndoSteps(), 1u);
+    auto& in = e.engine().input();
+    // Ctrl pressed and let go around Z before the frame reads the keys.
+    in.Key(engine::KeyCode::LeftControl, true);
+    in.Key(engine::KeyCode::Z, true);
+    in.Key(engine::KeyCode::LeftControl, false);
+    e.Frames(1);
+    in.Key(engine::KeyCode::Z, false);
+    e.Frames(1);
+    EXPECT_FALSE(e.editor->document()->CanUndo());
+    EXPECT_TRUE(e.editor->document()->CanRedo());
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {

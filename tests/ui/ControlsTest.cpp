@@ -322,6 +322,22 @@ TEST_F(ShortcutFixture, SelectCopyCutAndPasteThroughTheClipboard) {
     EXPECT_EQ(field->text(), "");
 }
 
+TEST_F(ShortcutFixture, AQuickCtrlAStillSelectsWhenCtrlIsLetGoInTheSameFrame) {
+    t.Tap({200, 530});
+    Type("hello");
+    // Ctrl goes down and up around A before the frame reads them: the A's own event had Ctrl.
+    auto& in = t.engine.input();
+    in.Key(KeyCode::LeftControl, true);
+    in.Key(KeyCode::A, true);
+    in.Key(KeyCode::LeftControl, false);
+    t.Frames(1);
+    in.Key(KeyCode::A, false);
+    t.Frames(1);
+    EXPECT_EQ(field->selectionStart(), 0);
+    EXPECT_EQ(field->selectionEnd(), 5);
+    EXPECT_EQ(field->text(), "hello") << "no letter typed";
+}
+
 TEST_F(ShortcutFixture, PasteKeepsTheCharacterLimit) {
     Clipboard::SetBackend({}, {});
     field->SetCharacterLimit(4);
