@@ -222,8 +222,13 @@ void InputField::OnPointerDown(PointerEventData& data) {
                        glm::distance(data.position, _lastPressPosition) <= kDoubleClickPixels;
     _lastPressTime = twice ? -1 : now;
     _lastPressPosition = data.position;
-    // The first tap on a field for short codes keeps its whole text selected.
-    if (!wasFocused && _selectAllOnFocus) {
+    // A tap on a field for short codes selects its whole text, the first and every later one, so
+    // a paste or a typed code replaces it (a drag still selects a part).
+    if (_selectAllOnFocus && !Input::ShiftHeld()) {
+        _caret = static_cast<int>(Decode(_text).size());
+        _anchor = _caret > 0 ? 0 : -1;
+        _dragAnchor = CharacterAt(data.position);
+        UpdateSelectionGraphic();
         PublishSelection();
         return;
     }

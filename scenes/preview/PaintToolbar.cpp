@@ -1,10 +1,13 @@
 #include "scenes/preview/PaintToolbar.h"
 
+#include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
 #include "painting/ColourCodes.h"
 #include "painting/ColourPicker.h"
 #include "painting/SkinEditor.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -49,6 +52,58 @@ Button* EditorButton(const char* name, Transform* parent, kit::EditorIcon icon, 
     Button* b = ToolButton(name, parent, anchor, position);
     b->transform()->Find("Icon")->gameObject()->GetComponent<Image>()->SetSprite(kit::EditorIconSprite(icon));
     return b;
+}
+
+// A tool's name and key, shown beside its button while the mouse rests on it (touch screens
+// have no hover; their users learn the tools by their icons).
+class HoverTip : public Component {
+    SKINSHELF_COMPONENT(HoverTip)
+public:
+    Ref<GameObject> _button;
+    Ref<GameObject> _tip;
+    Ref<Text> _label;
+    std::string _key, _name, _shortcut;
+
+    void LateUpdate() override {
+        if (!_button || !_tip) return;
+        bool over = false;
+        if (Input::MouseHovers() && Input::TouchCount() == 0) {
+            Vector2 p = Input::MousePosition();
+            EventSystem* events = EventSystem::Current();
+            GameObject* top = events ? events->Raycast(p) : nullptr;
+            // Only when the button itself is under the mouse, not a window over it.
+            over = _button->rectTransform()->WorldRect().Contains(p) && top &&
+                   (top == _button.Get() || top->transform()->IsChildOf(_button->transform()));
+        }
+        if (over && _label)
+            _label->SetText(LocalizationManager::TextOr(_key, _name) + "  (" + _shortcut + ")");
+        if (_tip->activeSelf() != over) _tip->SetActive(over);
+    }
+};
+
+// Gives a button its hover tip, on the side `side` points to (+1 right, -1 left, 0 below).
+void AddTip(Button* b, const char* key, const char* name, const char* shortcut, int side) {
+    Image* tip = kit::MakePanel("Tip", b->transform(), style::Rgb(0x1B1830, 0.94f), 16);
+    const float width = 420, height = 64;
+    if (side > 0)
+        kit::At(tip->rectTransform(), {1, 0.5f}, {16, 0}, {width, height}, {0, 0.5f});
+    else if (side < 0)
+        kit::At(tip->rectTransform(), {0, 0.5f}, {-16, 0}, {width, height}, {1, 0.5f});
+    else
+        kit::At(tip->rectTransform(), {1, 0}, {0, -12}, {width, height}, {1, 1});
+    tip->SetRaycastTarget(false);
+    Text* label = kit::MakeText("Label", tip->transform(), name, style::CaptionSize - 4, style::Text,
+                                TextAnchor::MiddleCenter);
+    kit::Fill(label->rectTransform(), 12, 12, 0, 0);
+    label->SetRaycastTarget(false);
+    auto* hover = b->gameObject()->AddComponent<HoverTip>();
+    hover->_button = b->gameObject();
+    hover->_tip = tip->gameObject();
+    hover->_label = label;
+    hover->_key = key;
+    hover->_name = name;
+    hover->_shortcut = shortcut;
+    tip->gameObject()->SetActive(false);
 }
 
 // One swatch: a rounded colour with a ring that shows when it is the paint colour.
@@ -249,12 +304,15 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         PaintTool tool;
         int icon; // -1: the kit's brush
         const char* operation;
+        const char* tipKey;
+        const char* shortcut;
     };
     const ToolDef tools[] = {
-        {"Brush", PaintTool::Brush, -1, "UseBrush"},
-        {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser"},
-        {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper"},
-        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill"}};
+        {"Brush", PaintTool::Brush, -1, "UseBrush", "EditorToolBrush", "B"},
+        {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser", "EditorToolEraser", "E"},
+        {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper",
+         "EditorToolEyedropper", "I"},
+        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill", "EditorToolFill", "F"}};
     float y = 0;
     for (int i = 0; i < 4; ++i) {
         const ToolDef& t = tools[i];
@@ -263,16 +321,19 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
                         : EditorButton(t.name, left->transform(), kit::EditorIcon(t.icon), {0.5f, 1}, {0, y});
         PaintTool tool = t.tool;
         Choice(b, editor, t.operation, [tool](SkinEditor& e) { e.SetTool(tool); });
+        AddTip(b, t.tipKey, t.name, t.shortcut, 1);
         look->_tools[i] = Background(b);
         y -= kTool + 16;
     }
     y -= 24;
     Button* mirror = EditorButton("Mirror", left->transform(), kit::EditorIcon::Mirror, {0.5f, 1}, {0, y});
     mirror->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleMirror, editor));
+    AddTip(mirror, "EditorToolMirror", "Mirror", "M", 1);
     look->_mirror = Background(mirror);
     y -= kTool + 16;
     Button* lock = EditorButton("Lock", left->transform(), kit::EditorIcon::Lock, {0.5f, 1}, {0, y});
     lock->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleLock, editor));
+    AddTip(lock, "EditorToolLock", "Lock transparency", "L", 1);
     look->_lock = Background(lock);
 
     // Brush sizes and layers down the right edge.
@@ -284,6 +345,10 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         std::string name = "Size" + std::to_string(i + 1);
         Button* b = EditorButton(name.c_str(), right->transform(), sizes[i], {0.5f, 1}, {0, y});
         Choice(b, editor, "SetBrushSize", [i](SkinEditor& e) { e.SetBrushSize(i + 1); });
+        static const char* const keys[] = {"EditorToolSize1", "EditorToolSize2", "EditorToolSize3"};
+        static const char* const names[] = {"Brush size 1", "Brush size 2", "Brush size 3"};
+        static const char* const shortcuts[] = {"1", "2", "3"};
+        AddTip(b, keys[i], names[i], shortcuts[i], -1);
         look->_sizes[i] = Background(b);
         y -= kTool + 16;
     }
@@ -311,6 +376,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     Button* undo = EditorButton("Undo", slots.topBar, kit::EditorIcon::Undo, {1, 0.5f},
                                 {-style::Margin - kTool - 16, 0});
     undo->onClick.AddListener(SKINSHELF_CALL(SkinEditor, UndoStep, editor));
+    AddTip(undo, "EditorToolUndo", "Undo", "Ctrl+Z", 0);
+    AddTip(redo, "EditorToolRedo", "Redo", "Ctrl+Y", 0);
     look->_undo = undo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     look->_redo = redo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     // The top bar's icons sit in the middle of their rows, not at the top like the columns'.

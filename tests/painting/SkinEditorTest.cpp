@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
 #include <algorithm>
@@ -306,6 +307,28 @@ TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
     e.Frames(1);
     EXPECT_FALSE(e.editor->document()->CanUndo());
     EXPECT_TRUE(e.editor->document()->CanRedo());
+}
+
+TEST(SkinEditor, ToolButtonsShowTheirNameAndKeyWhileTheMouseRestsOnThem) {
+    Editor e;
+    auto tip = [&](const char* button) { return e.Find(std::string("PaintCanvas/") + button + "/Tip"); };
+    const std::pair<const char*, const char*> cases[] = {{"Tools/Eraser", "Eraser  (E)"},
+                                                         {"Options/Size2", "Brush size 2  (2)"},
+                                                         {"TopBar/Undo", "Undo  (Ctrl+Z)"}};
+    for (auto [button, text] : cases) {
+        e.engine().input().MouseMove(e.Centre(std::string("PaintCanvas/") + button));
+        e.Frames(1);
+        engine::GameObject* shown = tip(button);
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(shown->activeSelf()) << button;
+        EXPECT_EQ(shown->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text(),
+                  text);
+    }
+    // Off the buttons, over the model, no tip shows.
+    e.engine().input().MouseMove(e.Chest(3, 8));
+    e.Frames(1);
+    for (auto [button, text] : cases)
+        EXPECT_FALSE(tip(button)->activeSelf()) << button;
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
