@@ -140,6 +140,38 @@ void SkinEditor::SetLayerMode(LayerMode mode) {
     ++_revision;
 }
 
+namespace {
+Renderer* PartRenderer(GameObject* character, const std::string& object) {
+    if (!character) return nullptr;
+    for (Renderer* r : character->GetComponentsInChildren<Renderer>(true))
+        if (r->gameObject()->name() == object) return r;
+    return nullptr;
+}
+} // namespace
+
+bool SkinEditor::PartShown(const std::string& object) const {
+    Renderer* r = PartRenderer(_character.Get(), object);
+    return r && r->enabled();
+}
+
+void SkinEditor::SetPartShown(const std::string& object, bool shown) {
+    // The renderer, not the object: an outer layer the view settings hid stays hidden, and a
+    // base box hidden leaves its outer layer (its child) as it was.
+    if (Renderer* r = PartRenderer(_character.Get(), object)) r->SetEnabled(shown);
+    ++_revision;
+}
+
+void SkinEditor::ShowAllParts() {
+    for (int i = 0; i < _net.boxCount(); ++i)
+        if (Renderer* r = PartRenderer(_character.Get(), _net.box(i).object)) r->SetEnabled(true);
+    ++_revision;
+}
+
+void SkinEditor::TogglePartsPanel() {
+    _partsPanel = !_partsPanel;
+    ++_revision;
+}
+
 void SkinEditor::SetColour(Color32 colour) {
     colour = Opaque(colour);
     ++_revision;
@@ -311,6 +343,7 @@ void SkinEditor::HandleKeys() {
     if (key(KeyCode::Alpha2)) SetBrushSize(2);
     if (key(KeyCode::Alpha3)) SetBrushSize(3);
     if (key(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    if (key(KeyCode::P)) TogglePartsPanel();
     // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
     const float step = kKeyTurnDegrees / _turnSpeed;
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,8 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 //   - Alt held while pressing on the model picks the colour there, whatever the tool;
 //   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
-//     the arrows turn and tilt the model, + and - zoom, Home brings the first view back.
+//     the arrows turn and tilt the model, + and - zoom, Home brings the first view back; P opens
+//     the switches that show or hide each part of the model, layer by layer.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
 // when it was over the model, as the plain tap painting does. The texel painted is the one the
 // pointer's pixel shows.
@@ -123,6 +125,17 @@ public:
     void UndoStep() { Undo(); }
     void RedoStep() { Redo(); }
 
+    // The model's boxes, each layer on its own ("Head" ... "LeftLeg", "Hat" ... "LeftPants"): a
+    // hidden box is neither drawn nor painted, so the faces it covers (the inner sides of the arms
+    // and legs, the body's sides) can be reached.
+    bool PartShown(const std::string& object) const;
+    void SetPartShown(const std::string& object, bool shown);
+    void TogglePart(const std::string& object) { SetPartShown(object, !PartShown(object)); }
+    void ShowAllParts();
+    // The panel of part switches (P).
+    bool partsPanelOpen() const { return _partsPanel; }
+    void TogglePartsPanel();
+
     // Grows on every change an interface shows (tool, options, colour, history).
     uint64_t revision() const { return _revision; }
 
@@ -162,6 +175,7 @@ private:
     Pointer _pointer = Pointer::None;
     engine::Vector2 _last{0, 0};
     bool _stroked = false;
+    bool _partsPanel = false;
     float _pitch = 0;
     float _zoom = 0;
     std::shared_ptr<engine::Mesh> _outlineMesh;

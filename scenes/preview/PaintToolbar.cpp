@@ -138,6 +138,10 @@ public:
     std::array<Ref<Image>, 3> _sizes;
     std::array<Ref<Image>, 3> _layers;
     Ref<Image> _mirror, _lock;
+    Ref<Image> _partsButton;
+    Ref<GameObject> _partsPanel;
+    // The part switches and the boxes they show or hide.
+    std::vector<std::pair<Ref<Image>, std::string>> _parts;
     Ref<Image> _undo, _redo;
     Ref<Image> _current;
     Ref<Text> _currentCode;
@@ -156,6 +160,11 @@ public:
         for (int i = 0; i < 3; ++i)
             lit(_layers[i], int(_editor->layerMode()) == i);
         lit(_mirror, _editor->mirror(), style::Gold);
+        lit(_partsButton, _editor->partsPanelOpen());
+        if (_partsPanel && _partsPanel->activeSelf() != _editor->partsPanelOpen())
+            _partsPanel->SetActive(_editor->partsPanelOpen());
+        for (auto& [image, object] : _parts)
+            lit(image, _editor->PartShown(object));
         lit(_lock, _editor->lockTransparency(), style::Gold);
         SkinDocument* doc = _editor->document();
         auto dim = [](Ref<Image>& icon, bool on) {
@@ -369,6 +378,60 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         look->_layers[i] = Background(b);
         y -= 84 + 12;
     }
+
+    // The part switches: a button under the layers opens a card of them beside the column.
+    Button* parts = kit::MakeButton("Parts", right->transform(), "Parts", style::SurfaceRaised);
+    kit::At(parts->rectTransform(), {1, 1}, {0, y - 12}, {kTool + 36, 84}, {1, 1});
+    {
+        Text* label = parts->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
+        Localized(label, "EditorParts");
+    }
+    parts->onClick.AddListener(SKINSHELF_CALL(SkinEditor, TogglePartsPanel, editor));
+    AddTip(parts, "EditorPartsTip", "Show or hide parts", "P", -1);
+    look->_partsButton = Background(parts);
+    Image* card = kit::MakePanel("PartsPanel", canvas, style::Rgb(0x1B1830, 0.9f), 28);
+    const float rowH = 76, cardW = 520;
+    kit::Place(card->rectTransform(), {1, 1}, {1, 1}, {1, 1}, {-style::Margin - kTool - 60, -200},
+               {cardW, 24 + 7 * rowH});
+    const std::pair<const char*, const char*> columns[] = {{"EditorLayerBase", "Base"},
+                                                           {"EditorLayerOuter", "Outer"}};
+    for (int c = 0; c < 2; ++c) {
+        Text* head =
+            kit::MakeText(std::string("Head") + columns[c].second, card->transform(), columns[c].second,
+                          style::CaptionSize - 6, style::TextMuted, TextAnchor::MiddleCenter);
+        kit::At(head->rectTransform(), {0, 1}, {240 + c * 136.0f, -12}, {128, rowH}, {0, 1});
+        Localized(head, columns[c].first);
+    }
+    struct PartRow {
+        const char* key;
+        const char* name;
+        const char* base;
+        const char* outer;
+    };
+    const PartRow rows[] = {{"EditorPartHead", "Head", "Head", "Hat"},
+                            {"EditorPartBody", "Body", "Body", "Jacket"},
+                            {"EditorPartRightArm", "Right arm", "RightArm", "RightSleeve"},
+                            {"EditorPartLeftArm", "Left arm", "LeftArm", "LeftSleeve"},
+                            {"EditorPartRightLeg", "Right leg", "RightLeg", "RightPants"},
+                            {"EditorPartLeftLeg", "Left leg", "LeftLeg", "LeftPants"}};
+    for (int r = 0; r < 6; ++r) {
+        const float rowY = -12 - (r + 1) * rowH;
+        Text* name = kit::MakeText(std::string("Name") + rows[r].base, card->transform(), rows[r].name,
+                                   style::CaptionSize - 6, style::Text, TextAnchor::MiddleLeft);
+        kit::At(name->rectTransform(), {0, 1}, {24, rowY}, {216, rowH}, {0, 1});
+        Localized(name, rows[r].key);
+        for (int c = 0; c < 2; ++c) {
+            std::string object = c == 0 ? rows[r].base : rows[r].outer;
+            Button* b = kit::MakeButton(object, card->transform(), "", style::SurfaceRaised);
+            kit::At(b->rectTransform(), {0, 1}, {240 + c * 136.0f, rowY - 8}, {128, rowH - 16}, {0, 1});
+            Choice(b, editor, "TogglePart", [object](SkinEditor& e) { e.TogglePart(object); });
+            look->_parts.push_back({Background(b), object});
+        }
+    }
+    look->_partsPanel = card->gameObject();
+    card->gameObject()->SetActive(false);
 
     // Undo and redo at the right end of the top bar.
     Button* redo = EditorButton("Redo", slots.topBar, kit::EditorIcon::Redo, {1, 0.5f}, {-style::Margin, 0});

@@ -8,12 +8,15 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshFilter.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 using engine::Color32;
@@ -329,6 +332,66 @@ TEST(SkinEditor, ToolButtonsShowTheirNameAndKeyWhileTheMouseRestsOnThem) {
     e.Frames(1);
     for (auto [button, text] : cases)
         EXPECT_FALSE(tip(button)->activeSelf()) << button;
+}
+
+// The screen point of texel (x, y from the top) of a 64 x 64 skin on the model's box `part`, from
+// the box's own mesh and texture coordinates; none when the box does not show that texel.
+std::optional<Vector2> TexelOnScreen(engine::GameObject* part, int x, int yTop) {
+    const engine::Mesh& mesh = *part->GetComponent<engine::MeshFilter>()->sharedMesh();
+    const Vector2 want((x + 0.5f) / 64, (64 - yTop - 0.5f) / 64);
+    const auto& tris = mesh.triangles();
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        Vector2 a = mesh.uv()[tris[i]], b = mesh.uv()[tris[i + 1]], c = mesh.uv()[tris[i + 2]];
+        Vector2 d1 = b - a, d2 = c - a, q = want - a;
+        float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::abs(det) < 1e-9f) continue;
+        float s = (q.x * d2.y - d2.x * q.y) / det, t = (d1.x * q.y - q.x * d1.y) / det;
+        if (s < 0 || t < 0 || s + t > 1) continue;
+        Vector3 pa = mesh.vertices()[tris[i]];
+        Vector3 local =
+            pa + (mesh.vertices()[tris[i + 1]] - pa) * s + (mesh.vertices()[tris[i + 2]] - pa) * t;
+        Vector3 world = Vector3(part->transform()->localToWorldMatrix() * engine::Vector4(local, 1));
+        Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return Vector2(screen.x, screen.y);
+    }
+    return std::nullopt;
+}
+
+TEST(SkinEditor, HidingPartsReachesTheInnerFaceOfALeg) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    engine::GameObject* character = e.editor->_character.Get();
+    ASSERT_NE(character, nullptr);
+    engine::GameObject* leg = nullptr;
+    for (auto* f : character->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (f->gameObject()->name() == "RightLeg") leg = f->gameObject();
+    ASSERT_NE(leg, nullptr);
+    // Turned so the character's left side faces the camera: the left leg stands in front of the
+    // right leg's inner face (texels 8..11, 20..31 of the net).
+    for (int i = 0; i < 6; ++i)
+        e.Press(engine::KeyCode::LeftArrow, false);
+    auto spot = TexelOnScreen(leg, 9, 26);
+    ASSERT_TRUE(spot);
+    e.Tap(*spot);
+    EXPECT_NE(e.At(9, 26), kBlack) << "the left leg covers it";
+
+    // Both layers of the left leg hidden (the panel's switches, as a user would).
+    e.Press(engine::KeyCode::P, false);
+    ASSERT_TRUE(e.Find("PaintCanvas/PartsPanel")->activeSelf());
+    e.Tap("PaintCanvas/PartsPanel/LeftLeg");
+    e.Tap("PaintCanvas/PartsPanel/LeftPants");
+    EXPECT_FALSE(e.editor->PartShown("LeftLeg"));
+    EXPECT_FALSE(e.editor->PartShown("LeftPants"));
+    EXPECT_TRUE(e.editor->PartShown("RightLeg"));
+    e.Press(engine::KeyCode::P, false);
+    for (auto [x, y] : {std::pair{9, 26}, {8, 20}, {11, 31}}) {
+        auto at = TexelOnScreen(leg, x, y);
+        ASSERT_TRUE(at);
+        e.Tap(*at);
+        EXPECT_EQ(e.At(x, y), kBlack) << x << "," << y;
+    }
+    e.editor->ShowAllParts();
+    EXPECT_TRUE(e.editor->PartShown("LeftLeg"));
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
