@@ -2,6 +2,7 @@
 
 #include "painting/ColourCodes.h"
 #include "painting/Painting.h"
+#include "painting/TextureView.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
@@ -109,6 +110,7 @@ void SkinEditor::Open() {
     });
     _net = SkinNet(layout, SkinNet::ScaleFor(doc.width()));
     _picker.SetModel(_character.Get());
+    if (_textureView) _textureView->Show(_document.get());
     ++_revision;
 }
 
@@ -116,6 +118,7 @@ std::unique_ptr<SkinDocument> SkinEditor::TakeDocument() {
     if (_document) _document->EndStroke();
     _pointer = Pointer::None;
     ++_revision;
+    if (_textureView) _textureView->Show(nullptr);
     return std::move(_document);
 }
 
@@ -215,7 +218,18 @@ bool SkinEditor::Redo() {
 }
 
 std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
-    if (!_camera || !_document) return std::nullopt;
+    if (!_document) return std::nullopt;
+    if (_textureView)
+        if (auto texel = _textureView->TexelAt(screen)) {
+            ModelHit hit;
+            hit.texelX = texel->first;
+            hit.texelY = texel->second;
+            auto face = _net.FaceAt({hit.texelX, _document->height() - 1 - hit.texelY});
+            hit.layer = face ? _net.box(face->box).layer : SkinLayer::Base;
+            hit.uv = {(hit.texelX + 0.5f) / _document->width(), (hit.texelY + 0.5f) / _document->height()};
+            return hit;
+        }
+    if (!_camera) return std::nullopt;
     return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document);
 }
 
@@ -344,6 +358,10 @@ void SkinEditor::HandleKeys() {
     if (key(KeyCode::Alpha3)) SetBrushSize(3);
     if (key(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
     if (key(KeyCode::P)) TogglePartsPanel();
+    if (key(KeyCode::V) && _textureView) {
+        _textureView->Toggle();
+        ++_revision;
+    }
     // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
     const float step = kKeyTurnDegrees / _turnSpeed;
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});
@@ -373,7 +391,8 @@ void SkinEditor::HandlePointer() {
     } else if (_pointer == Pointer::Gesture) {
         if (!Input::GetMouseButton(0)) _pointer = Pointer::None;
     } else if (Input::GetMouseButtonDown(0)) {
-        if (events && events->IsPointerOverGameObject(0)) {
+        const bool onNet = _textureView && _textureView->TexelAt(at);
+        if (!onNet && events && events->IsPointerOverGameObject(0)) {
             _pointer = Pointer::Interface;
         } else if (auto hit = PickAt(at)) {
             // Alt held picks the colour under the pointer whatever the tool, as paint programs do.

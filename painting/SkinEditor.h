@@ -16,6 +16,7 @@
 #include <vector>
 
 class Painting;
+class TextureView;
 
 namespace engine {
 class Mesh;
@@ -62,6 +63,8 @@ public:
     // A painting carried over from before (the naming screen's Back): opened instead of the worn
     // texture, with its history.
     std::unique_ptr<SkinDocument> _resume;
+    // The flat net beside the model (V shows and hides it); the pointer paints on it too.
+    engine::Ref<TextureView> _textureView;
     // Shows the texel under the pointer; hidden when the pointer is not over the model.
     engine::Ref<engine::GameObject> _outline;
     // Degrees of turn per screen pixel of a drag.
@@ -105,7 +108,8 @@ public:
     bool Redo();
     bool HasUnsavedChanges() const { return _document && _document->HasUnsavedChanges(); }
 
-    // What the pointer at a screen point would paint, under the current layer mode.
+    // What the pointer at a screen point would paint: a texel of the open texture view, or of the
+    // model under the current layer mode.
     std::optional<ModelHit> PickAt(engine::Vector2 screen) const;
     // The current tool at a hit, within the open stroke: a brush or eraser dab (with the mirror),
     // a fill, or the eyedropper. Returns whether texels changed.

@@ -5,6 +5,7 @@
 #include "painting/ColourCodes.h"
 #include "painting/ColourPicker.h"
 #include "painting/SkinEditor.h"
+#include "painting/TextureView.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -432,6 +433,45 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     }
     look->_partsPanel = card->gameObject();
     card->gameObject()->SetActive(false);
+
+    // The texture view: the flat net above the palette, left of the model's feet (V, or the Net
+    // button under Parts); its grid switch sits on its top edge.
+    Button* netButton = kit::MakeButton("Net", right->transform(), "Net", style::SurfaceRaised);
+    kit::At(netButton->rectTransform(), {1, 1}, {0, y - 12 - 96}, {kTool + 36, 84}, {1, 1});
+    {
+        Text* label = netButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
+        Localized(label, "EditorNet");
+    }
+    AddTip(netButton, "EditorNetTip", "Texture view", "V", -1);
+    Image* netPanel = kit::MakePanel("TextureView", canvas, style::Rgb(0x1B1830, 0.92f), 24);
+    const float netSize = 544;
+    kit::Place(netPanel->rectTransform(), {0, 0}, {0, 0}, {0, 0},
+               {style::Margin, kPaletteBottom + kPaletteHeight + 16}, {netSize + 32, netSize + 32 + 72});
+    GameObject* netImageObject = kit::MakeRect("Image", netPanel->transform());
+    kit::At(netImageObject->rectTransform(), {0, 0}, {16, 16}, {netSize, netSize}, {0, 0});
+    auto* netImage = netImageObject->AddComponent<RawImage>();
+    netImage->SetRaycastTarget(true);
+    GameObject* gridObject = kit::MakeRect("Grid", netImageObject->transform());
+    kit::Fill(gridObject->rectTransform());
+    auto* gridImage = gridObject->AddComponent<RawImage>();
+    gridImage->SetRaycastTarget(false);
+    Button* gridButton = kit::MakeButton("GridSwitch", netPanel->transform(), "Grid", style::SurfaceRaised);
+    kit::At(gridButton->rectTransform(), {1, 1}, {-16, -8}, {180, 60}, {1, 1});
+    {
+        Text* label = gridButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 6);
+        Localized(label, "EditorGrid");
+    }
+    auto* view = canvas->gameObject()->AddComponent<TextureView>();
+    view->_panel = netPanel->gameObject();
+    view->_image = netImage;
+    view->_grid = gridImage;
+    gridButton->onClick.AddListener(SKINSHELF_CALL(TextureView, ToggleGrid, view));
+    netButton->onClick.AddListener(SKINSHELF_CALL(TextureView, Toggle, view));
+    editor->_textureView = view;
+    netPanel->gameObject()->SetActive(false);
 
     // Undo and redo at the right end of the top bar.
     Button* redo = EditorButton("Redo", slots.topBar, kit::EditorIcon::Redo, {1, 0.5f}, {-style::Margin, 0});

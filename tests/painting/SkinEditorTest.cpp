@@ -11,6 +11,7 @@
 #include "platform/scene3d/Mesh.h"
 #include "platform/scene3d/MeshFilter.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
@@ -392,6 +393,52 @@ TEST(SkinEditor, HidingPartsReachesTheInnerFaceOfALeg) {
     }
     e.editor->ShowAllParts();
     EXPECT_TRUE(e.editor->PartShown("LeftLeg"));
+}
+
+TEST(SkinEditor, TheTextureViewPaintsTheRightLegsInnerFace) {
+    Editor e;
+    EXPECT_FALSE(e.Find("PaintCanvas/TextureView")->activeSelf());
+    e.Press(engine::KeyCode::V, false);
+    ASSERT_TRUE(e.Find("PaintCanvas/TextureView")->activeSelf()) << "V opens the view";
+    engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+    // Texel (x, y from the top) of the whole net, at a point off its centre.
+    auto at = [&](float x, float yTop) {
+        return Vector2(net.x + x / 64 * net.width, net.y + (64 - yTop) / 64 * net.height);
+    };
+    // The right leg's inner face is texels 8..11, 20..31: a tap and a stroke down its column 10.
+    e.Tap(at(9.3f, 26.8f));
+    EXPECT_EQ(e.At(9, 26), kBlack);
+    EXPECT_EQ(e.At(8, 26), Made(8, 26));
+    EXPECT_EQ(e.At(9, 27), Made(9, 27));
+    auto& in = e.engine().input();
+    in.FingerDown(0, at(10.5f, 20.5f));
+    e.Frames(1);
+    in.FingerMove(0, at(10.5f, 31.5f));
+    in.FingerUp(0, at(10.5f, 31.5f));
+    e.Frames(3);
+    for (int y = 20; y < 32; ++y)
+        EXPECT_EQ(e.At(10, y), kBlack) << "row " << y;
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 2u);
+    // The brush stays on the face it touched, as on the model: size 3 at the face's edge.
+    e.editor->SetBrushSize(3);
+    e.editor->SetColour({0, 200, 0, 255});
+    e.Tap(at(11.5f, 24.5f));
+    EXPECT_EQ(e.At(11, 24), Color32(0, 200, 0, 255));
+    EXPECT_EQ(e.At(12, 24), Made(12, 24)) << "the back face is left alone";
+
+    // Zoomed in with the wheel, a texel is still the one under the pointer.
+    Vector2 over = at(9.5f, 22.5f);
+    in.MouseMove(over);
+    in.Wheel({0, 3});
+    e.Frames(1);
+    EXPECT_GT(e.Get<engine::RawImage>("PaintCanvas/TextureView/Image")->uvRect().width, 0.0f);
+    EXPECT_LT(e.Get<engine::RawImage>("PaintCanvas/TextureView/Image")->uvRect().width, 1.0f);
+    e.editor->SetBrushSize(1);
+    e.Tap(over);
+    EXPECT_EQ(e.At(9, 22), Color32(0, 200, 0, 255)) << "zooming kept the texel under the pointer";
+
+    e.Press(engine::KeyCode::V, false);
+    EXPECT_FALSE(e.Find("PaintCanvas/TextureView")->activeSelf()) << "V closes it";
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
