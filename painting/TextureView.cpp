@@ -22,7 +22,8 @@ void TextureView::Show(const SkinDocument* document) {
         std::vector<Color32> pixels(size_t(w) * cell * h * cell, Color32{0, 0, 0, 0});
         for (int y = 0; y < h * cell; ++y)
             for (int x = 0; x < w * cell; ++x)
-                if (x % cell == 0 || y % cell == 0) pixels[size_t(y) * w * cell + x] = Color32{255, 255, 255, 60};
+                if (x % cell == 0 || y % cell == 0)
+                    pixels[size_t(y) * w * cell + x] = Color32{255, 255, 255, 60};
         _gridTexture->SetPixels32(pixels);
         _gridTexture->Apply();
         _grid->SetTexture(_gridTexture);
