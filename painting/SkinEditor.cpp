@@ -247,6 +247,7 @@ bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
 bool SkinEditor::Dab(const ModelHit& hit) {
     const int h = _document->height();
     NetTexel centre{hit.texelX, h - 1 - hit.texelY};
+    _lastDab = centre;
     auto face = _net.FaceAt(centre);
     // A texel of no face (a picture that is not a skin net) is painted alone.
     NetRect rect = face ? face->rect : NetRect{centre.x, centre.y, 1, 1};
@@ -263,6 +264,37 @@ bool SkinEditor::Dab(const ModelHit& hit) {
                 if (auto m = _net.Mirror(t)) changed |= PaintTexel(m->x, h - 1 - m->y, layer);
         }
     return changed;
+}
+
+void SkinEditor::LineTo(const ModelHit& hit) {
+    const int h = _document->height();
+    NetTexel to{hit.texelX, h - 1 - hit.texelY};
+    auto a = _lastDab ? _net.FaceAt(*_lastDab) : std::nullopt;
+    auto b = _net.FaceAt(to);
+    if (!a || !b || a->box != b->box || a->face != b->face) {
+        Dab(hit);
+        return;
+    }
+    // Bresenham's line, every texel from the last dab to the click.
+    NetTexel from = *_lastDab;
+    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1, err = dx + dy;
+    for (NetTexel t = from;;) {
+        ModelHit at = hit;
+        at.texelX = t.x;
+        at.texelY = h - 1 - t.y;
+        Dab(at);
+        if (t == to) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            t.x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            t.y += sy;
+        }
+    }
 }
 
 void SkinEditor::FillFrom(NetTexel seed) {
@@ -398,6 +430,13 @@ void SkinEditor::HandlePointer() {
             // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
             _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
             _stroked = false;
+            if (_pointer == Pointer::Paint && Input::ShiftHeld() && _lastDab &&
+                (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
+                LineTo(*hit);
+                _document->Flush();
+                // The line is this press's stroke; a drag goes on from its end.
+                _stroked = true;
+            }
         } else {
             _pointer = Pointer::Turn;
         }

@@ -29,7 +29,8 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
 //   - pressing on empty space and dragging turns the model, and so does a two-finger twist (the
 //     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or farther;
-//   - Alt held while pressing on the model picks the colour there, whatever the tool;
+//   - Alt held while pressing on the model picks the colour there, whatever the tool; Shift held
+//     draws a straight line from the last painted texel;
 //   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
 //     the arrows turn and tilt the model, + and - zoom, Home brings the first view back; P opens
@@ -147,6 +148,9 @@ private:
     enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture };
 
     bool Dab(const ModelHit& hit);
+    // Shift + click: a straight line of dabs from the last texel painted, when both lie on one
+    // face; else a dab where clicked.
+    void LineTo(const ModelHit& hit);
     bool Fill(const ModelHit& hit);
     bool PaintTexel(int x, int y, SkinLayer layer);
     void FillFrom(NetTexel seed);
@@ -180,6 +184,8 @@ private:
     engine::Vector2 _last{0, 0};
     bool _stroked = false;
     bool _partsPanel = false;
+    // The last texel a brush or eraser dab was centred on (net texel, rows from the top).
+    std::optional<NetTexel> _lastDab;
     float _pitch = 0;
     float _zoom = 0;
     std::shared_ptr<engine::Mesh> _outlineMesh;

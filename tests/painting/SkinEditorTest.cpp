@@ -297,6 +297,36 @@ TEST(SkinEditor, StrokesReleasedWithinOneFramePaintEveryTexelOfTheSegment) {
     }
 }
 
+TEST(SkinEditor, ShiftClickDrawsAStraightLineFromTheLastTexelAsOneStep) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Tap(e.Screen(-4 + 0.5f, 24 - 2.5f, -2)); // chest column 0, row 2: texel (20, 22)
+    ASSERT_EQ(e.At(20, 22), kBlack);
+    auto& in = e.engine().input();
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.editor->SetColour({250, 250, 0, 255});
+    e.Tap(e.Screen(-4 + 7.5f, 24 - 9.5f, -2)); // column 7, row 9: texel (27, 29)
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(e.At(20 + i, 22 + i), Color32(250, 250, 0, 255)) << "diagonal " << i;
+    EXPECT_EQ(e.At(21, 22), Made(21, 22)) << "only the line";
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 2u);
+    e.editor->Undo();
+    EXPECT_EQ(e.At(24, 26), Made(24, 26));
+    EXPECT_EQ(e.At(20, 22), kBlack) << "the first tap stays";
+
+    // To another face there is no straight line on the skin: only the clicked texel is painted.
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.Tap(e.Screen(-4 + 3.5f, 32 - 3.5f, -4)); // the face: texel (11, 11)
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    EXPECT_EQ(e.At(11, 11), Color32(250, 250, 0, 255));
+    EXPECT_EQ(e.At(20, 20), Made(20, 20));
+}
+
 TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
     Editor e;
     e.Tap(e.Chest(3, 8));
