@@ -414,6 +414,12 @@ void SkinEditor::HandlePointer() {
     Vector2 at = Input::MousePosition();
     EventSystem* events = EventSystem::Current();
 
+    // The middle button pans wherever it was pressed off the interface.
+    if (Input::GetMouseButtonDown(2)) _middlePan = !(events && events->Raycast(at));
+    if (!Input::GetMouseButton(2)) _middlePan = false;
+    if (_middlePan && !Input::GetMouseButtonDown(2))
+        Pan({Input::GetAxis("Mouse X") * 10, Input::GetAxis("Mouse Y") * 10});
+
     // Two fingers (the desktop's right-button drag is a two-finger twist, its wheel a pinch) turn
     // and zoom the model and never paint; a stroke they interrupt ends where it was.
     if (Input::TouchCount() >= 2 || Input::GetMouseButton(1)) {
@@ -426,6 +432,9 @@ void SkinEditor::HandlePointer() {
         const bool onNet = _textureView && _textureView->TexelAt(at);
         if (!onNet && events && events->IsPointerOverGameObject(0)) {
             _pointer = Pointer::Interface;
+        } else if (Input::GetKey(KeyCode::Space)) {
+            // Space held: the drag moves the view, as in paint programs.
+            _pointer = Pointer::Pan;
         } else if (auto hit = PickAt(at)) {
             // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
             _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
@@ -444,6 +453,8 @@ void SkinEditor::HandlePointer() {
     } else if (Input::GetMouseButton(0)) {
         if (_pointer == Pointer::Turn) {
             Turn(at - _last);
+        } else if (_pointer == Pointer::Pan) {
+            Pan(at - _last);
         } else if (_pointer == Pointer::Paint) {
             StrokeTo(at);
         }
@@ -467,7 +478,8 @@ void SkinEditor::HandlePointer() {
     }
 
     bool overInterface = events && events->Raycast(at);
-    bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
+    bool busy =
+        _pointer == Pointer::Turn || _pointer == Pointer::Gesture || _pointer == Pointer::Pan || _middlePan;
     ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
 }
 
@@ -494,7 +506,7 @@ void SkinEditor::TwistAndPinch() {
         std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)) * 180 / 3.14159265f;
     // Twisting anticlockwise on the screen turns the model anticlockwise seen from above.
     if (_character) _character->transform()->Rotate(Vector3(0, 1, 0), -degrees, Space::World);
-    Zoom((glm::length(now) - glm::length(before)) / 60);
+    Zoom((glm::length(now) - glm::length(before)) / 60, (a.position + b.position) * 0.5f);
 }
 
 void SkinEditor::LogRelease(Vector2 screen) {
@@ -539,12 +551,31 @@ void SkinEditor::ResetView() {
     _zoom = 0;
 }
 
-void SkinEditor::Zoom(float steps) {
+void SkinEditor::Zoom(float steps, std::optional<Vector2> towards) {
     if (!_camera) return;
     float zoom = std::clamp(_zoom + steps * _zoomStep, -_zoomOut, _zoomIn);
     Transform* t = _camera->transform();
-    t->SetPosition(t->position() + t->forward() * (zoom - _zoom));
+    Vector3 forward = t->forward();
+    // Along the ray through the point, by as much as straight ahead: the point keeps its pixel.
+    Vector3 dir = forward;
+    if (towards) {
+        Vector3 ray = _camera->ScreenPointToRay({towards->x, towards->y, 0}).direction;
+        float along = glm::dot(ray, forward);
+        if (along > 0.2f) dir = ray / along;
+    }
+    t->SetPosition(t->position() + dir * (zoom - _zoom));
     _zoom = zoom;
+}
+
+void SkinEditor::Pan(Vector2 pixels) {
+    if (!_camera || !_character || (pixels.x == 0 && pixels.y == 0)) return;
+    Transform* t = _camera->transform();
+    // The world size of a pixel at the model's depth.
+    Vector3 middle = _character->transform()->position() + Vector3(0, 1, 0);
+    float depth = std::max(0.1f, glm::dot(middle - t->position(), t->forward()));
+    float perPixel = 2 * depth * std::tan(_camera->fieldOfView() * 0.5f * 3.14159265f / 180) /
+                     std::max(1, _camera->pixelHeight());
+    t->SetPosition(t->position() - (t->right() * pixels.x + t->up() * pixels.y) * perPixel);
 }
 
 void SkinEditor::ShowOutline(const std::optional<ModelHit>& hit) {

@@ -28,7 +28,9 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 // The skin editor of the paint scene. The pointer paints what it points at on the model:
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
 //   - pressing on empty space and dragging turns the model, and so does a two-finger twist (the
-//     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or farther;
+//     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or
+//     farther, towards the point between the fingers (the mouse); a middle-button drag, or a drag
+//     with Space held, pans;
 //   - Alt held while pressing on the model picks the colour there, whatever the tool; Shift held
 //     draws a straight line from the last painted texel;
 //   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
@@ -145,7 +147,7 @@ public:
     uint64_t revision() const { return _revision; }
 
 private:
-    enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture };
+    enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture, Pan };
 
     bool Dab(const ModelHit& hit);
     // Shift + click: a straight line of dabs from the last texel painted, when both lie on one
@@ -160,7 +162,10 @@ private:
     void StrokeTo(engine::Vector2 at);
     void Turn(engine::Vector2 pixels);
     void TwistAndPinch();
-    void Zoom(float steps);
+    // Towards a screen point (the pinch's centre): what lies under it stays under it.
+    void Zoom(float steps, std::optional<engine::Vector2> towards = std::nullopt);
+    // Moves the camera across so the model follows a drag of `pixels`.
+    void Pan(engine::Vector2 pixels);
     void ResetView();
     void ShowOutline(const std::optional<ModelHit>& hit);
     void LogRelease(engine::Vector2 screen);
@@ -184,6 +189,8 @@ private:
     engine::Vector2 _last{0, 0};
     bool _stroked = false;
     bool _partsPanel = false;
+    // A middle-button drag that began off the interface.
+    bool _middlePan = false;
     // The last texel a brush or eraser dab was centred on (net texel, rows from the top).
     std::optional<NetTexel> _lastDab;
     float _pitch = 0;

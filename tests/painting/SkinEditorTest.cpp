@@ -327,6 +327,59 @@ TEST(SkinEditor, ShiftClickDrawsAStraightLineFromTheLastTexelAsOneStep) {
     EXPECT_EQ(e.At(20, 20), Made(20, 20));
 }
 
+TEST(SkinEditor, PanAndZoomTowardsThePointerKeepThePartInViewAndHomeFramesItAgain) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    auto& in = e.engine().input();
+    engine::Transform* camera = engine::Camera::main()->transform();
+    const Vector3 home = camera->position();
+    // A pinch (the wheel) around an off-centre point of the face: that texel stays under it.
+    Vector2 eye = e.Face(6, 4);
+    for (int i = 0; i < 3; ++i) {
+        in.FingerDown(0, eye - Vector2(80, 0));
+        in.FingerDown(1, eye + Vector2(80, 0));
+        e.Frames(1);
+        in.FingerMove(0, eye - Vector2(140, 0));
+        in.FingerMove(1, eye + Vector2(140, 0));
+        e.Frames(1);
+        in.FingerUp(0, eye - Vector2(140, 0));
+        in.FingerUp(1, eye + Vector2(140, 0));
+        e.Frames(2);
+    }
+    ASSERT_NE(camera->position(), home) << "the pinch zoomed";
+    e.Tap(eye);
+    EXPECT_EQ(e.At(14, 12), kBlack) << "the face's texel (14, 12) is still under the point";
+
+    // Space + drag pans: the model follows the pointer and nothing is painted.
+    Vector2 chest = e.Chest(3, 8);
+    in.Key(engine::KeyCode::Space, true);
+    e.Frames(1);
+    in.FingerDown(0, chest);
+    e.Frames(1);
+    in.FingerMove(0, chest + Vector2(0, -60));
+    e.Frames(1);
+    in.FingerUp(0, chest + Vector2(0, -60));
+    e.Frames(1);
+    in.Key(engine::KeyCode::Space, false);
+    e.Frames(1);
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 1u) << "only the tap on the face";
+    Vector3 beforeMiddle = camera->position();
+    EXPECT_NEAR(e.Chest(3, 8).y, chest.y - 60, 6) << "the chest followed the drag down";
+    EXPECT_NEAR(e.Chest(3, 8).x, chest.x, 1);
+    // And the middle button pans too.
+    in.MouseMove({270, 480});
+    in.MouseButton(2, true);
+    e.Frames(1);
+    in.MouseMove({330, 480});
+    e.Frames(1);
+    in.MouseButton(2, false);
+    e.Frames(1);
+    EXPECT_NE(camera->position(), beforeMiddle);
+
+    e.Press(engine::KeyCode::Home, false);
+    EXPECT_EQ(camera->position(), home) << "Home frames the whole model again";
+}
+
 TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
     Editor e;
     e.Tap(e.Chest(3, 8));
