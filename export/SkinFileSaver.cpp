@@ -17,7 +17,9 @@ std::string SkinFileSaver::FileName(const std::string& title, bool slim) {
 
 std::filesystem::path SkinFileSaver::SaveSkinFile() {
     try {
-        auto texture = SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr;
+        std::shared_ptr<engine::Texture2D> texture =
+            _picture ? _picture()
+                     : (SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr);
         if (!texture) throw std::runtime_error("there is no skin on show");
         std::string name = FileName(_title ? _title() : "", _slim && _slim());
         auto path = services::Gallery::Instance().SaveImageToGallery(*texture, kAlbum, name);

@@ -2,6 +2,8 @@
 
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "catalogue/SkinSelector.h"
+#include "export/SkinFileSaver.h"
 #include "painting/ColourCodes.h"
 #include "painting/ColourPicker.h"
 #include "painting/SkinEditor.h"
@@ -77,7 +79,8 @@ public:
                    (top == _button.Get() || top->transform()->IsChildOf(_button->transform()));
         }
         if (over && _label)
-            _label->SetText(LocalizationManager::TextOr(_key, _name) + "  (" + _shortcut + ")");
+            _label->SetText(LocalizationManager::TextOr(_key, _name) +
+                            (_shortcut.empty() ? "" : "  (" + _shortcut + ")"));
         if (_tip->activeSelf() != over) _tip->SetActive(over);
     }
 };
@@ -472,6 +475,21 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     netButton->onClick.AddListener(SKINSHELF_CALL(TextureView, Toggle, view));
     editor->_textureView = view;
     netPanel->gameObject()->SetActive(false);
+
+    // "Save as PNG…": the painting as it is now, named after the skin, into the pictures album.
+    Button* png = kit::MakeButton("SaveSkinFile", right->transform(), "PNG", style::SurfaceRaised);
+    kit::At(png->rectTransform(), {1, 1}, {0, y - 12 - 2 * 96}, {kTool + 36, 84}, {1, 1});
+    png->transform()->Find("Label")->gameObject()->GetComponent<Text>()->SetFontSize(style::CaptionSize - 4);
+    auto* skinFile = canvas->gameObject()->AddComponent<SkinFileSaver>();
+    std::string title = SkinSelector::_instance ? SkinSelector::_instance->ShownTitle() : std::string();
+    skinFile->_title = [title] { return title; };
+    Ref<SkinEditor> ed(editor);
+    skinFile->_slim = [ed] { return ed && ed->net().layout() == NetLayout::Slim; };
+    skinFile->_picture = [ed]() -> std::shared_ptr<Texture2D> {
+        return ed && ed->document() ? ed->document()->ToSkin() : nullptr;
+    };
+    png->onClick.AddListener(SKINSHELF_CALL(SkinFileSaver, SaveSkinFile, skinFile));
+    AddTip(png, "ViewSkinFile", "Save as PNG…", "", -1);
 
     // Undo and redo at the right end of the top bar.
     Button* redo = EditorButton("Redo", slots.topBar, kit::EditorIcon::Redo, {1, 0.5f}, {-style::Margin, 0});

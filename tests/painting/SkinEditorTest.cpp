@@ -5,6 +5,7 @@
 #include "painting/ColourCodes.h"
 #include "painting/PaintExit.h"
 #include "painting/SkinNet.h"
+#include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/scene3d/Camera.h"
@@ -378,6 +379,24 @@ TEST(SkinEditor, PanAndZoomTowardsThePointerKeepThePartInViewAndHomeFramesItAgai
 
     e.Press(engine::KeyCode::Home, false);
     EXPECT_EQ(camera->position(), home) << "Home frames the whole model again";
+}
+
+TEST(SkinEditor, SaveAsPngWritesThePaintingAsItIsNow) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Tap(e.Chest(3, 8));
+    ASSERT_EQ(e.At(23, 28), kBlack);
+    e.Tap("PaintCanvas/Options/SaveSkinFile");
+    std::string path;
+    for (const std::string& line : engine::Debug::Lines())
+        if (line.rfind("Save as PNG: ", 0) == 0) path = line.substr(13);
+    ASSERT_FALSE(path.empty()) << "a file was written";
+    EXPECT_NE(path.find("(classic).png"), std::string::npos) << path;
+    engine::Texture2D saved(2, 2);
+    saved.LoadImage(engine::File::ReadAllBytes(path));
+    ASSERT_EQ(saved.width(), 64);
+    EXPECT_EQ(engine::ToColor32(saved.GetPixel(23, 63 - 28)), kBlack) << "the painted texel";
+    EXPECT_EQ(engine::ToColor32(saved.GetPixel(10, 63 - 10)), Made(10, 10)) << "an unpainted one";
 }
 
 TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
