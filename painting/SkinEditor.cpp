@@ -230,7 +230,8 @@ std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
             return hit;
         }
     if (!_camera) return std::nullopt;
-    return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document);
+    return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document,
+                        _tool == PaintTool::Brush || _tool == PaintTool::Eraser ? _brushSize : 1);
 }
 
 bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {

@@ -399,6 +399,29 @@ TEST(SkinEditor, SaveAsPngWritesThePaintingAsItIsNow) {
     EXPECT_EQ(engine::ToColor32(saved.GetPixel(10, 63 - 10)), Made(10, 10)) << "an unpainted one";
 }
 
+TEST(SkinEditor, TheOutlineShowsTheBrushesFootprintOnTheFace) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    // Texels across and down the outline, in the model's texels (1/16 of a unit each).
+    struct Case {
+        int size, column, row;
+        float across, down;
+    };
+    const Case cases[] = {
+        {1, 3, 5, 1, 1},  {2, 3, 5, 2, 2},
+        {3, 3, 5, 3, 3},  {3, 0, 5, 2, 3}, // at the face's side the brush keeps to the face
+        {2, 7, 11, 1, 1}, // the lower right corner: size 2 reaches right and down, off the face
+    };
+    for (const Case& c : cases) {
+        e.editor->SetBrushSize(c.size);
+        auto hit = e.editor->PickAt(e.Screen(-4 + c.column + 0.5f, 24 - c.row - 0.5f, -2));
+        ASSERT_TRUE(hit);
+        const auto& k = hit->corners;
+        EXPECT_NEAR(glm::length(k[1] - k[0]) * 16, c.across, 1e-3f) << c.size << " at " << c.column;
+        EXPECT_NEAR(glm::length(k[3] - k[0]) * 16, c.down, 1e-3f) << c.size << " at " << c.row;
+    }
+}
+
 TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
     Editor e;
     e.Tap(e.Chest(3, 8));
