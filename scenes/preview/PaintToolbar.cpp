@@ -437,7 +437,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     look->_partsPanel = card->gameObject();
     card->gameObject()->SetActive(false);
 
-    // The texture view: the flat net above the palette, left of the model's feet (V, or the Net
+    // The texture view: the flat net above the palette, over the model's legs (V, or the Net
     // button under Parts); its grid switch sits on its top edge.
     Button* netButton = kit::MakeButton("Net", right->transform(), "Net", style::SurfaceRaised);
     kit::At(netButton->rectTransform(), {1, 1}, {0, y - 12 - 96}, {kTool + 36, 84}, {1, 1});
@@ -450,8 +450,10 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     AddTip(netButton, "EditorNetTip", "Texture view", "V", -1);
     Image* netPanel = kit::MakePanel("TextureView", canvas, style::Rgb(0x1B1830, 0.92f), 24);
     const float netSize = 544;
+    // Between the two columns of buttons, so none of them is covered.
     kit::Place(netPanel->rectTransform(), {0, 0}, {0, 0}, {0, 0},
-               {style::Margin, kPaletteBottom + kPaletteHeight + 16}, {netSize + 32, netSize + 32 + 72});
+               {style::Margin + kTool + 24, kPaletteBottom + kPaletteHeight + 16},
+               {netSize + 32, netSize + 32 + 72});
     GameObject* netImageObject = kit::MakeRect("Image", netPanel->transform());
     kit::At(netImageObject->rectTransform(), {0, 0}, {16, 16}, {netSize, netSize}, {0, 0});
     auto* netImage = netImageObject->AddComponent<RawImage>();
