@@ -39,6 +39,11 @@ bool TypingInField() {
     return field && field->isFocused();
 }
 
+// The tools that dab with the brush's square and paint strokes.
+bool Brushlike(PaintTool tool) {
+    return tool == PaintTool::Brush || tool == PaintTool::Eraser || tool == PaintTool::Shade;
+}
+
 Color32 Opaque(Color32 c) {
     c.a = 255;
     return c;
@@ -231,7 +236,7 @@ std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
         }
     if (!_camera) return std::nullopt;
     return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document,
-                        _tool == PaintTool::Brush || _tool == PaintTool::Eraser ? _brushSize : 1);
+                        Brushlike(_tool) ? _brushSize : 1);
 }
 
 bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
@@ -239,6 +244,18 @@ bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
     if (_tool == PaintTool::Eraser)
         return _document->Set(x, y,
                               layer == SkinLayer::Base ? _document->Original(x, y) : Color32{0, 0, 0, 0});
+    if (_tool == PaintTool::Shade) {
+        // Each texel once a stroke, so a slow drag shades as much as a quick one.
+        if (now.a == 0) return false;
+        const size_t count = size_t(_document->width()) * _document->height();
+        if (_shaded.size() != count) _shaded.assign(count, false);
+        const size_t index = size_t(y) * _document->width() + x;
+        if (_shaded[index]) return false;
+        _shaded[index] = true;
+        const int step = _darken ? -kShadeStep : kShadeStep;
+        auto shade = [step](uint8_t c) { return uint8_t(std::clamp(int(c) + step, 0, 255)); };
+        return _document->Set(x, y, {shade(now.r), shade(now.g), shade(now.b), now.a});
+    }
     if (_lock && now.a == 0) return false;
     bool changed = _document->Set(x, y, _colour);
     _usedColour |= changed;
@@ -334,6 +351,7 @@ bool SkinEditor::ApplyAt(const ModelHit& hit) {
     switch (_tool) {
     case PaintTool::Brush:
     case PaintTool::Eraser:
+    case PaintTool::Shade:
         return Dab(hit);
     case PaintTool::Fill:
         return Fill(hit);
@@ -357,6 +375,7 @@ void SkinEditor::EndStroke() {
     if (!_document) return;
     bool stroke = _document->StrokeOpen();
     _document->EndStroke();
+    _shaded.clear();
     _document->Flush();
     if (_usedColour) Remember();
     _usedColour = false;
@@ -384,6 +403,7 @@ void SkinEditor::HandleKeys() {
     if (key(KeyCode::I)) SetTool(PaintTool::Eyedropper);
     // G is the bucket in most paint programs.
     if (key(KeyCode::F) || key(KeyCode::G)) SetTool(PaintTool::Fill);
+    if (key(KeyCode::D)) SetTool(PaintTool::Shade);
     if (key(KeyCode::M)) SetMirror(!_mirror);
     if (key(KeyCode::L)) SetLockTransparency(!_lock);
     if (key(KeyCode::Alpha1)) SetBrushSize(1);
@@ -440,6 +460,8 @@ void SkinEditor::HandlePointer() {
             // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
             _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
             _stroked = false;
+            // The shade brush darkens instead while Shift is held at the press.
+            _darken = Input::ShiftHeld();
             if (_pointer == Pointer::Paint && Input::ShiftHeld() && _lastDab &&
                 (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
                 LineTo(*hit);
@@ -485,7 +507,7 @@ void SkinEditor::HandlePointer() {
 }
 
 void SkinEditor::StrokeTo(Vector2 at) {
-    if (at == _last || (_tool != PaintTool::Brush && _tool != PaintTool::Eraser)) return;
+    if (at == _last || !Brushlike(_tool)) return;
     // The stroke starts where the press was, then follows the pointer in small steps.
     if (!_stroked)
         if (auto hit = PickAt(_last)) ApplyAt(*hit);

@@ -23,7 +23,8 @@ class Mesh;
 class Texture2D;
 } // namespace engine
 
-enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
+// Shade lightens each texel it touches by kShadeStep a stroke (darkens with Shift held).
+enum class PaintTool { Brush, Eraser, Eyedropper, Fill, Shade };
 
 // The skin editor of the paint scene. The pointer paints what it points at on the model:
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
@@ -33,7 +34,7 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
 //     with Space held, pans;
 //   - Alt held while pressing on the model picks the colour there, whatever the tool; Shift held
 //     draws a straight line from the last painted texel;
-//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
+//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G), D choose the tool,
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
 //     the arrows turn and tilt the model, + and - zoom, Home brings the first view back; P opens
 //     the switches that show or hide each part of the model, layer by layer.
@@ -51,6 +52,8 @@ public:
     static constexpr float kSampleSpacing = 3;
     // Degrees one press of an arrow key turns or tilts the model.
     static constexpr float kKeyTurnDegrees = 15;
+    // What one stroke of the shade brush adds to (or takes from) each colour channel.
+    static constexpr int kShadeStep = 16;
 
     // Sixteen colours to start from: skin tones, hair, and clothes.
     static const std::array<engine::Color32, 16>& DefaultPalette();
@@ -127,6 +130,7 @@ public:
     void UseEraser() { SetTool(PaintTool::Eraser); }
     void UseEyedropper() { SetTool(PaintTool::Eyedropper); }
     void UseFill() { SetTool(PaintTool::Fill); }
+    void UseShade() { SetTool(PaintTool::Shade); }
     void ToggleMirror() { SetMirror(!_mirror); }
     void ToggleLock() { SetLockTransparency(!_lock); }
     void UndoStep() { Undo(); }
@@ -189,6 +193,9 @@ private:
     engine::Vector2 _last{0, 0};
     bool _stroked = false;
     bool _partsPanel = false;
+    // Texels the open stroke has shaded already (each once a stroke), and its direction.
+    std::vector<bool> _shaded;
+    bool _darken = false;
     // A middle-button drag that began off the interface.
     bool _middlePan = false;
     // The last texel a brush or eraser dab was centred on (net texel, rows from the top).

@@ -138,7 +138,7 @@ class PaintToolbarLook : public Component {
     SKINSHELF_COMPONENT(PaintToolbarLook)
 public:
     Ref<SkinEditor> _editor;
-    std::array<Ref<Image>, 4> _tools;
+    std::array<Ref<Image>, 5> _tools;
     std::array<Ref<Image>, 3> _sizes;
     std::array<Ref<Image>, 3> _layers;
     Ref<Image> _mirror, _lock;
@@ -157,7 +157,7 @@ public:
         auto lit = [](Ref<Image>& image, bool on, Color onColour = style::Accent) {
             if (image) image->SetColor(on ? onColour : style::SurfaceRaised);
         };
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             lit(_tools[i], int(_editor->tool()) == i);
         for (int i = 0; i < 3; ++i)
             lit(_sizes[i], _editor->brushSize() == i + 1);
@@ -325,9 +325,10 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser", "EditorToolEraser", "E"},
         {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper",
          "EditorToolEyedropper", "I"},
-        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill", "EditorToolFill", "F"}};
+        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill", "EditorToolFill", "F"},
+        {"Shade", PaintTool::Shade, int(kit::EditorIcon::Shade), "UseShade", "EditorToolShade", "D"}};
     float y = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const ToolDef& t = tools[i];
         Button* b = t.icon < 0
                         ? ToolButton(t.name, left->transform(), {0.5f, 1}, {0, y})

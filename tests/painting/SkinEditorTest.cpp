@@ -422,6 +422,43 @@ TEST(SkinEditor, TheOutlineShowsTheBrushesFootprintOnTheFace) {
     }
 }
 
+TEST(SkinEditor, TheShadeBrushLightensOrDarkensAStepAStrokeAsOneUndoStep) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Press(engine::KeyCode::D, false);
+    ASSERT_EQ(e.editor->tool(), PaintTool::Shade);
+    const Color32 before = e.At(23, 28);
+    auto step = [&](int by) {
+        auto c = [by](uint8_t v) { return uint8_t(std::clamp(int(v) + by, 0, 255)); };
+        return Color32{c(before.r), c(before.g), c(before.b), before.a};
+    };
+    e.Tap(e.Chest(3, 8));
+    EXPECT_EQ(e.At(23, 28), step(SkinEditor::kShadeStep)) << "a tap lightens one step";
+    // A drag back and forth over the texel shades it once.
+    auto& in = e.engine().input();
+    in.FingerDown(0, e.Chest(3, 8));
+    e.Frames(1);
+    for (int i = 0; i < 4; ++i) {
+        in.FingerMove(0, e.Chest(i % 2 ? 3 : 4, 8));
+        e.Frames(1);
+    }
+    in.FingerUp(0, e.Chest(3, 8));
+    e.Frames(1);
+    EXPECT_EQ(e.At(23, 28), step(2 * SkinEditor::kShadeStep));
+    // With Shift the other way.
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.Tap(e.Chest(3, 8));
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    EXPECT_EQ(e.At(23, 28), step(SkinEditor::kShadeStep));
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 3u);
+    e.editor->Undo();
+    e.editor->Undo();
+    e.editor->Undo();
+    EXPECT_EQ(e.At(23, 28), before);
+}
+
 TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
     Editor e;
     e.Tap(e.Chest(3, 8));
