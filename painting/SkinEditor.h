@@ -37,7 +37,8 @@ enum class PaintTool { Brush, Eraser, Eyedropper, Fill, Shade };
 //   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G), D choose the tool,
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
 //     the arrows turn and tilt the model, + and - zoom, Home brings the first view back; P opens
-//     the switches that show or hide each part of the model, layer by layer.
+//     the switches that show or hide each part of the model, layer by layer, and V the texture
+//     view, where the pointer paints on the flat net.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
 // when it was over the model, as the plain tap painting does. The texel painted is the one the
 // pointer's pixel shows.
