@@ -33,6 +33,10 @@ void SkinNaming::SetForRename(const LocalSkinModel& model, LocalSkinPreview* ent
 
 void SkinNaming::Save() {
     _localSkinModel.name = _skinName->text();
+    // A name wiped to nothing (or to spaces) in a rename keeps the one the skin had: an own skin
+    // is never left without a name to tell it by.
+    if (_renaming && _localSkinModel.name.find_first_not_of(" \t") == std::string::npos)
+        _localSkinModel.name = _renamed.name;
     try {
         // The record may have been deleted meanwhile; then there is nothing to rename.
         if (!_renaming)

@@ -27,7 +27,9 @@ void Failed(const std::string& why) {
 
 void SkinFileSaver::SaveSkinFile() {
     try {
-        auto texture = SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr;
+        std::shared_ptr<engine::Texture2D> texture =
+            _picture ? _picture()
+                     : (SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr);
         if (!texture) throw std::runtime_error("there is no skin on show");
         std::string name = FileName(_title ? _title() : "", _slim && _slim());
         services::Gallery::Instance().SaveImageAs(

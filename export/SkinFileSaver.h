@@ -1,8 +1,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace engine {
+class Texture2D;
+}
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // "Save as PNG…": the skin on show, the skin picture itself (not a view of the model), for
@@ -18,6 +23,8 @@ public:
     std::function<std::string()> _title;
     // Whether the preview draws the skin with slim arms (the scene asks its model).
     std::function<bool()> _slim;
+    // The picture to save (the editor's painting); unset: the skin on show.
+    std::function<std::shared_ptr<engine::Texture2D>()> _picture;
 
     // Returns at once; the toast comes when the file is written (or the dialog cancelled).
     void SaveSkinFile();

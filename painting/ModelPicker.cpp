@@ -34,10 +34,13 @@ bool Intersect(Vector3 origin, Vector3 dir, Vector3 a, Vector3 b, Vector3 c, flo
     return t >= 0;
 }
 
-// The paint grid's rule: a point on the border of two cells belongs to the left (lower) one.
-int CellOf(int pixel, int cell, int cells) {
-    if (pixel < 0 || pixel > cell * cells) return -1;
-    return pixel > 0 && pixel % cell == 0 ? pixel / cell - 1 : pixel / cell;
+// The texel a texture coordinate lies in, kept within [lo, hi]: the texels of the face the
+// triangle dresses, so a hit on a face's very edge never reaches the neighbouring face in the net.
+// (The plain tap painting's border rule, where a border pixel belongs to the left or lower cell,
+// is for its own 20 x 20 grid; here every texel owns its left and lower edge.)
+int TexelOf(float texels, int lo, int hi) {
+    int t = int(std::floor(texels));
+    return std::clamp(t, lo, std::max(lo, hi));
 }
 
 struct Candidate {
@@ -61,8 +64,8 @@ void ModelPicker::SetModel(GameObject* model) {
     }
 }
 
-std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode,
-                                          const SkinDocument& document) const {
+std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode, const SkinDocument& document,
+                                          int brush) const {
     std::vector<Candidate> hits;
     for (const Part& part : _parts) {
         if (!part.object || !part.object->activeInHierarchy()) continue;
@@ -104,8 +107,15 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode,
         hit.uv = uv;
         hit.pixelX = int(std::floor(uv.x * texture.width() * scale.x));
         hit.pixelY = int(std::floor(uv.y * texture.height() * scale.y));
-        hit.texelX = CellOf(hit.pixelX, cell, document.width());
-        hit.texelY = CellOf(hit.pixelY, cell, document.height());
+        // The triangle's texels: its corners' coordinates lie on texel edges, so the face spans
+        // [floor(min), ceil(max) - 1]; a little slack keeps rounding from adding a texel.
+        const float tw = texture.width() * scale.x / cell, th = texture.height() * scale.y / cell;
+        const float minU = std::min({ta.x, tb.x, tc.x}) * tw, maxU = std::max({ta.x, tb.x, tc.x}) * tw;
+        const float minV = std::min({ta.y, tb.y, tc.y}) * th, maxV = std::max({ta.y, tb.y, tc.y}) * th;
+        const int faceX0 = int(std::floor(minU + 1e-3f)), faceX1 = int(std::ceil(maxU - 1e-3f)) - 1;
+        const int faceY0 = int(std::floor(minV + 1e-3f)), faceY1 = int(std::ceil(maxV - 1e-3f)) - 1;
+        hit.texelX = TexelOf(uv.x * tw, faceX0, faceX1);
+        hit.texelY = TexelOf(uv.y * th, faceY0, faceY1);
         if (!document.Contains(hit.texelX, hit.texelY)) continue;
         if (mode == LayerMode::Auto && c.layer == SkinLayer::Outer &&
             document.Texel(hit.texelX, hit.texelY).a == 0)
@@ -125,10 +135,15 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode,
             Vector3 localOrigin =
                 Vector3(c.object->transform()->worldToLocalMatrix() * Vector4(ray.origin, 1));
             if (glm::dot(normal, localOrigin - pa) < 0) normal = -normal;
-            float u0 = float(hit.texelX * cell) / (texture.width() * scale.x);
-            float u1 = float((hit.texelX + 1) * cell) / (texture.width() * scale.x);
-            float v0 = float(hit.texelY * cell) / (texture.height() * scale.y);
-            float v1 = float((hit.texelY + 1) * cell) / (texture.height() * scale.y);
+            // The brush's square as the editor paints it (from -(size-1)/2 to size/2 texels, the
+            // net's rows running down, so up on the texture is the lower end), kept on the face.
+            const int size = std::clamp(brush, 1, 3), from = -(size - 1) / 2, to = size / 2;
+            const int x0 = std::max(faceX0, hit.texelX + from), x1 = std::min(faceX1, hit.texelX + to);
+            const int y0 = std::max(faceY0, hit.texelY - to), y1 = std::min(faceY1, hit.texelY - from);
+            float u0 = float(x0 * cell) / (texture.width() * scale.x);
+            float u1 = float((x1 + 1) * cell) / (texture.width() * scale.x);
+            float v0 = float(y0 * cell) / (texture.height() * scale.y);
+            float v1 = float((y1 + 1) * cell) / (texture.height() * scale.y);
             const Vector2 square[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
             for (int k = 0; k < 4; ++k) {
                 Vector2 q = square[k] - ta;

@@ -45,7 +45,9 @@ public:
     // The nearest surface the ray meets that the mode allows. In Auto an outer texel that is wholly
     // transparent lets the ray through to what lies behind it. `cell` is the document's block
     // size in texture pixels.
-    std::optional<ModelHit> Pick(const engine::Ray& ray, LayerMode mode, const SkinDocument& document) const;
+    // `brush` (1 to 3 texels) sizes the hit's outline square: the brush's footprint on the face.
+    std::optional<ModelHit> Pick(const engine::Ray& ray, LayerMode mode, const SkinDocument& document,
+                                 int brush = 1) const;
 
 private:
     struct Part {

@@ -2,6 +2,7 @@
 
 #include "painting/ColourCodes.h"
 #include "painting/Painting.h"
+#include "painting/TextureView.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
@@ -26,9 +27,6 @@ namespace {
 bool Ctrl() {
     return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
 }
-bool Shift() {
-    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-}
 bool Alt() {
     return Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
 }
@@ -39,6 +37,11 @@ bool TypingInField() {
     GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
     return field && field->isFocused();
+}
+
+// The tools that dab with the brush's square and paint strokes.
+bool Brushlike(PaintTool tool) {
+    return tool == PaintTool::Brush || tool == PaintTool::Eraser || tool == PaintTool::Shade;
 }
 
 Color32 Opaque(Color32 c) {
@@ -112,6 +115,7 @@ void SkinEditor::Open() {
     });
     _net = SkinNet(layout, SkinNet::ScaleFor(doc.width()));
     _picker.SetModel(_character.Get());
+    if (_textureView) _textureView->Show(_document.get());
     ++_revision;
 }
 
@@ -119,6 +123,7 @@ std::unique_ptr<SkinDocument> SkinEditor::TakeDocument() {
     if (_document) _document->EndStroke();
     _pointer = Pointer::None;
     ++_revision;
+    if (_textureView) _textureView->Show(nullptr);
     return std::move(_document);
 }
 
@@ -140,6 +145,38 @@ void SkinEditor::SetLockTransparency(bool on) {
 }
 void SkinEditor::SetLayerMode(LayerMode mode) {
     _layerMode = mode;
+    ++_revision;
+}
+
+namespace {
+Renderer* PartRenderer(GameObject* character, const std::string& object) {
+    if (!character) return nullptr;
+    for (Renderer* r : character->GetComponentsInChildren<Renderer>(true))
+        if (r->gameObject()->name() == object) return r;
+    return nullptr;
+}
+} // namespace
+
+bool SkinEditor::PartShown(const std::string& object) const {
+    Renderer* r = PartRenderer(_character.Get(), object);
+    return r && r->enabled();
+}
+
+void SkinEditor::SetPartShown(const std::string& object, bool shown) {
+    // The renderer, not the object: an outer layer the view settings hid stays hidden, and a
+    // base box hidden leaves its outer layer (its child) as it was.
+    if (Renderer* r = PartRenderer(_character.Get(), object)) r->SetEnabled(shown);
+    ++_revision;
+}
+
+void SkinEditor::ShowAllParts() {
+    for (int i = 0; i < _net.boxCount(); ++i)
+        if (Renderer* r = PartRenderer(_character.Get(), _net.box(i).object)) r->SetEnabled(true);
+    ++_revision;
+}
+
+void SkinEditor::TogglePartsPanel() {
+    _partsPanel = !_partsPanel;
     ++_revision;
 }
 
@@ -186,8 +223,20 @@ bool SkinEditor::Redo() {
 }
 
 std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
-    if (!_camera || !_document) return std::nullopt;
-    return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document);
+    if (!_document) return std::nullopt;
+    if (_textureView)
+        if (auto texel = _textureView->TexelAt(screen)) {
+            ModelHit hit;
+            hit.texelX = texel->first;
+            hit.texelY = texel->second;
+            auto face = _net.FaceAt({hit.texelX, _document->height() - 1 - hit.texelY});
+            hit.layer = face ? _net.box(face->box).layer : SkinLayer::Base;
+            hit.uv = {(hit.texelX + 0.5f) / _document->width(), (hit.texelY + 0.5f) / _document->height()};
+            return hit;
+        }
+    if (!_camera) return std::nullopt;
+    return _picker.Pick(_camera->ScreenPointToRay({screen.x, screen.y, 0}), _layerMode, *_document,
+                        Brushlike(_tool) ? _brushSize : 1);
 }
 
 bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
@@ -195,6 +244,18 @@ bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
     if (_tool == PaintTool::Eraser)
         return _document->Set(x, y,
                               layer == SkinLayer::Base ? _document->Original(x, y) : Color32{0, 0, 0, 0});
+    if (_tool == PaintTool::Shade) {
+        // Each texel once a stroke, so a slow drag shades as much as a quick one.
+        if (now.a == 0) return false;
+        const size_t count = size_t(_document->width()) * _document->height();
+        if (_shaded.size() != count) _shaded.assign(count, false);
+        const size_t index = size_t(y) * _document->width() + x;
+        if (_shaded[index]) return false;
+        _shaded[index] = true;
+        const int step = _darken ? -kShadeStep : kShadeStep;
+        auto shade = [step](uint8_t c) { return uint8_t(std::clamp(int(c) + step, 0, 255)); };
+        return _document->Set(x, y, {shade(now.r), shade(now.g), shade(now.b), now.a});
+    }
     if (_lock && now.a == 0) return false;
     bool changed = _document->Set(x, y, _colour);
     _usedColour |= changed;
@@ -204,6 +265,7 @@ bool SkinEditor::PaintTexel(int x, int y, SkinLayer layer) {
 bool SkinEditor::Dab(const ModelHit& hit) {
     const int h = _document->height();
     NetTexel centre{hit.texelX, h - 1 - hit.texelY};
+    _lastDab = centre;
     auto face = _net.FaceAt(centre);
     // A texel of no face (a picture that is not a skin net) is painted alone.
     NetRect rect = face ? face->rect : NetRect{centre.x, centre.y, 1, 1};
@@ -220,6 +282,37 @@ bool SkinEditor::Dab(const ModelHit& hit) {
                 if (auto m = _net.Mirror(t)) changed |= PaintTexel(m->x, h - 1 - m->y, layer);
         }
     return changed;
+}
+
+void SkinEditor::LineTo(const ModelHit& hit) {
+    const int h = _document->height();
+    NetTexel to{hit.texelX, h - 1 - hit.texelY};
+    auto a = _lastDab ? _net.FaceAt(*_lastDab) : std::nullopt;
+    auto b = _net.FaceAt(to);
+    if (!a || !b || a->box != b->box || a->face != b->face) {
+        Dab(hit);
+        return;
+    }
+    // Bresenham's line, every texel from the last dab to the click.
+    NetTexel from = *_lastDab;
+    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1, err = dx + dy;
+    for (NetTexel t = from;;) {
+        ModelHit at = hit;
+        at.texelX = t.x;
+        at.texelY = h - 1 - t.y;
+        Dab(at);
+        if (t == to) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            t.x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            t.y += sy;
+        }
+    }
 }
 
 void SkinEditor::FillFrom(NetTexel seed) {
@@ -258,6 +351,7 @@ bool SkinEditor::ApplyAt(const ModelHit& hit) {
     switch (_tool) {
     case PaintTool::Brush:
     case PaintTool::Eraser:
+    case PaintTool::Shade:
         return Dab(hit);
     case PaintTool::Fill:
         return Fill(hit);
@@ -281,6 +375,7 @@ void SkinEditor::EndStroke() {
     if (!_document) return;
     bool stroke = _document->StrokeOpen();
     _document->EndStroke();
+    _shaded.clear();
     _document->Flush();
     if (_usedColour) Remember();
     _usedColour = false;
@@ -295,22 +390,31 @@ void SkinEditor::Update() {
 
 void SkinEditor::HandleKeys() {
     if (TypingInField()) return;
-    if (Ctrl()) {
-        if (Input::GetKeyDown(KeyCode::Z)) Shift() ? Redo() : Undo();
-        if (Input::GetKeyDown(KeyCode::Y)) Redo();
-        return;
-    }
-    if (Input::GetKeyDown(KeyCode::B)) SetTool(PaintTool::Brush);
-    if (Input::GetKeyDown(KeyCode::E)) SetTool(PaintTool::Eraser);
-    if (Input::GetKeyDown(KeyCode::I)) SetTool(PaintTool::Eyedropper);
+    // Shortcuts read their modifiers from the key's own event: Ctrl and Z pressed together, or
+    // Ctrl let go before the frame reads Z, still undo.
+    if (Input::GetShortcutDown(KeyCode::Z))
+        (Input::KeyDownModifiers(KeyCode::Z) & KeyModifiers::Shift) ? Redo() : Undo();
+    if (Input::GetShortcutDown(KeyCode::Y)) Redo();
+    if (Ctrl()) return;
+    // A plain key: down this frame, and not as part of a Ctrl shortcut.
+    auto key = [](KeyCode k) { return Input::GetKeyDown(k) && !Input::GetShortcutDown(k); };
+    if (key(KeyCode::B)) SetTool(PaintTool::Brush);
+    if (key(KeyCode::E)) SetTool(PaintTool::Eraser);
+    if (key(KeyCode::I)) SetTool(PaintTool::Eyedropper);
     // G is the bucket in most paint programs.
-    if (Input::GetKeyDown(KeyCode::F) || Input::GetKeyDown(KeyCode::G)) SetTool(PaintTool::Fill);
-    if (Input::GetKeyDown(KeyCode::M)) SetMirror(!_mirror);
-    if (Input::GetKeyDown(KeyCode::L)) SetLockTransparency(!_lock);
-    if (Input::GetKeyDown(KeyCode::Alpha1)) SetBrushSize(1);
-    if (Input::GetKeyDown(KeyCode::Alpha2)) SetBrushSize(2);
-    if (Input::GetKeyDown(KeyCode::Alpha3)) SetBrushSize(3);
-    if (Input::GetKeyDown(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    if (key(KeyCode::F) || key(KeyCode::G)) SetTool(PaintTool::Fill);
+    if (key(KeyCode::D)) SetTool(PaintTool::Shade);
+    if (key(KeyCode::M)) SetMirror(!_mirror);
+    if (key(KeyCode::L)) SetLockTransparency(!_lock);
+    if (key(KeyCode::Alpha1)) SetBrushSize(1);
+    if (key(KeyCode::Alpha2)) SetBrushSize(2);
+    if (key(KeyCode::Alpha3)) SetBrushSize(3);
+    if (key(KeyCode::Tab)) SetLayerMode(LayerMode((int(_layerMode) + 1) % 3));
+    if (key(KeyCode::P)) TogglePartsPanel();
+    if (key(KeyCode::V) && _textureView) {
+        _textureView->Toggle();
+        ++_revision;
+    }
     // The arrows turn the model a step at a time and tilt it; Home brings the first view back.
     const float step = kKeyTurnDegrees / _turnSpeed;
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn({-step, 0});
@@ -331,6 +435,12 @@ void SkinEditor::HandlePointer() {
     Vector2 at = Input::MousePosition();
     EventSystem* events = EventSystem::Current();
 
+    // The middle button pans wherever it was pressed off the interface.
+    if (Input::GetMouseButtonDown(2)) _middlePan = !(events && events->Raycast(at));
+    if (!Input::GetMouseButton(2)) _middlePan = false;
+    if (_middlePan && !Input::GetMouseButtonDown(2))
+        Pan({Input::GetAxis("Mouse X") * 10, Input::GetAxis("Mouse Y") * 10});
+
     // Two fingers (the desktop's right-button drag is a two-finger twist, its wheel a pinch) turn
     // and zoom the model and never paint; a stroke they interrupt ends where it was.
     if (Input::TouchCount() >= 2 || Input::GetMouseButton(1)) {
@@ -340,12 +450,25 @@ void SkinEditor::HandlePointer() {
     } else if (_pointer == Pointer::Gesture) {
         if (!Input::GetMouseButton(0)) _pointer = Pointer::None;
     } else if (Input::GetMouseButtonDown(0)) {
-        if (events && events->IsPointerOverGameObject(0)) {
+        const bool onNet = _textureView && _textureView->TexelAt(at);
+        if (!onNet && events && events->IsPointerOverGameObject(0)) {
             _pointer = Pointer::Interface;
+        } else if (Input::GetKey(KeyCode::Space)) {
+            // Space held: the drag moves the view, as in paint programs.
+            _pointer = Pointer::Pan;
         } else if (auto hit = PickAt(at)) {
             // Alt held picks the colour under the pointer whatever the tool, as paint programs do.
             _pointer = Alt() ? Pointer::Pick : Pointer::Paint;
             _stroked = false;
+            // The shade brush darkens instead while Shift is held at the press.
+            _darken = Input::ShiftHeld();
+            if (_pointer == Pointer::Paint && Input::ShiftHeld() && _lastDab &&
+                (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
+                LineTo(*hit);
+                _document->Flush();
+                // The line is this press's stroke; a drag goes on from its end.
+                _stroked = true;
+            }
         } else {
             _pointer = Pointer::Turn;
         }
@@ -353,23 +476,18 @@ void SkinEditor::HandlePointer() {
     } else if (Input::GetMouseButton(0)) {
         if (_pointer == Pointer::Turn) {
             Turn(at - _last);
-        } else if (_pointer == Pointer::Paint && at != _last &&
-                   (_tool == PaintTool::Brush || _tool == PaintTool::Eraser)) {
-            // The stroke starts where the press was, then follows the pointer in small steps.
-            if (!_stroked)
-                if (auto hit = PickAt(_last)) ApplyAt(*hit);
-            _stroked = true;
-            Vector2 step = at - _last;
-            int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
-            for (int i = 1; i <= samples; ++i)
-                if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
-            _document->Flush();
+        } else if (_pointer == Pointer::Pan) {
+            Pan(at - _last);
+        } else if (_pointer == Pointer::Paint) {
+            StrokeTo(at);
         }
         if (_pointer != Pointer::None) _last = at;
     }
 
     if (Input::GetMouseButtonUp(0) && _pointer != Pointer::Gesture) {
         if (_pointer != Pointer::Interface) {
+            // The last move may come with the release: the stroke reaches the release point.
+            if (_pointer == Pointer::Paint) StrokeTo(at);
             LogRelease(at);
             // A tap paints on release, like plain tap painting; the fill and the eyedropper act
             // where the pointer is let go.
@@ -383,8 +501,23 @@ void SkinEditor::HandlePointer() {
     }
 
     bool overInterface = events && events->Raycast(at);
-    bool busy = _pointer == Pointer::Turn || _pointer == Pointer::Gesture;
+    bool busy =
+        _pointer == Pointer::Turn || _pointer == Pointer::Gesture || _pointer == Pointer::Pan || _middlePan;
     ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
+}
+
+void SkinEditor::StrokeTo(Vector2 at) {
+    if (at == _last || !Brushlike(_tool)) return;
+    // The stroke starts where the press was, then follows the pointer in small steps.
+    if (!_stroked)
+        if (auto hit = PickAt(_last)) ApplyAt(*hit);
+    _stroked = true;
+    Vector2 step = at - _last;
+    int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
+    for (int i = 1; i <= samples; ++i)
+        if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
+    _document->Flush();
+    _last = at;
 }
 
 void SkinEditor::TwistAndPinch() {
@@ -396,7 +529,7 @@ void SkinEditor::TwistAndPinch() {
         std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)) * 180 / 3.14159265f;
     // Twisting anticlockwise on the screen turns the model anticlockwise seen from above.
     if (_character) _character->transform()->Rotate(Vector3(0, 1, 0), -degrees, Space::World);
-    Zoom((glm::length(now) - glm::length(before)) / 60);
+    Zoom((glm::length(now) - glm::length(before)) / 60, (a.position + b.position) * 0.5f);
 }
 
 void SkinEditor::LogRelease(Vector2 screen) {
@@ -441,12 +574,31 @@ void SkinEditor::ResetView() {
     _zoom = 0;
 }
 
-void SkinEditor::Zoom(float steps) {
+void SkinEditor::Zoom(float steps, std::optional<Vector2> towards) {
     if (!_camera) return;
     float zoom = std::clamp(_zoom + steps * _zoomStep, -_zoomOut, _zoomIn);
     Transform* t = _camera->transform();
-    t->SetPosition(t->position() + t->forward() * (zoom - _zoom));
+    Vector3 forward = t->forward();
+    // Along the ray through the point, by as much as straight ahead: the point keeps its pixel.
+    Vector3 dir = forward;
+    if (towards) {
+        Vector3 ray = _camera->ScreenPointToRay({towards->x, towards->y, 0}).direction;
+        float along = glm::dot(ray, forward);
+        if (along > 0.2f) dir = ray / along;
+    }
+    t->SetPosition(t->position() + dir * (zoom - _zoom));
     _zoom = zoom;
+}
+
+void SkinEditor::Pan(Vector2 pixels) {
+    if (!_camera || !_character || (pixels.x == 0 && pixels.y == 0)) return;
+    Transform* t = _camera->transform();
+    // The world size of a pixel at the model's depth.
+    Vector3 middle = _character->transform()->position() + Vector3(0, 1, 0);
+    float depth = std::max(0.1f, glm::dot(middle - t->position(), t->forward()));
+    float perPixel = 2 * depth * std::tan(_camera->fieldOfView() * 0.5f * 3.14159265f / 180) /
+                     std::max(1, _camera->pixelHeight());
+    t->SetPosition(t->position() - (t->right() * pixels.x + t->up() * pixels.y) * perPixel);
 }
 
 void SkinEditor::ShowOutline(const std::optional<ModelHit>& hit) {

@@ -11,28 +11,37 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 class Painting;
+class TextureView;
 
 namespace engine {
 class Mesh;
 class Texture2D;
 } // namespace engine
 
-enum class PaintTool { Brush, Eraser, Eyedropper, Fill };
+// Shade lightens each texel it touches by kShadeStep a stroke (darkens with Shift held).
+enum class PaintTool { Brush, Eraser, Eyedropper, Fill, Shade };
 
 // The skin editor of the paint scene. The pointer paints what it points at on the model:
 //   - pressing on the model and moving paints a stroke; a tap paints on release;
 //   - pressing on empty space and dragging turns the model, and so does a two-finger twist (the
-//     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or farther;
-//   - Alt held while pressing on the model picks the colour there, whatever the tool;
-//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G) choose the tool,
+//     desktop's right-button drag); a pinch (the desktop's wheel) brings the camera closer or
+//     farther, towards the point between the fingers (the mouse); a middle-button drag, or a drag
+//     with Space held, pans;
+//   - Alt held while pressing on the model picks the colour there, whatever the tool; Shift held
+//     draws a straight line from the last painted texel;
+//   - Ctrl+Z undoes a stroke, Ctrl+Shift+Z and Ctrl+Y redo it; B, E, I, F (or G), D choose the tool,
 //     M and L toggle the mirror and the lock, 1 to 3 or [ and ] the brush size, Tab the layer;
-//     the arrows turn and tilt the model, + and - zoom, Home brings the first view back.
+//     the arrows turn and tilt the model, + and - zoom, Home brings the first view back; P opens
+//     the switches that show or hide each part of the model, layer by layer, and V the texture
+//     view, where the pointer paints on the flat net.
 // Every release that the interface did not take writes "Ray", then "HIT" and the grid's hit line
-// when it was over the model, as the plain tap painting does; texels follow the same grid.
+// when it was over the model, as the plain tap painting does. The texel painted is the one the
+// pointer's pixel shows.
 // The chosen colour and the last colours used are kept in the settings store.
 class SkinEditor : public engine::Component {
     SKINSHELF_COMPONENT(SkinEditor)
@@ -44,6 +53,8 @@ public:
     static constexpr float kSampleSpacing = 3;
     // Degrees one press of an arrow key turns or tilts the model.
     static constexpr float kKeyTurnDegrees = 15;
+    // What one stroke of the shade brush adds to (or takes from) each colour channel.
+    static constexpr int kShadeStep = 16;
 
     // Sixteen colours to start from: skin tones, hair, and clothes.
     static const std::array<engine::Color32, 16>& DefaultPalette();
@@ -59,6 +70,8 @@ public:
     // A painting carried over from before (the naming screen's Back): opened instead of the worn
     // texture, with its history.
     std::unique_ptr<SkinDocument> _resume;
+    // The flat net beside the model (V shows and hides it); the pointer paints on it too.
+    engine::Ref<TextureView> _textureView;
     // Shows the texel under the pointer; hidden when the pointer is not over the model.
     engine::Ref<engine::GameObject> _outline;
     // Degrees of turn per screen pixel of a drag.
@@ -102,7 +115,8 @@ public:
     bool Redo();
     bool HasUnsavedChanges() const { return _document && _document->HasUnsavedChanges(); }
 
-    // What the pointer at a screen point would paint, under the current layer mode.
+    // What the pointer at a screen point would paint: a texel of the open texture view, or of the
+    // model under the current layer mode.
     std::optional<ModelHit> PickAt(engine::Vector2 screen) const;
     // The current tool at a hit, within the open stroke: a brush or eraser dab (with the mirror),
     // a fill, or the eyedropper. Returns whether texels changed.
@@ -117,26 +131,46 @@ public:
     void UseEraser() { SetTool(PaintTool::Eraser); }
     void UseEyedropper() { SetTool(PaintTool::Eyedropper); }
     void UseFill() { SetTool(PaintTool::Fill); }
+    void UseShade() { SetTool(PaintTool::Shade); }
     void ToggleMirror() { SetMirror(!_mirror); }
     void ToggleLock() { SetLockTransparency(!_lock); }
     void UndoStep() { Undo(); }
     void RedoStep() { Redo(); }
 
+    // The model's boxes, each layer on its own ("Head" ... "LeftLeg", "Hat" ... "LeftPants"): a
+    // hidden box is neither drawn nor painted, so the faces it covers (the inner sides of the arms
+    // and legs, the body's sides) can be reached.
+    bool PartShown(const std::string& object) const;
+    void SetPartShown(const std::string& object, bool shown);
+    void TogglePart(const std::string& object) { SetPartShown(object, !PartShown(object)); }
+    void ShowAllParts();
+    // The panel of part switches (P).
+    bool partsPanelOpen() const { return _partsPanel; }
+    void TogglePartsPanel();
+
     // Grows on every change an interface shows (tool, options, colour, history).
     uint64_t revision() const { return _revision; }
 
 private:
-    enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture };
+    enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture, Pan };
 
     bool Dab(const ModelHit& hit);
+    // Shift + click: a straight line of dabs from the last texel painted, when both lie on one
+    // face; else a dab where clicked.
+    void LineTo(const ModelHit& hit);
     bool Fill(const ModelHit& hit);
     bool PaintTexel(int x, int y, SkinLayer layer);
     void FillFrom(NetTexel seed);
     void HandleKeys();
     void HandlePointer();
+    // Paints the stroke's segment from the last sample to `at`.
+    void StrokeTo(engine::Vector2 at);
     void Turn(engine::Vector2 pixels);
     void TwistAndPinch();
-    void Zoom(float steps);
+    // Towards a screen point (the pinch's centre): what lies under it stays under it.
+    void Zoom(float steps, std::optional<engine::Vector2> towards = std::nullopt);
+    // Moves the camera across so the model follows a drag of `pixels`.
+    void Pan(engine::Vector2 pixels);
     void ResetView();
     void ShowOutline(const std::optional<ModelHit>& hit);
     void LogRelease(engine::Vector2 screen);
@@ -159,6 +193,14 @@ private:
     Pointer _pointer = Pointer::None;
     engine::Vector2 _last{0, 0};
     bool _stroked = false;
+    bool _partsPanel = false;
+    // Texels the open stroke has shaded already (each once a stroke), and its direction.
+    std::vector<bool> _shaded;
+    bool _darken = false;
+    // A middle-button drag that began off the interface.
+    bool _middlePan = false;
+    // The last texel a brush or eraser dab was centred on (net texel, rows from the top).
+    std::optional<NetTexel> _lastDab;
     float _pitch = 0;
     float _zoom = 0;
     std::shared_ptr<engine::Mesh> _outlineMesh;

@@ -71,8 +71,8 @@ void InputState::MouseButton(int button, bool down) {
 void InputState::Wheel(Vector2 d) {
     _queue.push_back({Event::Kind::Wheel, 0, d, false, {}});
 }
-void InputState::Key(KeyCode key, bool down) {
-    _queue.push_back({Event::Kind::Key, static_cast<int>(key), {}, down, {}});
+void InputState::Key(KeyCode key, bool down, int modifiers) {
+    _queue.push_back({Event::Kind::Key, static_cast<int>(key), {}, down, {}, modifiers});
 }
 void InputState::Text(std::string utf8) {
     _queue.push_back({Event::Kind::Text, 0, {}, false, std::move(utf8)});
@@ -84,6 +84,7 @@ void InputState::BeginFrame() {
     mouseUp = {};
     keyDown = {};
     keyUp = {};
+    keyDownModifiers = {};
     mouseDelta = {0, 0};
     scrollDelta = {0, 0};
     text.clear();
@@ -122,6 +123,9 @@ void InputState::BeginFrame() {
         }
         case Event::Kind::FingerMove: {
             Finger* f = find(e.id);
+            // A finger that went down this frame keeps its press point for the frame: a stroke
+            // starts where it was pressed.
+            if (f && f->began && !f->ended) goto done;
             if (f && !f->ended) f->position = e.position;
             break;
         }
@@ -156,7 +160,16 @@ void InputState::BeginFrame() {
         case Event::Kind::Key: {
             if (e.id <= 0 || e.id >= static_cast<int>(KeyCode::Count)) break;
             if (seen(touchedKeys, e.id)) goto done;
-            if (e.down && !keyHeld[e.id]) keyDown[e.id] = true;
+            if (e.down && !keyHeld[e.id]) {
+                keyDown[e.id] = true;
+                unsigned held = 0;
+                auto isHeld = [this](KeyCode k) { return keyHeld[static_cast<size_t>(k)]; };
+                if (isHeld(KeyCode::LeftControl) || isHeld(KeyCode::RightControl))
+                    held |= KeyModifiers::Control;
+                if (isHeld(KeyCode::LeftShift) || isHeld(KeyCode::RightShift)) held |= KeyModifiers::Shift;
+                if (isHeld(KeyCode::LeftAlt) || isHeld(KeyCode::RightAlt)) held |= KeyModifiers::Alt;
+                keyDownModifiers[e.id] = e.modifiers >= 0 ? static_cast<unsigned>(e.modifiers) : held;
+            }
             if (!e.down && keyHeld[e.id]) keyUp[e.id] = true;
             keyHeld[e.id] = e.down;
             break;
@@ -282,6 +295,12 @@ bool Input::ControlHeld() {
 }
 bool Input::ShiftHeld() {
     return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift);
+}
+unsigned Input::KeyDownModifiers(KeyCode key) {
+    return GetKeyDown(key) ? State().keyDownModifiers[Index(key)] : 0;
+}
+bool Input::GetShortcutDown(KeyCode key) {
+    return (KeyDownModifiers(key) & KeyModifiers::Control) != 0;
 }
 bool Input::PointerIsTouch() {
     return State().pointerIsTouch;

@@ -95,6 +95,11 @@ enum class KeyCode {
     Count
 };
 
+// Modifier keys held when a key went down, as a mask.
+struct KeyModifiers {
+    static constexpr unsigned Control = 1, Shift = 2, Alt = 4;
+};
+
 // "space", "escape", "return", "a", "1", "f5", ... ; KeyCode::None for an unknown name.
 KeyCode KeyFromName(std::string_view name);
 const char* KeyName(KeyCode key);
@@ -127,6 +132,12 @@ public:
     // Control (either side) is held: shortcuts such as Ctrl+V.
     static bool ControlHeld();
     static bool ShiftHeld();
+    // The modifiers (KeyModifiers) that were held when `key` went down this frame, from the key's
+    // own event: a shortcut whose Control is let go within the same frame still counts. 0 when
+    // the key did not go down.
+    static unsigned KeyDownModifiers(KeyCode key);
+    // `key` went down this frame with Control held: Ctrl+Z, Ctrl+A, ...
+    static bool GetShortcutDown(KeyCode key);
     // Whether the latest pointer input came from a touch screen rather than a mouse (help texts
     // speak of fingers or of the mouse after it).
     static bool PointerIsTouch();
@@ -148,7 +159,9 @@ public:
     void MouseMove(Vector2 position);
     void MouseButton(int button, bool down);
     void Wheel(Vector2 delta);
-    void Key(KeyCode key, bool down);
+    // `modifiers` (KeyModifiers) as the backend's event reports them; -1: the modifier keys held
+    // when the event is applied.
+    void Key(KeyCode key, bool down, int modifiers = -1);
     void Text(std::string utf8);
     // The backend says which device the pointer events come from.
     void SetPointerIsTouch(bool touch) {
@@ -173,6 +186,7 @@ public:
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyHeld{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyDown{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyUp{};
+    std::array<unsigned, static_cast<size_t>(KeyCode::Count)> keyDownModifiers{};
     std::string text;
     bool reset = false;
     bool pointerIsTouch = false;
@@ -197,6 +211,7 @@ private:
         Vector2 position{0, 0};
         bool down = false;
         std::string text;
+        int modifiers = -1;
     };
     struct Finger {
         int id;

@@ -222,8 +222,13 @@ void InputField::OnPointerDown(PointerEventData& data) {
                        glm::distance(data.position, _lastPressPosition) <= kDoubleClickPixels;
     _lastPressTime = twice ? -1 : now;
     _lastPressPosition = data.position;
-    // The first tap on a field for short codes keeps its whole text selected.
-    if (!wasFocused && _selectAllOnFocus) {
+    // A tap on a field for short codes selects its whole text, the first and every later one, so
+    // a paste or a typed code replaces it (a drag still selects a part).
+    if (_selectAllOnFocus && !Input::ShiftHeld()) {
+        _caret = static_cast<int>(Decode(_text).size());
+        _anchor = _caret > 0 ? 0 : -1;
+        _dragAnchor = CharacterAt(data.position);
+        UpdateSelectionGraphic();
         PublishSelection();
         return;
     }
@@ -406,15 +411,17 @@ void InputField::OnUpdateSelected() {
     // Typed text first, then the editing keys, then Return: a frame that holds both typing and
     // Return ends the edit with what was typed.
     insert(Decode(Input::InputString()));
-    if (ctrl && Input::GetKeyDown(KeyCode::A)) {
+    // Shortcuts read Control from the key's own event, so a quick Ctrl+A counts even when Ctrl is
+    // let go within the frame.
+    if (Input::GetShortcutDown(KeyCode::A)) {
         anchor = 0;
         caret = static_cast<int>(chars.size());
     }
-    if (ctrl && (Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && hasSelection()) {
+    if ((Input::GetShortcutDown(KeyCode::C) || Input::GetShortcutDown(KeyCode::X)) && hasSelection()) {
         Clipboard::SetText(selected());
-        if (Input::GetKeyDown(KeyCode::X) && eraseSelection()) changed = true;
+        if (Input::GetShortcutDown(KeyCode::X) && eraseSelection()) changed = true;
     }
-    if (ctrl && Input::GetKeyDown(KeyCode::V)) insert(OneLine(Decode(Clipboard::GetText())));
+    if (Input::GetShortcutDown(KeyCode::V)) insert(OneLine(Decode(Clipboard::GetText())));
     // Backspace and Delete erase a character, with Ctrl a word.
     if (Input::GetKeyDown(KeyCode::Backspace)) {
         if (eraseSelection()) {

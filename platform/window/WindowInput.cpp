@@ -93,7 +93,9 @@ void WindowInput::SetSizes(int windowWidth, int windowHeight, int drawableWidth,
 Vector2 WindowInput::FromWindow(float x, float y) const {
     float sx = static_cast<float>(_drawableWidth) / _windowWidth;
     float sy = static_cast<float>(_drawableHeight) / _windowHeight;
-    return {x * sx, _drawableHeight - y * sy};
+    // SDL names the window pixel by its top-left corner; the point meant is the pixel's centre,
+    // so what lies under the pointer is what that pixel shows.
+    return {(x + 0.5f) * sx, _drawableHeight - (y + 0.5f) * sy};
 }
 
 void WindowInput::TwistTo(engine::InputState& input, Vector2 pointer, bool down) {
@@ -216,17 +218,22 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
         }
         KeyCode key = MapKey(e.key.keysym.sym);
         if (key == KeyCode::None) break;
+        // The modifiers as this event has them: Ctrl may be let go before the frame reads Z.
+        const Uint16 mod = e.key.keysym.mod;
+        const int modifiers = ((mod & KMOD_CTRL) ? engine::KeyModifiers::Control : 0) |
+                              ((mod & KMOD_SHIFT) ? engine::KeyModifiers::Shift : 0) |
+                              ((mod & KMOD_ALT) ? engine::KeyModifiers::Alt : 0);
         if (e.key.repeat) {
             // Held editing and arrow keys repeat as fresh presses; other keys press once.
             bool repeats = key == KeyCode::Backspace || key == KeyCode::Delete || key == KeyCode::LeftArrow ||
                            key == KeyCode::RightArrow || key == KeyCode::UpArrow || key == KeyCode::DownArrow;
             if (repeats && e.type == SDL_KEYDOWN) {
                 input.Key(key, false);
-                input.Key(key, true);
+                input.Key(key, true, modifiers);
             }
             break;
         }
-        input.Key(key, e.type == SDL_KEYDOWN);
+        input.Key(key, e.type == SDL_KEYDOWN, modifiers);
         break;
     }
     case SDL_TEXTINPUT:

@@ -73,6 +73,12 @@ float Distance(EditorIcon icon, Vector2 p) {
                           Polygon(p, {{0.66f, 0.28f}, {0.78f, 0.28f}, {0.66f, 0.54f}}));
         return Union({axis, left, right});
     }
+    case EditorIcon::Shade: {
+        // A circle, its left half filled: lighter and darker.
+        float ring = Ring(p, {0.5f, 0.5f}, 0.3f, kLine * 0.5f);
+        float half = Cut(Circle(p, {0.5f, 0.5f}, 0.3f), Box(p, {0.75f, 0.5f}, {0.25f, 0.4f}, 0));
+        return Union({ring, half});
+    }
     case EditorIcon::Lock: {
         float body = Box(p, {0.5f, 0.36f}, {0.26f, 0.2f}, 0.05f);
         float hole = Capsule(p, {0.5f, 0.4f}, {0.5f, 0.3f}, 0.04f);

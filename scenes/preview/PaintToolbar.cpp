@@ -1,10 +1,16 @@
 #include "scenes/preview/PaintToolbar.h"
 
+#include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
+#include "catalogue/SkinSelector.h"
+#include "export/SkinFileSaver.h"
 #include "painting/ColourCodes.h"
 #include "painting/ColourPicker.h"
 #include "painting/SkinEditor.h"
+#include "painting/TextureView.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -51,6 +57,59 @@ Button* EditorButton(const char* name, Transform* parent, kit::EditorIcon icon, 
     return b;
 }
 
+// A tool's name and key, shown beside its button while the mouse rests on it (touch screens
+// have no hover; their users learn the tools by their icons).
+class HoverTip : public Component {
+    SKINSHELF_COMPONENT(HoverTip)
+public:
+    Ref<GameObject> _button;
+    Ref<GameObject> _tip;
+    Ref<Text> _label;
+    std::string _key, _name, _shortcut;
+
+    void LateUpdate() override {
+        if (!_button || !_tip) return;
+        bool over = false;
+        if (Input::MouseHovers() && Input::TouchCount() == 0) {
+            Vector2 p = Input::MousePosition();
+            EventSystem* events = EventSystem::Current();
+            GameObject* top = events ? events->Raycast(p) : nullptr;
+            // Only when the button itself is under the mouse, not a window over it.
+            over = _button->rectTransform()->WorldRect().Contains(p) && top &&
+                   (top == _button.Get() || top->transform()->IsChildOf(_button->transform()));
+        }
+        if (over && _label)
+            _label->SetText(LocalizationManager::TextOr(_key, _name) +
+                            (_shortcut.empty() ? "" : "  (" + _shortcut + ")"));
+        if (_tip->activeSelf() != over) _tip->SetActive(over);
+    }
+};
+
+// Gives a button its hover tip, on the side `side` points to (+1 right, -1 left, 0 below).
+void AddTip(Button* b, const char* key, const char* name, const char* shortcut, int side) {
+    Image* tip = kit::MakePanel("Tip", b->transform(), style::Rgb(0x1B1830, 0.94f), 16);
+    const float width = 420, height = 64;
+    if (side > 0)
+        kit::At(tip->rectTransform(), {1, 0.5f}, {16, 0}, {width, height}, {0, 0.5f});
+    else if (side < 0)
+        kit::At(tip->rectTransform(), {0, 0.5f}, {-16, 0}, {width, height}, {1, 0.5f});
+    else
+        kit::At(tip->rectTransform(), {1, 0}, {0, -12}, {width, height}, {1, 1});
+    tip->SetRaycastTarget(false);
+    Text* label = kit::MakeText("Label", tip->transform(), name, style::CaptionSize - 4, style::Text,
+                                TextAnchor::MiddleCenter);
+    kit::Fill(label->rectTransform(), 12, 12, 0, 0);
+    label->SetRaycastTarget(false);
+    auto* hover = b->gameObject()->AddComponent<HoverTip>();
+    hover->_button = b->gameObject();
+    hover->_tip = tip->gameObject();
+    hover->_label = label;
+    hover->_key = key;
+    hover->_name = name;
+    hover->_shortcut = shortcut;
+    tip->gameObject()->SetActive(false);
+}
+
 // One swatch: a rounded colour with a ring that shows when it is the paint colour.
 struct Swatch {
     Ref<Image> ring;
@@ -79,10 +138,14 @@ class PaintToolbarLook : public Component {
     SKINSHELF_COMPONENT(PaintToolbarLook)
 public:
     Ref<SkinEditor> _editor;
-    std::array<Ref<Image>, 4> _tools;
+    std::array<Ref<Image>, 5> _tools;
     std::array<Ref<Image>, 3> _sizes;
     std::array<Ref<Image>, 3> _layers;
     Ref<Image> _mirror, _lock;
+    Ref<Image> _partsButton;
+    Ref<GameObject> _partsPanel;
+    // The part switches and the boxes they show or hide.
+    std::vector<std::pair<Ref<Image>, std::string>> _parts;
     Ref<Image> _undo, _redo;
     Ref<Image> _current;
     Ref<Text> _currentCode;
@@ -94,13 +157,18 @@ public:
         auto lit = [](Ref<Image>& image, bool on, Color onColour = style::Accent) {
             if (image) image->SetColor(on ? onColour : style::SurfaceRaised);
         };
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             lit(_tools[i], int(_editor->tool()) == i);
         for (int i = 0; i < 3; ++i)
             lit(_sizes[i], _editor->brushSize() == i + 1);
         for (int i = 0; i < 3; ++i)
             lit(_layers[i], int(_editor->layerMode()) == i);
         lit(_mirror, _editor->mirror(), style::Gold);
+        lit(_partsButton, _editor->partsPanelOpen());
+        if (_partsPanel && _partsPanel->activeSelf() != _editor->partsPanelOpen())
+            _partsPanel->SetActive(_editor->partsPanelOpen());
+        for (auto& [image, object] : _parts)
+            lit(image, _editor->PartShown(object));
         lit(_lock, _editor->lockTransparency(), style::Gold);
         SkinDocument* doc = _editor->document();
         auto dim = [](Ref<Image>& icon, bool on) {
@@ -249,30 +317,37 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         PaintTool tool;
         int icon; // -1: the kit's brush
         const char* operation;
+        const char* tipKey;
+        const char* shortcut;
     };
     const ToolDef tools[] = {
-        {"Brush", PaintTool::Brush, -1, "UseBrush"},
-        {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser"},
-        {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper"},
-        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill"}};
+        {"Brush", PaintTool::Brush, -1, "UseBrush", "EditorToolBrush", "B"},
+        {"Eraser", PaintTool::Eraser, int(kit::EditorIcon::Eraser), "UseEraser", "EditorToolEraser", "E"},
+        {"Eyedropper", PaintTool::Eyedropper, int(kit::EditorIcon::Eyedropper), "UseEyedropper",
+         "EditorToolEyedropper", "I"},
+        {"Fill", PaintTool::Fill, int(kit::EditorIcon::Fill), "UseFill", "EditorToolFill", "F"},
+        {"Shade", PaintTool::Shade, int(kit::EditorIcon::Shade), "UseShade", "EditorToolShade", "D"}};
     float y = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const ToolDef& t = tools[i];
         Button* b = t.icon < 0
                         ? ToolButton(t.name, left->transform(), {0.5f, 1}, {0, y})
                         : EditorButton(t.name, left->transform(), kit::EditorIcon(t.icon), {0.5f, 1}, {0, y});
         PaintTool tool = t.tool;
         Choice(b, editor, t.operation, [tool](SkinEditor& e) { e.SetTool(tool); });
+        AddTip(b, t.tipKey, t.name, t.shortcut, 1);
         look->_tools[i] = Background(b);
         y -= kTool + 16;
     }
     y -= 24;
     Button* mirror = EditorButton("Mirror", left->transform(), kit::EditorIcon::Mirror, {0.5f, 1}, {0, y});
     mirror->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleMirror, editor));
+    AddTip(mirror, "EditorToolMirror", "Mirror", "M", 1);
     look->_mirror = Background(mirror);
     y -= kTool + 16;
     Button* lock = EditorButton("Lock", left->transform(), kit::EditorIcon::Lock, {0.5f, 1}, {0, y});
     lock->onClick.AddListener(SKINSHELF_CALL(SkinEditor, ToggleLock, editor));
+    AddTip(lock, "EditorToolLock", "Lock transparency", "L", 1);
     look->_lock = Background(lock);
 
     // Brush sizes and layers down the right edge.
@@ -284,6 +359,10 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         std::string name = "Size" + std::to_string(i + 1);
         Button* b = EditorButton(name.c_str(), right->transform(), sizes[i], {0.5f, 1}, {0, y});
         Choice(b, editor, "SetBrushSize", [i](SkinEditor& e) { e.SetBrushSize(i + 1); });
+        static const char* const keys[] = {"EditorToolSize1", "EditorToolSize2", "EditorToolSize3"};
+        static const char* const names[] = {"Brush size 1", "Brush size 2", "Brush size 3"};
+        static const char* const shortcuts[] = {"1", "2", "3"};
+        AddTip(b, keys[i], names[i], shortcuts[i], -1);
         look->_sizes[i] = Background(b);
         y -= kTool + 16;
     }
@@ -305,12 +384,124 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         y -= 84 + 12;
     }
 
+    // The part switches: a button under the layers opens a card of them beside the column.
+    Button* parts = kit::MakeButton("Parts", right->transform(), "Parts", style::SurfaceRaised);
+    kit::At(parts->rectTransform(), {1, 1}, {0, y - 12}, {kTool + 36, 84}, {1, 1});
+    {
+        Text* label = parts->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
+        Localized(label, "EditorParts");
+    }
+    parts->onClick.AddListener(SKINSHELF_CALL(SkinEditor, TogglePartsPanel, editor));
+    AddTip(parts, "EditorPartsTip", "Show or hide parts", "P", -1);
+    look->_partsButton = Background(parts);
+    Image* card = kit::MakePanel("PartsPanel", canvas, style::Rgb(0x1B1830, 0.9f), 28);
+    const float rowH = 76, cardW = 520;
+    kit::Place(card->rectTransform(), {1, 1}, {1, 1}, {1, 1}, {-style::Margin - kTool - 60, -200},
+               {cardW, 24 + 7 * rowH});
+    const std::pair<const char*, const char*> columns[] = {{"EditorLayerBase", "Base"},
+                                                           {"EditorLayerOuter", "Outer"}};
+    for (int c = 0; c < 2; ++c) {
+        Text* head =
+            kit::MakeText(std::string("Head") + columns[c].second, card->transform(), columns[c].second,
+                          style::CaptionSize - 6, style::TextMuted, TextAnchor::MiddleCenter);
+        kit::At(head->rectTransform(), {0, 1}, {240 + c * 136.0f, -12}, {128, rowH}, {0, 1});
+        Localized(head, columns[c].first);
+    }
+    struct PartRow {
+        const char* key;
+        const char* name;
+        const char* base;
+        const char* outer;
+    };
+    const PartRow rows[] = {{"EditorPartHead", "Head", "Head", "Hat"},
+                            {"EditorPartBody", "Body", "Body", "Jacket"},
+                            {"EditorPartRightArm", "Right arm", "RightArm", "RightSleeve"},
+                            {"EditorPartLeftArm", "Left arm", "LeftArm", "LeftSleeve"},
+                            {"EditorPartRightLeg", "Right leg", "RightLeg", "RightPants"},
+                            {"EditorPartLeftLeg", "Left leg", "LeftLeg", "LeftPants"}};
+    for (int r = 0; r < 6; ++r) {
+        const float rowY = -12 - (r + 1) * rowH;
+        Text* name = kit::MakeText(std::string("Name") + rows[r].base, card->transform(), rows[r].name,
+                                   style::CaptionSize - 6, style::Text, TextAnchor::MiddleLeft);
+        kit::At(name->rectTransform(), {0, 1}, {24, rowY}, {216, rowH}, {0, 1});
+        Localized(name, rows[r].key);
+        for (int c = 0; c < 2; ++c) {
+            std::string object = c == 0 ? rows[r].base : rows[r].outer;
+            Button* b = kit::MakeButton(object, card->transform(), "", style::SurfaceRaised);
+            kit::At(b->rectTransform(), {0, 1}, {240 + c * 136.0f, rowY - 8}, {128, rowH - 16}, {0, 1});
+            Choice(b, editor, "TogglePart", [object](SkinEditor& e) { e.TogglePart(object); });
+            look->_parts.push_back({Background(b), object});
+        }
+    }
+    look->_partsPanel = card->gameObject();
+    card->gameObject()->SetActive(false);
+
+    // The texture view: the flat net above the palette, over the model's legs (V, or the Net
+    // button under Parts); its grid switch sits on its top edge.
+    Button* netButton = kit::MakeButton("Net", right->transform(), "Net", style::SurfaceRaised);
+    kit::At(netButton->rectTransform(), {1, 1}, {0, y - 12 - 96}, {kTool + 36, 84}, {1, 1});
+    {
+        Text* label = netButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 4);
+        kit::Fill(label->rectTransform(), 4, 4, 0, 0);
+        Localized(label, "EditorNet");
+    }
+    AddTip(netButton, "EditorNetTip", "Texture view", "V", -1);
+    Image* netPanel = kit::MakePanel("TextureView", canvas, style::Rgb(0x1B1830, 0.92f), 24);
+    const float netSize = 544;
+    // Between the two columns of buttons, so none of them is covered.
+    kit::Place(netPanel->rectTransform(), {0, 0}, {0, 0}, {0, 0},
+               {style::Margin + kTool + 24, kPaletteBottom + kPaletteHeight + 16},
+               {netSize + 32, netSize + 32 + 72});
+    GameObject* netImageObject = kit::MakeRect("Image", netPanel->transform());
+    kit::At(netImageObject->rectTransform(), {0, 0}, {16, 16}, {netSize, netSize}, {0, 0});
+    auto* netImage = netImageObject->AddComponent<RawImage>();
+    netImage->SetRaycastTarget(true);
+    GameObject* gridObject = kit::MakeRect("Grid", netImageObject->transform());
+    kit::Fill(gridObject->rectTransform());
+    auto* gridImage = gridObject->AddComponent<RawImage>();
+    gridImage->SetRaycastTarget(false);
+    Button* gridButton = kit::MakeButton("GridSwitch", netPanel->transform(), "Grid", style::SurfaceRaised);
+    kit::At(gridButton->rectTransform(), {1, 1}, {-16, -8}, {180, 60}, {1, 1});
+    {
+        Text* label = gridButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->SetFontSize(style::CaptionSize - 6);
+        Localized(label, "EditorGrid");
+    }
+    auto* view = canvas->gameObject()->AddComponent<TextureView>();
+    view->_panel = netPanel->gameObject();
+    view->_image = netImage;
+    view->_grid = gridImage;
+    gridButton->onClick.AddListener(SKINSHELF_CALL(TextureView, ToggleGrid, view));
+    netButton->onClick.AddListener(SKINSHELF_CALL(TextureView, Toggle, view));
+    editor->_textureView = view;
+    netPanel->gameObject()->SetActive(false);
+
+    // "Save as PNG…": the painting as it is now, named after the skin, into the pictures album.
+    Button* png = kit::MakeButton("SaveSkinFile", right->transform(), "PNG", style::SurfaceRaised);
+    kit::At(png->rectTransform(), {1, 1}, {0, y - 12 - 2 * 96}, {kTool + 36, 84}, {1, 1});
+    png->transform()->Find("Label")->gameObject()->GetComponent<Text>()->SetFontSize(style::CaptionSize - 4);
+    auto* skinFile = canvas->gameObject()->AddComponent<SkinFileSaver>();
+    std::string title = SkinSelector::_instance ? SkinSelector::_instance->ShownTitle() : std::string();
+    skinFile->_title = [title] { return title; };
+    Ref<SkinEditor> ed(editor);
+    skinFile->_slim = [ed] { return ed && ed->net().layout() == NetLayout::Slim; };
+    skinFile->_picture = [ed]() -> std::shared_ptr<Texture2D> {
+        return ed && ed->document() ? ed->document()->ToSkin() : nullptr;
+    };
+    png->onClick.AddListener(SKINSHELF_CALL(SkinFileSaver, SaveSkinFile, skinFile));
+    AddTip(png, "ViewSkinFile", "Save as PNG…", "", -1);
+
     // Undo and redo at the right end of the top bar.
     Button* redo = EditorButton("Redo", slots.topBar, kit::EditorIcon::Redo, {1, 0.5f}, {-style::Margin, 0});
     redo->onClick.AddListener(SKINSHELF_CALL(SkinEditor, RedoStep, editor));
     Button* undo = EditorButton("Undo", slots.topBar, kit::EditorIcon::Undo, {1, 0.5f},
                                 {-style::Margin - kTool - 16, 0});
     undo->onClick.AddListener(SKINSHELF_CALL(SkinEditor, UndoStep, editor));
+    AddTip(undo, "EditorToolUndo", "Undo", "Ctrl+Z", 0);
+    AddTip(redo, "EditorToolRedo", "Redo", "Ctrl+Y", 0);
     look->_undo = undo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     look->_redo = redo->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     // The top bar's icons sit in the middle of their rows, not at the top like the columns'.

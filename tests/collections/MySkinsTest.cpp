@@ -328,6 +328,27 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
     }
 }
 
+TEST(MySkins, RenamingToAnEmptyNameKeepsTheOldName) {
+    for (const char* typed : {"", "   "}) {
+        AppWorld w;
+        LocalSkinModel skin = OwnSkin(w, 7, "Knight", 1);
+        StoreSkins({skin});
+        w.OpenMenu();
+        ScreenManager::_instnce->OpenMySkins();
+        w.Frames(2);
+        w.Find<MySkinsManager>()->StartRename(Entries(w)[0]);
+        w.Frames(2);
+        auto* naming = w.Find<SkinNaming>();
+        naming->_skinName->SetText(typed);
+        naming->Save();
+        w.Frame();
+        auto stored = StoredSkins();
+        ASSERT_EQ(stored.LocalSkins.size(), 1u);
+        EXPECT_EQ(stored.LocalSkins[0].name, "Knight") << "typed '" << typed << "'";
+        EXPECT_EQ(Entries(w)[0]->_name->text(), "Knight");
+    }
+}
+
 TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
     AppWorld w;
     LocalSkinModel kept = OwnSkin(w, 3, "Kept", 1);

@@ -1,5 +1,6 @@
 #include "tests/engine/EngineTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -45,6 +46,60 @@ TEST(Input, ADownAndUpQueuedTogetherAreSeenInTwoFrames) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
     t.Frames(1);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+}
+
+TEST(Input, AKeyKeepsTheModifiersOfItsOwnEvent) {
+    TestEngine t;
+    t.Boot("S", [] {});
+    auto& in = t.engine.input();
+    struct Case {
+        const char* what;
+        std::function<void()> queue;
+        unsigned modifiers;
+    };
+    const Case cases[] = {
+        {"ctrl let go in the frame",
+         [&] {
+             in.Key(KeyCode::LeftControl, true);
+             in.Key(KeyCode::Z, true);
+             in.Key(KeyCode::LeftControl, false);
+         },
+         KeyModifiers::Control},
+        // The window was focused with Ctrl already held: no Ctrl event, the key's own says so.
+        {"the event's own", [&] { in.Key(KeyCode::Z, true, KeyModifiers::Control | KeyModifiers::Shift); },
+         KeyModifiers::Control | KeyModifiers::Shift},
+        {"ctrl pressed after",
+         [&] {
+             in.Key(KeyCode::Z, true);
+             in.Key(KeyCode::RightControl, true);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        c.queue();
+        t.Frames(1);
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::Z)) << c.what;
+        EXPECT_EQ(Input::KeyDownModifiers(KeyCode::Z), c.modifiers) << c.what;
+        EXPECT_EQ(Input::GetShortcutDown(KeyCode::Z), (c.modifiers & KeyModifiers::Control) != 0) << c.what;
+        in.Key(KeyCode::Z, false);
+        in.Key(KeyCode::RightControl, false);
+        t.Frames(1);
+        EXPECT_EQ(Input::KeyDownModifiers(KeyCode::Z), 0u) << "only in the frame it went down";
+    }
+}
+
+TEST(Input, AFingerMovedInTheFrameItWentDownIsSeenWhereItWasPressed) {
+    TestEngine t;
+    t.Boot("S", [] {});
+    auto& in = t.engine.input();
+    in.FingerDown(0, {5, 5});
+    in.FingerMove(0, {50, 5});
+    in.FingerUp(0, {90, 5});
+    t.Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(5, 5));
+    t.Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(90, 5));
 }
 
 TEST(Input, ResetInputAxesClearsTheRestOfTheFrame) {

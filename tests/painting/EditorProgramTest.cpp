@@ -67,14 +67,10 @@ struct Texel {
 };
 
 // The texels the taps painted: each "HIT" line of the log file is followed by the hit point in pixels
-// of the 1280-pixel paint texture, a block of 1280 / size per texel (a point on a border belongs
-// to the lower, left block).
+// of the 1280-pixel paint texture, a block of 1280 / size per texel (the block the point lies in).
 std::set<Texel> PaintedTexels(const std::string& log, int size) {
     const int block = 1280 / size;
-    auto texel = [block](double p) {
-        int px = int(p);
-        return px > 0 && px % block == 0 ? px / block - 1 : px / block;
-    };
+    auto texel = [block](double p) { return int(p) / block; };
     std::set<Texel> painted;
     std::istringstream lines(log);
     bool hit = false;

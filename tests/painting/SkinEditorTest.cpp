@@ -5,14 +5,21 @@
 #include "painting/ColourCodes.h"
 #include "painting/PaintExit.h"
 #include "painting/SkinNet.h"
+#include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshFilter.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "tests/preview/PreviewSceneSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
 
 using engine::Color32;
 using engine::Vector2;
@@ -225,6 +232,375 @@ TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
     for (auto [x, y] : {std::pair{20, 45}, {10, 10}, {24, 44}, {46, 18}})
         EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(x * 20 + 19, (63 - y) * 20)),
                   doc->Texel(x, 63 - y));
+}
+
+TEST(SkinEditor, RandomOffCentreClicksPaintExactlyTheTexelUnderEach) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    // Front faces square to the camera, on their own surface (no parallax): the corner of texel
+    // (0, 0) in skin pixels from the feet, the face's size and its texel (0, 0) in the net.
+    struct Face {
+        const char* name;
+        float left, top, z;
+        int columns, rows;
+        NetTexel first;
+    };
+    const Face faces[] = {
+        {"chest", -4, 24, -2, 8, 12, {20, 20}},
+        {"face", -4, 32, -4, 8, 8, {8, 8}},
+        {"right arm", -8, 24, -2, 4, 12, {44, 20}},
+        {"right leg", -4, 12, -2, 4, 12, {4, 20}},
+    };
+    std::mt19937 random(27);
+    std::uniform_real_distribution<float> inside(0.01f, 0.99f);
+    int wrong = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Face& f = faces[i % 4];
+        int column = int(random() % f.columns), row = int(random() % f.rows);
+        float dx = inside(random), dy = inside(random);
+        // A colour of its own for every click, so a stray texel is never mistaken for a hit.
+        Color32 colour{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255};
+        e.editor->SetColour(colour);
+        e.Tap(e.Screen(f.left + column + dx, f.top - row - dy, f.z));
+        if (e.At(f.first.x + column, f.first.y + row) != colour) {
+            ++wrong;
+            ADD_FAILURE() << f.name << " texel " << column << "," << row << " at " << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(SkinEditor, StrokesReleasedWithinOneFramePaintEveryTexelOfTheSegment) {
+    // The chest's row 5, texels (20..27, 25): pressed on the first, released on the last.
+    struct Case {
+        const char* what;
+        int pressFrames; // frames between the press and the last move
+        bool moveWithRelease;
+    };
+    const Case cases[] = {
+        {"the last move and the release in one frame", 1, true},
+        {"press, move and release queued in one frame", 0, true},
+        {"a release away from the press, no move", 1, false},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        e.editor->SetLayerMode(LayerMode::Base);
+        Vector2 from = e.Screen(-4 + 0.5f, 24 - 5.5f, -2), to = e.Screen(-4 + 7.5f, 24 - 5.5f, -2);
+        auto& in = e.engine().input();
+        in.FingerDown(0, from);
+        e.Frames(c.pressFrames);
+        if (c.moveWithRelease) in.FingerMove(0, (from + to) * 0.5f + Vector2(0, 0.3f));
+        in.FingerUp(0, to);
+        e.Frames(3);
+        for (int x = 20; x < 28; ++x)
+            EXPECT_EQ(e.At(x, 25), kBlack) << c.what << ": texel " << x;
+        EXPECT_EQ(e.editor->document()->UndoSteps(), 1u) << c.what << ": one stroke";
+    }
+}
+
+TEST(SkinEditor, ShiftClickDrawsAStraightLineFromTheLastTexelAsOneStep) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Tap(e.Screen(-4 + 0.5f, 24 - 2.5f, -2)); // chest column 0, row 2: texel (20, 22)
+    ASSERT_EQ(e.At(20, 22), kBlack);
+    auto& in = e.engine().input();
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.editor->SetColour({250, 250, 0, 255});
+    e.Tap(e.Screen(-4 + 7.5f, 24 - 9.5f, -2)); // column 7, row 9: texel (27, 29)
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(e.At(20 + i, 22 + i), Color32(250, 250, 0, 255)) << "diagonal " << i;
+    EXPECT_EQ(e.At(21, 22), Made(21, 22)) << "only the line";
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 2u);
+    e.editor->Undo();
+    EXPECT_EQ(e.At(24, 26), Made(24, 26));
+    EXPECT_EQ(e.At(20, 22), kBlack) << "the first tap stays";
+
+    // To another face there is no straight line on the skin: only the clicked texel is painted.
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.Tap(e.Screen(-4 + 3.5f, 32 - 3.5f, -4)); // the face: texel (11, 11)
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    EXPECT_EQ(e.At(11, 11), Color32(250, 250, 0, 255));
+    EXPECT_EQ(e.At(20, 20), Made(20, 20));
+}
+
+TEST(SkinEditor, PanAndZoomTowardsThePointerKeepThePartInViewAndHomeFramesItAgain) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    auto& in = e.engine().input();
+    engine::Transform* camera = engine::Camera::main()->transform();
+    const Vector3 home = camera->position();
+    // A pinch (the wheel) around an off-centre point of the face: that texel stays under it.
+    Vector2 eye = e.Face(6, 4);
+    for (int i = 0; i < 3; ++i) {
+        in.FingerDown(0, eye - Vector2(80, 0));
+        in.FingerDown(1, eye + Vector2(80, 0));
+        e.Frames(1);
+        in.FingerMove(0, eye - Vector2(140, 0));
+        in.FingerMove(1, eye + Vector2(140, 0));
+        e.Frames(1);
+        in.FingerUp(0, eye - Vector2(140, 0));
+        in.FingerUp(1, eye + Vector2(140, 0));
+        e.Frames(2);
+    }
+    ASSERT_NE(camera->position(), home) << "the pinch zoomed";
+    e.Tap(eye);
+    EXPECT_EQ(e.At(14, 12), kBlack) << "the face's texel (14, 12) is still under the point";
+
+    // Space + drag pans: the model follows the pointer and nothing is painted.
+    Vector2 chest = e.Chest(3, 8);
+    in.Key(engine::KeyCode::Space, true);
+    e.Frames(1);
+    in.FingerDown(0, chest);
+    e.Frames(1);
+    in.FingerMove(0, chest + Vector2(0, -60));
+    e.Frames(1);
+    in.FingerUp(0, chest + Vector2(0, -60));
+    e.Frames(1);
+    in.Key(engine::KeyCode::Space, false);
+    e.Frames(1);
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 1u) << "only the tap on the face";
+    Vector3 beforeMiddle = camera->position();
+    EXPECT_NEAR(e.Chest(3, 8).y, chest.y - 60, 6) << "the chest followed the drag down";
+    EXPECT_NEAR(e.Chest(3, 8).x, chest.x, 1);
+    // And the middle button pans too.
+    in.MouseMove({270, 480});
+    in.MouseButton(2, true);
+    e.Frames(1);
+    in.MouseMove({330, 480});
+    e.Frames(1);
+    in.MouseButton(2, false);
+    e.Frames(1);
+    EXPECT_NE(camera->position(), beforeMiddle);
+
+    e.Press(engine::KeyCode::Home, false);
+    EXPECT_EQ(camera->position(), home) << "Home frames the whole model again";
+}
+
+TEST(SkinEditor, SaveAsPngWritesThePaintingAsItIsNow) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Tap(e.Chest(3, 8));
+    ASSERT_EQ(e.At(23, 28), kBlack);
+    e.Tap("PaintCanvas/Options/SaveSkinFile");
+    std::string path;
+    for (const std::string& line : engine::Debug::Lines())
+        if (line.rfind("Save as PNG: ", 0) == 0) path = line.substr(13);
+    ASSERT_FALSE(path.empty()) << "a file was written";
+    EXPECT_NE(path.find("(classic).png"), std::string::npos) << path;
+    engine::Texture2D saved(2, 2);
+    saved.LoadImage(engine::File::ReadAllBytes(path));
+    ASSERT_EQ(saved.width(), 64);
+    EXPECT_EQ(engine::ToColor32(saved.GetPixel(23, 63 - 28)), kBlack) << "the painted texel";
+    EXPECT_EQ(engine::ToColor32(saved.GetPixel(10, 63 - 10)), Made(10, 10)) << "an unpainted one";
+}
+
+TEST(SkinEditor, TheOutlineShowsTheBrushesFootprintOnTheFace) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    // Texels across and down the outline, in the model's texels (1/16 of a unit each).
+    struct Case {
+        int size, column, row;
+        float across, down;
+    };
+    const Case cases[] = {
+        {1, 3, 5, 1, 1},  {2, 3, 5, 2, 2},
+        {3, 3, 5, 3, 3},  {3, 0, 5, 2, 3}, // at the face's side the brush keeps to the face
+        {2, 7, 11, 1, 1}, // the lower right corner: size 2 reaches right and down, off the face
+    };
+    for (const Case& c : cases) {
+        e.editor->SetBrushSize(c.size);
+        auto hit = e.editor->PickAt(e.Screen(-4 + c.column + 0.5f, 24 - c.row - 0.5f, -2));
+        ASSERT_TRUE(hit);
+        const auto& k = hit->corners;
+        EXPECT_NEAR(glm::length(k[1] - k[0]) * 16, c.across, 1e-3f) << c.size << " at " << c.column;
+        EXPECT_NEAR(glm::length(k[3] - k[0]) * 16, c.down, 1e-3f) << c.size << " at " << c.row;
+    }
+}
+
+TEST(SkinEditor, TheShadeBrushLightensOrDarkensAStepAStrokeAsOneUndoStep) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    e.Press(engine::KeyCode::D, false);
+    ASSERT_EQ(e.editor->tool(), PaintTool::Shade);
+    const Color32 before = e.At(23, 28);
+    auto step = [&](int by) {
+        auto c = [by](uint8_t v) { return uint8_t(std::clamp(int(v) + by, 0, 255)); };
+        return Color32{c(before.r), c(before.g), c(before.b), before.a};
+    };
+    e.Tap(e.Chest(3, 8));
+    EXPECT_EQ(e.At(23, 28), step(SkinEditor::kShadeStep)) << "a tap lightens one step";
+    // A drag back and forth over the texel shades it once.
+    auto& in = e.engine().input();
+    in.FingerDown(0, e.Chest(3, 8));
+    e.Frames(1);
+    for (int i = 0; i < 4; ++i) {
+        in.FingerMove(0, e.Chest(i % 2 ? 3 : 4, 8));
+        e.Frames(1);
+    }
+    in.FingerUp(0, e.Chest(3, 8));
+    e.Frames(1);
+    EXPECT_EQ(e.At(23, 28), step(2 * SkinEditor::kShadeStep));
+    // With Shift the other way.
+    in.Key(engine::KeyCode::LeftShift, true);
+    e.Frames(1);
+    e.Tap(e.Chest(3, 8));
+    in.Key(engine::KeyCode::LeftShift, false);
+    e.Frames(1);
+    EXPECT_EQ(e.At(23, 28), step(SkinEditor::kShadeStep));
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 3u);
+    e.editor->Undo();
+    e.editor->Undo();
+    e.editor->Undo();
+    EXPECT_EQ(e.At(23, 28), before);
+}
+
+TEST(SkinEditor, CtrlZUndoesWhenCtrlAndZArriveTogether) {
+    Editor e;
+    e.Tap(e.Chest(3, 8));
+    ASSERT_EQ(e.editor->document()->UndoSteps(), 1u);
+    auto& in = e.engine().input();
+    // Ctrl pressed and let go around Z before the frame reads the keys.
+    in.Key(engine::KeyCode::LeftControl, true);
+    in.Key(engine::KeyCode::Z, true);
+    in.Key(engine::KeyCode::LeftControl, false);
+    e.Frames(1);
+    in.Key(engine::KeyCode::Z, false);
+    e.Frames(1);
+    EXPECT_FALSE(e.editor->document()->CanUndo());
+    EXPECT_TRUE(e.editor->document()->CanRedo());
+}
+
+TEST(SkinEditor, ToolButtonsShowTheirNameAndKeyWhileTheMouseRestsOnThem) {
+    Editor e;
+    auto tip = [&](const char* button) { return e.Find(std::string("PaintCanvas/") + button + "/Tip"); };
+    const std::pair<const char*, const char*> cases[] = {{"Tools/Eraser", "Eraser  (E)"},
+                                                         {"Options/Size2", "Brush size 2  (2)"},
+                                                         {"TopBar/Undo", "Undo  (Ctrl+Z)"}};
+    for (auto [button, text] : cases) {
+        e.engine().input().MouseMove(e.Centre(std::string("PaintCanvas/") + button));
+        e.Frames(1);
+        engine::GameObject* shown = tip(button);
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(shown->activeSelf()) << button;
+        EXPECT_EQ(shown->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text(),
+                  text);
+    }
+    // Off the buttons, over the model, no tip shows.
+    e.engine().input().MouseMove(e.Chest(3, 8));
+    e.Frames(1);
+    for (auto [button, text] : cases)
+        EXPECT_FALSE(tip(button)->activeSelf()) << button;
+}
+
+// The screen point of texel (x, y from the top) of a 64 x 64 skin on the model's box `part`, from
+// the box's own mesh and texture coordinates; none when the box does not show that texel.
+std::optional<Vector2> TexelOnScreen(engine::GameObject* part, int x, int yTop) {
+    const engine::Mesh& mesh = *part->GetComponent<engine::MeshFilter>()->sharedMesh();
+    const Vector2 want((x + 0.5f) / 64, (64 - yTop - 0.5f) / 64);
+    const auto& tris = mesh.triangles();
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        Vector2 a = mesh.uv()[tris[i]], b = mesh.uv()[tris[i + 1]], c = mesh.uv()[tris[i + 2]];
+        Vector2 d1 = b - a, d2 = c - a, q = want - a;
+        float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::abs(det) < 1e-9f) continue;
+        float s = (q.x * d2.y - d2.x * q.y) / det, t = (d1.x * q.y - q.x * d1.y) / det;
+        if (s < 0 || t < 0 || s + t > 1) continue;
+        Vector3 pa = mesh.vertices()[tris[i]];
+        Vector3 local =
+            pa + (mesh.vertices()[tris[i + 1]] - pa) * s + (mesh.vertices()[tris[i + 2]] - pa) * t;
+        Vector3 world = Vector3(part->transform()->localToWorldMatrix() * engine::Vector4(local, 1));
+        Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return Vector2(screen.x, screen.y);
+    }
+    return std::nullopt;
+}
+
+TEST(SkinEditor, HidingPartsReachesTheInnerFaceOfALeg) {
+    Editor e;
+    e.editor->SetLayerMode(LayerMode::Base);
+    engine::GameObject* character = e.editor->_character.Get();
+    ASSERT_NE(character, nullptr);
+    engine::GameObject* leg = nullptr;
+    for (auto* f : character->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (f->gameObject()->name() == "RightLeg") leg = f->gameObject();
+    ASSERT_NE(leg, nullptr);
+    // Turned so the character's left side faces the camera: the left leg stands in front of the
+    // right leg's inner face (texels 8..11, 20..31 of the net).
+    for (int i = 0; i < 6; ++i)
+        e.Press(engine::KeyCode::LeftArrow, false);
+    auto spot = TexelOnScreen(leg, 9, 26);
+    ASSERT_TRUE(spot);
+    e.Tap(*spot);
+    EXPECT_NE(e.At(9, 26), kBlack) << "the left leg covers it";
+
+    // Both layers of the left leg hidden (the panel's switches, as a user would).
+    e.Press(engine::KeyCode::P, false);
+    ASSERT_TRUE(e.Find("PaintCanvas/PartsPanel")->activeSelf());
+    e.Tap("PaintCanvas/PartsPanel/LeftLeg");
+    e.Tap("PaintCanvas/PartsPanel/LeftPants");
+    EXPECT_FALSE(e.editor->PartShown("LeftLeg"));
+    EXPECT_FALSE(e.editor->PartShown("LeftPants"));
+    EXPECT_TRUE(e.editor->PartShown("RightLeg"));
+    e.Press(engine::KeyCode::P, false);
+    for (auto [x, y] : {std::pair{9, 26}, {8, 20}, {11, 31}}) {
+        auto at = TexelOnScreen(leg, x, y);
+        ASSERT_TRUE(at);
+        e.Tap(*at);
+        EXPECT_EQ(e.At(x, y), kBlack) << x << "," << y;
+    }
+    e.editor->ShowAllParts();
+    EXPECT_TRUE(e.editor->PartShown("LeftLeg"));
+}
+
+TEST(SkinEditor, TheTextureViewPaintsTheRightLegsInnerFace) {
+    Editor e;
+    EXPECT_FALSE(e.Find("PaintCanvas/TextureView")->activeSelf());
+    e.Press(engine::KeyCode::V, false);
+    ASSERT_TRUE(e.Find("PaintCanvas/TextureView")->activeSelf()) << "V opens the view";
+    engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+    // Texel (x, y from the top) of the whole net, at a point off its centre.
+    auto at = [&](float x, float yTop) {
+        return Vector2(net.x + x / 64 * net.width, net.y + (64 - yTop) / 64 * net.height);
+    };
+    // The right leg's inner face is texels 8..11, 20..31: a tap and a stroke down its column 10.
+    e.Tap(at(9.3f, 26.8f));
+    EXPECT_EQ(e.At(9, 26), kBlack);
+    EXPECT_EQ(e.At(8, 26), Made(8, 26));
+    EXPECT_EQ(e.At(9, 27), Made(9, 27));
+    auto& in = e.engine().input();
+    in.FingerDown(0, at(10.5f, 20.5f));
+    e.Frames(1);
+    in.FingerMove(0, at(10.5f, 31.5f));
+    in.FingerUp(0, at(10.5f, 31.5f));
+    e.Frames(3);
+    for (int y = 20; y < 32; ++y)
+        EXPECT_EQ(e.At(10, y), kBlack) << "row " << y;
+    EXPECT_EQ(e.editor->document()->UndoSteps(), 2u);
+    // The brush stays on the face it touched, as on the model: size 3 at the face's edge.
+    e.editor->SetBrushSize(3);
+    e.editor->SetColour({0, 200, 0, 255});
+    e.Tap(at(11.5f, 24.5f));
+    EXPECT_EQ(e.At(11, 24), Color32(0, 200, 0, 255));
+    EXPECT_EQ(e.At(12, 24), Made(12, 24)) << "the back face is left alone";
+
+    // Zoomed in with the wheel, a texel is still the one under the pointer.
+    Vector2 over = at(9.5f, 22.5f);
+    in.MouseMove(over);
+    in.Wheel({0, 3});
+    e.Frames(1);
+    EXPECT_GT(e.Get<engine::RawImage>("PaintCanvas/TextureView/Image")->uvRect().width, 0.0f);
+    EXPECT_LT(e.Get<engine::RawImage>("PaintCanvas/TextureView/Image")->uvRect().width, 1.0f);
+    e.editor->SetBrushSize(1);
+    e.Tap(over);
+    EXPECT_EQ(e.At(9, 22), Color32(0, 200, 0, 255)) << "zooming kept the texel under the pointer";
+
+    e.Press(engine::KeyCode::V, false);
+    EXPECT_FALSE(e.Find("PaintCanvas/TextureView")->activeSelf()) << "V closes it";
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {

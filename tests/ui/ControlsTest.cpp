@@ -322,6 +322,39 @@ TEST_F(ShortcutFixture, SelectCopyCutAndPasteThroughTheClipboard) {
     EXPECT_EQ(field->text(), "");
 }
 
+TEST_F(ShortcutFixture, AQuickCtrlAStillSelectsWhenCtrlIsLetGoInTheSameFrame) {
+    t.Tap({200, 530});
+    Type("hello");
+    // Ctrl goes down and up around A before the frame reads them: the A's own event had Ctrl.
+    auto& in = t.engine.input();
+    in.Key(KeyCode::LeftControl, true);
+    in.Key(KeyCode::A, true);
+    in.Key(KeyCode::LeftControl, false);
+    t.Frames(1);
+    in.Key(KeyCode::A, false);
+    t.Frames(1);
+    EXPECT_EQ(field->selectionStart(), 0);
+    EXPECT_EQ(field->selectionEnd(), 5);
+    EXPECT_EQ(field->text(), "hello") << "no letter typed";
+}
+
+TEST_F(ShortcutFixture, EveryTapOnAFieldForCodesSelectsTheWholeCode) {
+    Clipboard::SetBackend({}, {});
+    field->SetSelectAllOnFocus(true);
+    field->SetText("#112233");
+    for (int tap = 0; tap < 2; ++tap) {
+        t.Tap({150 + 100.0f * tap, 530});
+        EXPECT_EQ(field->selectionStart(), 0) << "tap " << tap;
+        EXPECT_EQ(field->selectionEnd(), 7) << "tap " << tap;
+        // The caret moved away between the taps.
+        Key(KeyCode::End);
+    }
+    t.Tap({200, 530});
+    Clipboard::SetText("#AABBCC");
+    Chord(KeyCode::LeftControl, KeyCode::V);
+    EXPECT_EQ(field->text(), "#AABBCC") << "the paste replaced the code";
+}
+
 TEST_F(ShortcutFixture, PasteKeepsTheCharacterLimit) {
     Clipboard::SetBackend({}, {});
     field->SetCharacterLimit(4);

@@ -63,7 +63,9 @@ TEST_F(WindowInputTest, TheLeftButtonIsFingerZeroInDrawablePixelsFromTheLowerLef
     Frame({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)});
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(20, 360));
+    // The centre of window pixel (10, 20), which covers drawable pixels 20..21 and rows 378..379
+    // from the bottom: a point strictly inside what that pixel shows.
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(21, 359));
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
 
@@ -79,7 +81,7 @@ TEST_F(WindowInputTest, TheLeftButtonIsFingerZeroInDrawablePixelsFromTheLowerLef
 
 TEST_F(WindowInputTest, ARightDragIsATwoFingerTwistAroundThePressPoint) {
     Frame({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 100)});
-    const Vector2 centre(100, 200);
+    const Vector2 centre(101, 199);
     ASSERT_EQ(Input::TouchCount(), 2);
     const Touch* a = Finger(WindowInput::kTwistFingers[0]);
     const Touch* b = Finger(WindowInput::kTwistFingers[1]);

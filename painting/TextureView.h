@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace engine {
+class GameObject;
+class RawImage;
+class Texture2D;
+} // namespace engine
+
+class SkinDocument;
+
+// The skin's flat net beside the model: the texture the model wears, drawn whole or zoomed in
+// (the wheel over it zooms towards the pointer, a middle-button drag pans), with a texel grid
+// that can be switched off. The editor paints through it as it paints on the model.
+class TextureView : public engine::Component {
+    SKINSHELF_COMPONENT(TextureView)
+public:
+    static constexpr float kMaxZoom = 8;
+
+    // The panel shown and hidden; the image of the net inside it and the grid over it.
+    engine::Ref<engine::GameObject> _panel;
+    engine::Ref<engine::RawImage> _image;
+    engine::Ref<engine::RawImage> _grid;
+
+    // The document shown (the editor sets it when it opens one).
+    void Show(const SkinDocument* document);
+    bool open() const;
+    void Toggle();
+    bool gridShown() const;
+    void ToggleGrid();
+    float zoom() const { return _zoom; }
+
+    // The texel (rows from the bottom) under a screen point, when the view is open and the point
+    // is on the net.
+    std::optional<std::pair<int, int>> TexelAt(engine::Vector2 screen) const;
+
+    void Update() override;
+
+private:
+    void Apply();
+    const SkinDocument* _document = nullptr;
+    std::shared_ptr<engine::Texture2D> _gridTexture;
+    float _zoom = 1;
+    // The texture coordinate at the view's centre.
+    engine::Vector2 _centre{0.5f, 0.5f};
+};
