@@ -57,6 +57,8 @@ public:
     bool PumpEvents(engine::Engine& engine);
     // Sleeps until an event arrives or `seconds` have passed (infinity: until an event).
     void WaitForEvent(double seconds);
+    // Ends a WaitForEvent now or the next one at once; safe to call from any thread.
+    static void Wake();
     // The engine's screen is the drawable, in pixels; the renderer, when given, draws its frames
     // straight into the window while that holds.
     void SyncScreenSize(engine::Engine& engine, render::GlRenderer* renderer = nullptr);

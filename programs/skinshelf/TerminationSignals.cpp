@@ -3,19 +3,54 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 volatile std::sig_atomic_t gSignals = 0;
+// The pipe the handler writes a byte to for each signal: [0] is read by the waker thread.
+int gPipe[2] = {-1, -1};
 
 extern "C" void CountSignal(int) {
     gSignals = gSignals + 1;
+    if (gPipe[1] >= 0) {
+        const int saved = errno;
+        // Full (nobody reads): the count is what matters, a lost byte is not.
+        [[maybe_unused]] ssize_t n = write(gPipe[1], "s", 1);
+        errno = saved;
+    }
 }
 
 } // namespace
 
+TerminationSignals::~TerminationSignals() {
+    if (!_waker.joinable()) return;
+    _stopping = true;
+    [[maybe_unused]] ssize_t n = write(gPipe[1], "q", 1);
+    _waker.join();
+}
+
+void TerminationSignals::WakeWith(std::function<void()> wake) {
+    if (gPipe[0] < 0 || _waker.joinable()) return;
+    _waker = std::thread([this, wake = std::move(wake)] {
+        char byte = 0;
+        while (!_stopping) {
+            ssize_t n = read(gPipe[0], &byte, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || _stopping) break;
+            wake();
+        }
+    });
+}
+
 void TerminationSignals::Install() {
+    if (gPipe[0] < 0 && pipe2(gPipe, O_CLOEXEC) == 0) {
+        // The handler never blocks on a full pipe.
+        fcntl(gPipe[1], F_SETFL, fcntl(gPipe[1], F_GETFL) | O_NONBLOCK);
+    }
     struct sigaction action {};
     action.sa_handler = CountSignal;
     sigemptyset(&action.sa_mask);
