@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -35,21 +36,27 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::WakeWith(std::function<void()> wake) {
     if (gPipe[0] < 0 || _waker.joinable()) return;
+    // Signals from before are in the count already, which the next Poll reads.
+    char bytes[64];
+    while (read(gPipe[0], bytes, sizeof bytes) > 0) {
+    }
     _waker = std::thread([this, wake = std::move(wake)] {
-        char byte = 0;
+        char got[64];
         while (!_stopping) {
-            ssize_t n = read(gPipe[0], &byte, 1);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || _stopping) break;
-            wake();
+            pollfd ready{gPipe[0], POLLIN, 0};
+            if (poll(&ready, 1, -1) < 0 && errno != EINTR) break;
+            ssize_t n = read(gPipe[0], got, sizeof got);
+            if (_stopping || n == 0) break;
+            if (n > 0) wake();
         }
     });
 }
 
 void TerminationSignals::Install() {
     if (gPipe[0] < 0 && pipe2(gPipe, O_CLOEXEC) == 0) {
-        // The handler never blocks on a full pipe.
+        // The handler never blocks on a full pipe; the waker waits in poll.
         fcntl(gPipe[1], F_SETFL, fcntl(gPipe[1], F_GETFL) | O_NONBLOCK);
+        fcntl(gPipe[0], F_SETFL, fcntl(gPipe[0], F_GETFL) | O_NONBLOCK);
     }
     struct sigaction action {};
     action.sa_handler = CountSignal;

@@ -20,7 +20,8 @@ std::shared_ptr<Texture2D> StripedSkin() {
     auto skin = std::make_shared<Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            skin->SetPixel(x, y, Color(x / 64.0f, y / 64.0f, (x + y) % 7 / 7.0f, x >= 32 && y >= 48 ? 0.5f : 1));
+            skin->SetPixel(x, y,
+                           Color(x / 64.0f, y / 64.0f, (x + y) % 7 / 7.0f, x >= 32 && y >= 48 ? 0.5f : 1));
     skin->Apply();
     return skin;
 }
@@ -133,8 +134,16 @@ TEST_F(PartialRedraw, SmallChangesRedrawTheirAreaAndStructuralOnesTheWholeFrame)
         double seconds = 1.0 / 60;
     };
     const Case cases[] = {
-        {"the button flashes", [this] { button->SetColor({1, 1, 0, 0.8f}); }, 90, 60, 150, 90},
-        {"the button moves", [this] { button->rectTransform()->SetAnchoredPosition({100, 40}); }, 90, 40, 160, 90},
+        {"the button flashes",
+         [this] {
+             button->SetColor({1, 1, 0, 0.8f});
+         },
+         90, 60, 150, 90},
+        {"the button moves",
+         [this] {
+             button->rectTransform()->SetAnchoredPosition({100, 40});
+         },
+         90, 40, 160, 90},
         {"the label changes", [this] { label->SetText("Скины и Skins и ещё"); }, 10, 170, 190, 190},
         {"the field's caret blinks",
          [this] {
@@ -142,8 +151,10 @@ TEST_F(PartialRedraw, SmallChangesRedrawTheirAreaAndStructuralOnesTheWholeFrame)
              Frame();
          },
          10, 10, 12, 30, 0.5},
-        {"a new object", [this] { MakeRect(canvas, 0, 0, 5, 5, "New")->AddComponent<Image>(); }, 0, 0, kSize, kSize},
-        {"the canvas reorders", [this] { canvas->gameObject()->GetComponent<Canvas>()->SetSortingOrder(3); }, 0, 0, kSize, kSize},
+        {"a new object", [this] { MakeRect(canvas, 0, 0, 5, 5, "New")->AddComponent<Image>(); }, 0, 0, kSize,
+         kSize},
+        {"the canvas reorders", [this] { canvas->gameObject()->GetComponent<Canvas>()->SetSortingOrder(3); },
+         0, 0, kSize, kSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -431,13 +431,13 @@ void GlRenderer::PresentTo(int width, int height) {
 }
 
 void GlRenderer::SetKeepWindowFrame(bool on) {
+    if (_impl->keepWindowFrame == on) return;
     _impl->keepWindowFrame = on;
     _impl->redraw = true;
 }
 
 void GlRenderer::SetPartialRedraw(bool on) {
     _impl->partialRedraw = on;
-    _impl->redraw = true;
 }
 
 void GlRenderer::SetDirectViews(bool on) {
