@@ -114,9 +114,10 @@ struct GlRenderer::Impl {
     // when it was (re)made.
     bool EnsureScreen() {
         int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
-        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == samples) return false;
-        screen.Ensure(w, h, samples);
-        screenSamples = samples;
+        const int wanted = WantedSamples();
+        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == wanted) return false;
+        screen.Ensure(w, h, wanted);
+        screenSamples = wanted;
         glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -126,14 +127,17 @@ struct GlRenderer::Impl {
     // Frames go into the window's back buffer while it has the engine's screen size: no
     // screen-sized framebuffer to clear and copy to the window each frame. Multisampled window
     // frames are drawn offscreen instead and reach the window resolved when they are shown.
-    bool Direct() const {
+    bool WindowSized() const {
         return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
-               windowHeight == std::max(1, engine::Screen::Height()) &&
-               !(smoothWindow && FrameSamples() > 1) && !keepWindowFrame;
+               windowHeight == std::max(1, engine::Screen::Height());
     }
+    bool Direct() const { return WindowSized() && !(smoothWindow && FrameSamples() > 1) && !keepWindowFrame; }
+    // A window frame kept offscreen has the samples the window would have: one, unless smooth.
+    int WantedSamples() const { return keepWindowFrame && WindowSized() && !smoothWindow ? 1 : samples; }
     int FrameSamples() const {
-        if (screen.fbo && screenSamples == samples) return screen.samples;
-        return samples > 0 ? std::min(samples, gl::OffscreenSamples()) : gl::OffscreenSamples();
+        const int wanted = WantedSamples();
+        if (screen.fbo && screenSamples == wanted) return screen.samples;
+        return wanted > 0 ? std::min(wanted, gl::OffscreenSamples()) : gl::OffscreenSamples();
     }
     // The whole frame, or only the pixels inside `part`.
     void Draw(unsigned fbo, int w, int h, const gl::PixelRect* part = nullptr);
