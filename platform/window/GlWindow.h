@@ -29,7 +29,8 @@ struct WindowOptions {
 // context, a hidden X11 window (for example under Xvfb); if neither works it throws a GlError
 // that says what to install. SDL_VIDEODRIVER, when set, overrides the driver choice, except that
 // an offscreen window is never put on another driver's screen. Only a window on a real screen is
-// shrunk to fit it.
+// shrunk to fit it. On Mesa's software renderer the window's size chooses the renderer's thread
+// count (LP_NUM_THREADS), unless the environment sets it.
 //
 // The context stays current for the window's life: make the GlRenderer after the window and
 // destroy it before.

@@ -10,7 +10,9 @@
 #include "scenes/templates/PlayerModel.h"
 #include "tests/render/GlTestSupport.h"
 
+#include <epoxy/gl.h>
 #include <functional>
+#include <vector>
 
 using namespace engine;
 
@@ -173,6 +175,39 @@ TEST_F(PartialRedraw, SmallChangesRedrawTheirAreaAndStructuralOnesTheWholeFrame)
         }
         EXPECT_TRUE(SameAsWhole());
     }
+}
+
+} // namespace
+
+namespace {
+
+class PartialRedrawInWindow : public PartialRedraw {
+protected:
+    PartialRedrawInWindow() { windowSize = kSize; }
+};
+
+// The app keeps its window frames offscreen so it can draw over them: single-sampled like the
+// window (multisampling would cost the software renderer more than the redraw saves), copied whole
+// to the window as each is shown.
+TEST_F(PartialRedrawInWindow, AKeptFrameIsRedrawnInPartsAndShownWhole) {
+    ThroughView(kSize);
+    renderer->SetKeepWindowFrame(true);
+    window->SyncScreenSize(*engine, renderer.get());
+    Frame();
+    EXPECT_EQ(renderer->OffscreenSamples(), 1);
+    model->transform()->SetEulerAngles({0, 40, 0});
+    Frame();
+    EXPECT_EQ(renderer->Stats().framesInParts, 1);
+    EXPECT_EQ(renderer->Stats().framesIntoWindow, 0);
+    auto kept = renderer->CaptureScreen();
+    window->Present(*renderer);
+    renderer->PresentTo(kSize, kSize);
+    std::vector<Color32> shown(size_t(kSize) * kSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    EXPECT_EQ(shown, kept->GetPixels32());
+    EXPECT_TRUE(SameAsWhole());
 }
 
 } // namespace
