@@ -17,6 +17,7 @@
 #include "bench/AppScripts.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/WindowLoop.h"
@@ -107,7 +108,11 @@ int RunChild(char** argv) {
     std::unique_ptr<player::ScriptRunner> tap;
     WindowLoopHooks hooks;
     long long drawn = 0;
-    hooks.afterFrame = [&](engine::Engine& engine, render::GlRenderer&, bool drew) {
+    // For a comparison on the same machine and load: every frame drawn whole, as before frames
+    // were redrawn in parts.
+    const bool wholeFrames = std::getenv("BENCH_WHOLE_FRAMES") != nullptr;
+    hooks.afterFrame = [&](engine::Engine& engine, render::GlRenderer& renderer, bool drew) {
+        if (wholeFrames) renderer.SetPartialRedraw(false);
         // The parent reads how many frames were drawn and shown (every 30th is written).
         if (drew && ++drawn % 30 == 0) WriteFigure(dir, "drawn.txt", double(drawn));
         if (tap) tap->AfterFrame(engine);

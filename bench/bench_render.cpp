@@ -36,7 +36,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Screen { kPreview, kPreviewViaTarget, kMenu, kPicture };
+// kPreviewWhole: every frame drawn whole straight into the window's back buffer, as before frames
+// were kept offscreen and redrawn only where they changed (the app's way, which the others take).
+enum Screen { kPreview, kPreviewWhole, kPreviewViaTarget, kMenu, kPicture };
 
 // `samples` -1: the app's own multisampling.
 void Frames(benchmark::State& state, Screen screen, int samples = -1) {
@@ -57,6 +59,7 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
             return;
         }
         render::GlRenderer renderer;
+        renderer.SetKeepWindowFrame(screen != kPreviewWhole);
         if (samples >= 0) {
             renderer.SetMultisample(samples);
             renderer.SetSmoothWindow(true);
@@ -117,10 +120,14 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawn_share"] =
             frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.SetLabel((renderer.Stats().framesIntoWindow > 0
-                            ? std::string("1x into the window")
-                            : std::to_string(renderer.OffscreenSamples()) + "x resolved into the window") +
-                       " | " + render::GlRenderer::ContextDescription());
+        const render::GlStats stats = renderer.Stats();
+        std::string way = stats.framesIntoWindow > 0
+                              ? std::string("1x into the window")
+                              : std::to_string(renderer.OffscreenSamples()) + "x kept, copied to the window";
+        if (stats.framesInParts > 0)
+            way += ", " + std::to_string(stats.framesInParts * 100 / std::max(1LL, stats.framesDrawn)) +
+                   "% redrawn in parts";
+        state.SetLabel(way + " | " + render::GlRenderer::ContextDescription());
         engine.SetRenderer(nullptr);
     }
     std::error_code ec;
@@ -129,6 +136,9 @@ void Frames(benchmark::State& state, Screen screen, int samples = -1) {
 
 void Preview(benchmark::State& state) {
     Frames(state, kPreview);
+}
+void PreviewWhole(benchmark::State& state) {
+    Frames(state, kPreviewWhole);
 }
 void PreviewViaTarget(benchmark::State& state) {
     Frames(state, kPreviewViaTarget);
@@ -144,6 +154,7 @@ void SavedPicture(benchmark::State& state) {
 }
 
 BENCHMARK(Preview)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PreviewWhole)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewViaTarget)
     ->Args({540, 960})
     ->Args({1080, 1920})

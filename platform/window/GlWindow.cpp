@@ -17,7 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sched.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace windowing {
@@ -28,6 +30,34 @@ bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+
+// Mesa's software rasteriser (llvmpipe) starts a thread for each core by default; a portrait
+// window of half a megapixel is drawn with less CPU by two of them than by fifteen (0.45 core
+// against 0.63-0.72 for the animating preview), since threads mostly wait on each other. The
+// count follows the window's pixels, within the cores this process may run on. It is read when
+// the driver starts, so it is chosen before the context is made, and taken back after it so child
+// programs do not inherit it; a count the user set is left alone. Other drivers ignore it.
+class SoftwareThreads {
+public:
+    SoftwareThreads(int width, int height) {
+        if (Set("LP_NUM_THREADS")) return;
+        int cores = static_cast<int>(std::thread::hardware_concurrency());
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+        const double pixels = static_cast<double>(std::max(1, width)) * std::max(1, height);
+        int threads = std::clamp(static_cast<int>(std::lround(pixels / 260000.0)), 2, 8);
+        threads = std::max(1, std::min(threads, cores));
+        _set = setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0) == 0;
+    }
+    ~SoftwareThreads() {
+        if (_set) unsetenv("LP_NUM_THREADS");
+    }
+    SoftwareThreads(const SoftwareThreads&) = delete;
+    SoftwareThreads& operator=(const SoftwareThreads&) = delete;
+
+private:
+    bool _set = false;
+};
 
 struct Attempt {
     SDL_Window* window = nullptr;
@@ -197,6 +227,7 @@ GlWindow::GlWindow(const WindowOptions& options, const OnScreenOptions& onScreen
         drivers.push_back(nullptr);
     }
     std::string errors;
+    SoftwareThreads threads(options.width, options.height);
     for (const char* driver : drivers) {
         Attempt a = TryCreate(driver, options, onScreen, d.offscreen, d.scale);
         if (a.context) {
@@ -292,6 +323,12 @@ void GlWindow::WaitForEvent(double seconds) {
         SDL_WaitEvent(nullptr);
     else
         SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+}
+
+void GlWindow::Wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 bool GlWindow::PumpEvents(engine::Engine& engine) {

@@ -48,7 +48,8 @@ inline constexpr int kMinimumWindowHeight = 720;
 // context, a hidden X11 window (for example under Xvfb); if neither works it throws a GlError
 // that says what to install. SDL_VIDEODRIVER, when set, overrides the driver choice, except that
 // an offscreen window is never put on another driver's screen. Only a window on a real screen is
-// shrunk to fit it.
+// shrunk to fit it. On Mesa's software renderer the window's size chooses the renderer's thread
+// count (LP_NUM_THREADS), unless the environment sets it.
 //
 // The context stays current for the window's life: make the GlRenderer after the window and
 // destroy it before.
@@ -76,6 +77,8 @@ public:
     bool PumpEvents(engine::Engine& engine);
     // Sleeps until an event arrives or `seconds` have passed (infinity: until an event).
     void WaitForEvent(double seconds);
+    // Ends a WaitForEvent now or the next one at once; safe to call from any thread.
+    static void Wake();
     // The engine's screen is the drawable, in pixels; the renderer, when given, draws its frames
     // straight into the window while that holds.
     void SyncScreenSize(engine::Engine& engine, render::GlRenderer* renderer = nullptr);

@@ -56,6 +56,9 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         onScreen.placement = windowing::LoadWindowPlacement(placementFile);
     windowing::GlWindow window(windowOptions, onScreen);
     render::GlRenderer renderer;
+    // Frames are kept offscreen, so one where only the character (or a caret, a flash, a toast)
+    // moved is redrawn only there and copied to the window.
+    renderer.SetKeepWindowFrame(true);
     engine::Engine engine;
     engine.SetRenderer(&renderer);
     App app(engine, options);
@@ -106,11 +109,12 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     double waitUntil = 0;
     // A user can answer the quit question only in a window on a screen.
     TerminationSignals signals;
+    signals.WakeWith(&windowing::GlWindow::Wake);
     const bool canAsk = !options.offscreen && !windowing::GlWindow::OffscreenDriverChosen();
     auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     while (!engine::Application::IsQuitRequested()) {
-        // The wait is cut into slices of a second so that a termination signal is seen soon.
-        if (wait > 0) window.WaitForEvent(std::min(wait, 1.0));
+        // A termination signal wakes the wait; only the end of its grace time is a deadline.
+        if (wait > 0) window.WaitForEvent(std::min(wait, signals.SecondsToDeadline(now())));
         signals.Poll(canAsk, now());
         if (engine::Application::IsQuitRequested()) {
             // The app's handlers kept what they had to; one frame is not needed.

@@ -4,6 +4,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/render/gl/CanvasDrawer.h"
+#include "platform/render/gl/FrameClip.h"
 #include "platform/render/gl/FrameSignature.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/MeshCache.h"
@@ -17,8 +18,10 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <epoxy/gl.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +82,12 @@ struct GlRenderer::Impl {
     // Frames for the window go through the multisampled frame too (resolved into the window)
     // rather than straight into its single-sampled back buffer.
     bool smoothWindow = !SoftwareRasteriser();
+    bool keepWindowFrame = false;
+    bool partialRedraw = true;
+    // The offscreen framebuffer holds the last drawn frame whole: the next may be drawn over it.
+    bool kept = false;
+    long long inParts = 0;
+    GlStats::Area lastRedrawn;
     long long frames = 0;
     long long skipped = 0;
     long long intoWindow = 0;
@@ -105,9 +114,10 @@ struct GlRenderer::Impl {
     // when it was (re)made.
     bool EnsureScreen() {
         int w = std::max(1, engine::Screen::Width()), h = std::max(1, engine::Screen::Height());
-        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == samples) return false;
-        screen.Ensure(w, h, samples);
-        screenSamples = samples;
+        const int wanted = WantedSamples();
+        if (screen.fbo && screen.width == w && screen.height == h && screenSamples == wanted) return false;
+        screen.Ensure(w, h, wanted);
+        screenSamples = wanted;
         glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -117,15 +127,20 @@ struct GlRenderer::Impl {
     // Frames go into the window's back buffer while it has the engine's screen size: no
     // screen-sized framebuffer to clear and copy to the window each frame. Multisampled window
     // frames are drawn offscreen instead and reach the window resolved when they are shown.
-    bool Direct() const {
+    bool WindowSized() const {
         return windowWidth > 0 && windowWidth == std::max(1, engine::Screen::Width()) &&
-               windowHeight == std::max(1, engine::Screen::Height()) && !(smoothWindow && FrameSamples() > 1);
+               windowHeight == std::max(1, engine::Screen::Height());
     }
+    bool Direct() const { return WindowSized() && !(smoothWindow && FrameSamples() > 1) && !keepWindowFrame; }
+    // A window frame kept offscreen has the samples the window would have: one, unless smooth.
+    int WantedSamples() const { return keepWindowFrame && WindowSized() && !smoothWindow ? 1 : samples; }
     int FrameSamples() const {
-        if (screen.fbo && screenSamples == samples) return screen.samples;
-        return samples > 0 ? std::min(samples, gl::OffscreenSamples()) : gl::OffscreenSamples();
+        const int wanted = WantedSamples();
+        if (screen.fbo && screenSamples == wanted) return screen.samples;
+        return wanted > 0 ? std::min(wanted, gl::OffscreenSamples()) : gl::OffscreenSamples();
     }
-    void Draw(unsigned fbo, int w, int h);
+    // The whole frame, or only the pixels inside `part`.
+    void Draw(unsigned fbo, int w, int h, const gl::PixelRect* part = nullptr);
     // Makes sure the frame can be read (the window's back buffer or the offscreen framebuffer
     // holds it) and binds that for reading.
     void BindFrameForRead();
@@ -196,11 +211,22 @@ void GlRenderer::DrawFrame() {
         ++d.skipped;
         return;
     }
+    // Over the kept frame, only what changed is drawn again; a part nearly the frame's size is not
+    // worth the cut.
+    std::optional<gl::PixelRect> part;
+    if (!d.redraw && !direct && d.kept && d.partialRedraw) part = d.next.Damage(d.last);
+    if (part && int64_t(part->Width()) * part->Height() > int64_t(w) * h * 3 / 4) part.reset();
     d.last.Swap(d.next);
     d.redraw = false;
     d.drewDirect = direct;
     ++d.frames;
-    d.Draw(direct ? 0 : d.screen.fbo, w, h);
+    // A frame that failed half-way is no frame to draw over.
+    d.kept = false;
+    d.Draw(direct ? 0 : d.screen.fbo, w, h, part ? &*part : nullptr);
+    d.lastRedrawn =
+        part ? GlStats::Area{part->x0, part->y0, part->Width(), part->Height()} : GlStats::Area{0, 0, w, h};
+    if (part) ++d.inParts;
+    d.kept = !direct;
     if (!direct) d.screen.Resolve();
     d.held = direct ? Impl::Held::Back : Impl::Held::Offscreen;
     if (direct) ++d.intoWindow;
@@ -213,18 +239,24 @@ void GlRenderer::DrawFrame() {
     }
 }
 
-void GlRenderer::Impl::Draw(unsigned fbo, int w, int h) {
+void GlRenderer::Impl::Draw(unsigned fbo, int w, int h, const gl::PixelRect* part) {
     preparedTargets.clear();
     directTargets.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
+    if (part)
+        gl::FrameClip::Set(part->x0, part->y0, part->Width(), part->Height());
+    else
+        gl::FrameClip::Clear();
+    gl::FrameClip::Apply(false);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (engine::Camera* camera : engine::Camera::AllCameras())
         if (!camera->targetTexture()) scene.Draw(*camera, w, h, true);
     canvas.Draw(w, h);
+    gl::FrameClip::Clear();
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -263,11 +295,10 @@ bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool d
     if (directViews && direct && cameras.size() == 1 && clears && (alpha == 0 || alpha == 1)) {
         if (alpha == 1) {
             engine::Color bg = first.backgroundColor();
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x, y, target.width(), target.height());
+            gl::FrameClip::Apply(true, x, y, target.width(), target.height());
             glClearColor(bg.r, bg.g, bg.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
+            gl::FrameClip::Apply(false);
         }
         scene.DrawOver(first, x, y, target.width(), target.height());
         directTargets.insert(target.id());
@@ -276,6 +307,8 @@ bool GlRenderer::Impl::PrepareTarget(const engine::RenderTexture& target, bool d
     }
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    // The target is drawn whole: the frame's clip is no part of it.
+    gl::FrameClip::Suspend whole;
     auto shared = first.targetTexture();
     gl::Framebuffer& fb = targets.Get(*shared, shared);
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
@@ -421,6 +454,16 @@ void GlRenderer::PresentTo(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderer::SetKeepWindowFrame(bool on) {
+    if (_impl->keepWindowFrame == on) return;
+    _impl->keepWindowFrame = on;
+    _impl->redraw = true;
+}
+
+void GlRenderer::SetPartialRedraw(bool on) {
+    _impl->partialRedraw = on;
+}
+
 void GlRenderer::SetDirectViews(bool on) {
     _impl->directViews = on;
     _impl->redraw = true;
@@ -465,6 +508,8 @@ GlStats GlRenderer::Stats() const {
     s.textUploads = d.text.Uploads();
     s.meshUploads = d.meshes.Uploads();
     s.drawCalls = d.scene.DrawCalls() + d.canvas.DrawCalls();
+    s.framesInParts = d.inParts;
+    s.lastRedrawn = d.lastRedrawn;
     return s;
 }
 

@@ -22,6 +22,11 @@ struct GlStats {
     long long textUploads = 0;
     long long meshUploads = 0;
     long long drawCalls = 0;
+    long long framesInParts = 0; // of the drawn ones, those redrawn only where they changed
+    // What the last drawn frame redrew (pixels, origin lower left): the whole frame or a part.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    } lastRedrawn;
 };
 
 // The OpenGL 3.3 core backend (through libepoxy). It needs a current context for its whole life;
@@ -38,7 +43,10 @@ struct GlStats {
 // at any time until the next frame, in particular at the end of the frame, and PresentTo copies it to a
 // window. A frame in the window's back buffer is read from there until the buffers are swapped, and after
 // that drawn once more offscreen to be read. A frame whose scene would draw the same picture as the last one
-// (FrameSignature) is not drawn at all.
+// (FrameSignature) is not drawn at all. A frame drawn offscreen over the one before it, where only some
+// parts changed (a character moving, a caret blinking, a button flashing), is redrawn only inside the
+// rectangle those parts covered in either frame: everything is drawn as for a whole frame, with the
+// scissor cut to that rectangle, so the pixels come out the same as a whole frame's.
 //
 // Colours are straight (not premultiplied) alpha everywhere, except in a camera's target cleared to
 // clear, which holds alpha-weighted colours (blended and smoothed pixels drawn over nothing) and is
@@ -88,6 +96,12 @@ public:
     // on a software rasteriser (llvmpipe and the like), where it would cost most of the frame rate.
     void SetSmoothWindow(bool on);
     bool SmoothWindow() const;
+    // Whether frames for the window are kept offscreen too (off by default): each is then redrawn
+    // only where it changed and copied to the window as it is shown, rather than drawn whole
+    // straight into the back buffer, which holds nothing usable after a swap.
+    void SetKeepWindowFrame(bool on);
+    // Whether a frame may be redrawn in parts (on by default); off, every frame is drawn whole.
+    void SetPartialRedraw(bool on);
     // The next frame is drawn even if it would look like the last one.
     void Invalidate();
     // Waits until the GPU has finished everything asked of it (glFinish): a frame is only drawn then.

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/gl/FrameClip.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/TextureCache.h"
@@ -93,7 +94,7 @@ SceneDrawer::SceneDrawer(TextureCache& textures, MeshCache& meshes, const Sample
 
 void SceneDrawer::Draw(engine::Camera& camera, int width, int height, bool screen) {
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
+    FrameClip::Apply(false);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     engine::Color bg = camera.backgroundColor();
@@ -116,10 +117,9 @@ void SceneDrawer::DrawOver(engine::Camera& camera, int x, int y, int width, int 
     glViewport(x, y, width, height);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    FrameClip::Apply(true, x, y, width, height);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    FrameClip::Apply(false);
     DrawItems(camera, width, height);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <epoxy/gl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 namespace render::gl {
 
@@ -26,6 +27,20 @@ std::string FindFont(const char* pattern) {
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(wanted);
     return file;
+}
+
+// The interface font where the distributions install it: opened straight away, it spares the
+// start the fontconfig set-up (reading its configuration and caches), which only a character the
+// font lacks needs later. Elsewhere fontconfig finds it.
+std::string InterfaceFont(bool bold) {
+    static const char* const kFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                                           "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu-sans-fonts/"};
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const char* folder : kFolders) {
+        std::string file = std::string(folder) + name;
+        if (access(file.c_str(), R_OK) == 0) return file;
+    }
+    return FindFont(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
 }
 
 // Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
@@ -66,8 +81,8 @@ constexpr long long kKeepFrames = 300;
 } // namespace
 
 TextRenderer::TextRenderer() {
-    _regularFile = FindFont("DejaVu Sans");
-    _boldFile = FindFont("DejaVu Sans:bold");
+    _regularFile = InterfaceFont(false);
+    _boldFile = InterfaceFont(true);
     if (TTF_Init() == 0)
         _ttfReady = true;
     else
@@ -108,6 +123,7 @@ int TextRenderer::FileIndexFor(char32_t c, bool bold) {
     auto [it, added] = _fileOfCharacter.try_emplace({c, bold}, 0);
     if (!added) return it->second;
     if (!_sorted) {
+        if (!FcInit()) return 0;
         FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
         if (!wanted) return 0;
         FcConfigSubstitute(nullptr, wanted, FcMatchPattern);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/UiBatch.h"
 
+#include "platform/render/gl/FrameClip.h"
+
 #include <epoxy/gl.h>
 
 namespace render::gl {
@@ -63,7 +65,7 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
+    FrameClip::Apply(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _shader.Use();
@@ -100,13 +102,7 @@ void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) 
 
 void UiBatch::Flush() {
     if (_vertices.empty()) return;
-    if (_scissor.enabled) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(_scissor.x, _scissor.y, _scissor.width > 0 ? _scissor.width : 0,
-                  _scissor.height > 0 ? _scissor.height : 0);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    FrameClip::Apply(_scissor.enabled, _scissor.x, _scissor.y, _scissor.width, _scissor.height);
     if (_blend)
         glEnable(GL_BLEND);
     else
@@ -125,7 +121,7 @@ void UiBatch::Flush() {
 
 void UiBatch::End() {
     Flush();
-    glDisable(GL_SCISSOR_TEST);
+    FrameClip::Apply(false);
     glDisable(GL_BLEND);
     glBindSampler(0, 0);
     glBindVertexArray(0);
