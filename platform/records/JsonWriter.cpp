@@ -1,5 +1,6 @@
 #include "platform/records/JsonWriter.h"
 
+#include "platform/engine/Utf8.h"
 #include "platform/records/JsonError.h"
 
 #include <charconv>
@@ -29,29 +30,6 @@ constexpr auto EscapeTable = [] {
     table.code['\t'] = 't';
     return table;
 }();
-
-// Length of the well-formed UTF-8 sequence at text[i] (lead byte >= 0x80), or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    auto at = [&](std::size_t k) {
-        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-    };
-    auto tail = [&](std::size_t k) { return (at(k) & 0xC0u) == 0x80u; };
-    unsigned lead = at(0);
-    if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        unsigned second = at(1);
-        if (lead == 0xE0 && second < 0xA0) return 0; // overlong
-        if (lead == 0xED && second > 0x9F) return 0; // UTF-16 surrogate
-        return tail(1) && tail(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        unsigned second = at(1);
-        if (lead == 0xF0 && second < 0x90) return 0; // overlong
-        if (lead == 0xF4 && second > 0x8F) return 0; // above U+10FFFF
-        return tail(1) && tail(2) && tail(3) ? 4 : 0;
-    }
-    return 0;
-}
 
 template <class F> void AppendFloat(std::string& out, F value) {
     if (!std::isfinite(value)) throw JsonError("cannot write NaN or infinity as JSON");
@@ -120,7 +98,7 @@ void JsonWriter::Write(std::string_view value) {
         }
         if (code == 'x') {
             // JSON text is UTF-8; a string that is not could be written but never read back.
-            std::size_t length = Utf8Length(value, i);
+            std::size_t length = engine::Utf8SequenceLength(value, i);
             if (length == 0)
                 throw JsonError("cannot write a string that is not valid UTF-8 (byte " + std::to_string(i) +
                                 ")");

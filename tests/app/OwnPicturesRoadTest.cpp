@@ -23,16 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kConsent = "wait 1.5\n"
-                       "expect-scene Menu\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
-                       "type 12\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Month\n"
-                       "type 5\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
-                       "type 2001\n"
-                       "key return\n"
-                       "frames 2\n";
+const std::string kConsent = "wait 1.5\n"
+                             "expect-scene Menu\n" +
+                             apptest::kAnswerConsent + "frames 2\n";
 
 const char* kToMySkins = "press-action ScreenManager.OpenSideMenu\n"
                          "frames 2\n"

@@ -211,18 +211,12 @@ std::string Quoted(const fs::path& p) {
     return "'" + p.string() + "'";
 }
 
-const char* kConsent = "wait 1.5\n"
-                       "expect-scene Menu\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
-                       "type 12\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Month\n"
-                       "type 5\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
-                       "type 2001\n"
-                       "key return\n"
-                       "frames 2\n"
-                       "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
-                       "frames 2\n";
+const std::string kConsent = "wait 1.5\n"
+                             "expect-scene Menu\n" +
+                             apptest::kAnswerConsent +
+                             "frames 2\n"
+                             "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                             "frames 2\n";
 
 // Another process holding the settings file's write lock until `released` turns up in `log`.
 class LockHolder {

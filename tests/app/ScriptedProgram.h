@@ -6,6 +6,19 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace apptest {
+
+// The first-launch consent answered with a birth date; Return in the last field confirms it.
+inline const std::string kAnswerConsent = "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
+                                          "type 12\n"
+                                          "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Month\n"
+                                          "type 5\n"
+                                          "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
+                                          "type 2001\n"
+                                          "key return\n";
+
+} // namespace apptest
+
 #ifdef SKINSHELF_APP_PROGRAM
 
 namespace apptest {

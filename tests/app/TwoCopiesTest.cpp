@@ -6,6 +6,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "tests/app/ScriptedProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +52,13 @@ std::string Quoted(const fs::path& p) {
     return "'" + p.string() + "'";
 }
 
-const char* kConsent = "wait 1.5\n"
-                       "expect-scene Menu\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
-                       "type 12\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Month\n"
-                       "type 5\n"
-                       "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
-                       "type 2001\n"
-                       "key return\n"
-                       "frames 2\n"
-                       // Then the first launch's storage question.
-                       "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
-                       "frames 2\n";
+const std::string kConsent = "wait 1.5\n"
+                             "expect-scene Menu\n" +
+                             apptest::kAnswerConsent +
+                             "frames 2\n"
+                             // Then the first launch's storage question.
+                             "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                             "frames 2\n";
 
 // From the menu: imports one picture as an own skin and names it.
 std::string ImportScript(const fs::path& picture) {

@@ -138,14 +138,7 @@ struct Program {
 
 // The first launch's consent and storage question, the picture from the command line named
 // "HD one", and that own skin opened in the editor.
-const std::string kToTheEditor = "wait 1.5\n"
-                                 "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Day\n"
-                                 "type 12\n"
-                                 "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Month\n"
-                                 "type 5\n"
-                                 "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
-                                 "type 2001\n"
-                                 "key return\n"
+const std::string kToTheEditor = "wait 1.5\n" + apptest::kAnswerConsent +
                                  "frames 2\n"
                                  "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                                  "frames 10\n"
