@@ -96,28 +96,59 @@ size_t MySkinsManager::PreviewsShown() const {
     return n;
 }
 
-void MySkinsManager::ShowPreviewsInView() {
-    if (_entries.empty()) return;
-    // The list's viewport is the content's parent; without one every entry counts as in view.
-    engine::Transform* viewportTransform = _mySkinParrent ? _mySkinParrent->parent() : nullptr;
-    auto* viewport = viewportTransform ? dynamic_cast<engine::RectTransform*>(viewportTransform) : nullptr;
-    const bool onScreen = !viewport || viewport->gameObject()->activeInHierarchy();
-    engine::Rect view = viewport ? viewport->WorldRect() : engine::Rect{};
-    const float reach = view.height * _previewReach;
-    // Distance of an entry from the view, in pixels along the list (0 inside it).
-    auto distance = [&](size_t i) {
-        if (!viewport) return 0.0f;
-        engine::RectTransform* cell = _entries[i] ? _entries[i]->gameObject()->rectTransform() : nullptr;
+namespace {
+
+// Where the list is seen: its viewport (the content's parent) and how far from it an entry is.
+struct ListView {
+    engine::RectTransform* viewport = nullptr;
+    bool onScreen = true;
+    engine::Rect view{};
+
+    explicit ListView(engine::Transform* content) {
+        engine::Transform* parent = content ? content->parent() : nullptr;
+        viewport = parent ? dynamic_cast<engine::RectTransform*>(parent) : nullptr;
+        onScreen = !viewport || viewport->gameObject()->activeInHierarchy();
+        if (viewport) view = viewport->WorldRect();
+    }
+    // In pixels along the list, 0 inside the view; without a viewport every entry is in view.
+    float Distance(const LocalSkinPreview* entry) const {
+        if (!onScreen) return std::numeric_limits<float>::infinity();
+        engine::RectTransform* cell = entry && viewport ? entry->gameObject()->rectTransform() : nullptr;
         if (!cell) return 0.0f;
         engine::Rect r = cell->WorldRect();
         if (r.yMax() < view.y) return view.y - r.yMax();
         if (r.y > view.yMax()) return r.y - view.yMax();
         return 0.0f;
-    };
+    }
+};
+
+} // namespace
+
+void MySkinsManager::FillList() {
+    const auto& records = _localSkinsBase.LocalSkins;
+    if (_entries.size() >= records.size()) return;
+    if (_entries.size() >= _entriesAtOnce) {
+        ListView list(_mySkinParrent);
+        // Placed by the last layout: the entries made this frame are not, so one batch a frame.
+        if (!list.onScreen || _entries.empty() ||
+            list.Distance(_entries.back().Get()) > list.view.height * _previewReach)
+            return;
+    }
+    const size_t end = std::min(records.size(), _entries.size() + _entriesAtOnce);
+    for (size_t i = _entries.size(); i < end; ++i)
+        AppendEntry(records[i]);
+}
+
+void MySkinsManager::ShowPreviewsInView() {
+    FillList();
+    if (_entries.empty()) return;
+    ListView list(_mySkinParrent);
+    const float reach = list.view.height * _previewReach;
+    auto distance = [&](size_t i) { return list.Distance(_entries[i].Get()); };
     std::vector<std::pair<float, size_t>> wanted;
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (!_entries[i] || !_entries[i]->_image) continue;
-        float d = onScreen ? distance(i) : std::numeric_limits<float>::infinity();
+        float d = distance(i);
         if (_previewShown[i] && d > 2 * reach && _entries[i]->_image->sprite() != _missingPreview) {
             // Far out of view: its picture goes (the GPU copy with it).
             _entries[i]->_image->SetSprite(nullptr);
@@ -173,7 +204,8 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
 void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     if (skins.empty()) return;
     const std::size_t before = _localSkinsBase.LocalSkins.size();
-    const bool listed = _entries.size() == before;
+    // The entries made so far show the first records, in order.
+    const bool listed = _entries.size() <= before;
     // Appended, in one change, to the collection stored now: another copy may have added skins.
     LocalSkinsBase stored = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& s) {
         for (const Imported& imported : skins)
@@ -186,8 +218,7 @@ void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     _localSkinsBase = std::move(stored);
     _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     if (!same) return InstntiateSkins();
-    for (const Imported& s : skins)
-        AppendEntry(s.record);
+    // The new entries join as the list is filled (at once when it is short or its end in view).
     ShowPreviewsInView();
 }
 
@@ -226,8 +257,7 @@ void MySkinsManager::InstntiateSkins() {
     _entries.clear();
     _previewShown.clear();
     _previewsDecoded = 0;
-    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins)
-        AppendEntry(record);
+    FillList();
 }
 
 void MySkinsManager::AppendEntry(const LocalSkinModel& record) {

@@ -26,9 +26,12 @@ class LocalSkinPreview;
 // whose picture can no longer be read is listed with the placeholder picture and kept; its tap
 // says the picture is gone.
 //
-// With hundreds of own skins nothing is decoded for the list as a whole: an entry's preview is
-// read when its cell comes near the visible part of the list (a few a frame, nearest first) and
-// let go again when it is far out of view; a skin's picture is read only when it is opened.
+// With hundreds of own skins the list is filled as it is scrolled: the entries of the first
+// records at once, more whenever the last one comes near the view. Nothing is decoded for the
+// list as a whole: an entry's preview is read when its cell comes near the visible part of the
+// list (a few a frame, nearest first) and let go again when it is far out of view; a skin's
+// picture is read only when it is opened. `_instantiatedSkins` holds the entries made so far, in
+// the records' order.
 class MySkinsManager : public engine::Component {
     SKINSHELF_COMPONENT(MySkinsManager)
 public:
@@ -60,7 +63,9 @@ public:
     float _previewBudget = 0.004f;
     // Previews of entries closer than this many viewport heights to the view are shown; those
     // further than twice that are released.
-    float _previewReach = 1.0f;
+    float _previewReach = 0.5f;
+    // Entries made at once, and at most each frame as the list is scrolled to its end.
+    size_t _entriesAtOnce = 36;
     // How many previews were decoded from their files since the list was built.
     size_t PreviewsDecoded() const { return _previewsDecoded; }
     // How many entries show their preview now.
@@ -117,6 +122,8 @@ private:
     // The entry's pictures are read later: its preview when it comes into view, its skin when opened.
     void AppendEntry(const LocalSkinModel& record);
     void ShowPreviewsInView();
+    // Adds entries while the last one made is near the view (or fewer than _entriesAtOnce exist).
+    void FillList();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records
     // Parallel to the entries: whether its preview is read (or the placeholder shown for good).

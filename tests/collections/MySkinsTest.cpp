@@ -318,10 +318,11 @@ TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
     EXPECT_EQ(StoredSkins().LocalSkins.at(0).name, "New");
 }
 
-// A long list reads nothing for its entries until it shows; then only the previews of the cells
-// in and near view, nearest first, a few a frame; scrolled to the end, those of the first cells
-// are let go and the last ones read. No skin picture is read until its skin is opened.
-TEST(MySkins, PreviewsAreReadForTheCellsInViewAndLetGoFarFromIt) {
+// A long list is filled as it is scrolled and reads nothing for its entries until it shows; then
+// only the previews of the cells in and near view, nearest first, a few a frame. Scrolled to the
+// end, the rest of the entries are made, the first cells' previews are let go and the last ones
+// read. No skin picture is read until its skin is opened.
+TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
     AppWorld w;
     std::vector<LocalSkinModel> skins;
     for (int i = 0; i < 90; ++i)
@@ -329,9 +330,13 @@ TEST(MySkins, PreviewsAreReadForTheCellsInViewAndLetGoFarFromIt) {
     StoreSkins(skins);
     w.OpenMenu();
     auto* manager = w.Find<MySkinsManager>();
-    ASSERT_EQ(Entries(w).size(), 90u);
     w.Frames(3);
     EXPECT_EQ(manager->PreviewsDecoded(), 0u) << "the list is not on screen";
+    const size_t made = Entries(w).size();
+    EXPECT_GE(made, 12u) << "more than a screen";
+    EXPECT_LT(made, 90u) << "not the whole list at once";
+    for (size_t i = 0; i < made; ++i)
+        EXPECT_EQ(Entries(w)[i]->_name->text(), skins[i].name);
 
     ScreenManager::_instnce->OpenMySkins();
     w.Frames(30);
@@ -355,6 +360,11 @@ TEST(MySkins, PreviewsAreReadForTheCellsInViewAndLetGoFarFromIt) {
     auto* scroll =
         manager->_mySkinParrent->parent()->parent()->gameObject()->GetComponent<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
+    for (int i = 0; i < 20 && Entries(w).size() < 90; ++i) {
+        scroll->SetVerticalNormalizedPosition(0);
+        w.Frames(2);
+    }
+    ASSERT_EQ(Entries(w).size(), 90u);
     scroll->SetVerticalNormalizedPosition(0);
     w.Frames(30);
     std::vector<size_t> bottom = shown();
@@ -362,6 +372,7 @@ TEST(MySkins, PreviewsAreReadForTheCellsInViewAndLetGoFarFromIt) {
     EXPECT_EQ(bottom.back(), 89u);
     EXPECT_GT(bottom.front(), 0u) << "the first cells' previews are let go";
     EXPECT_EQ(first->_image->sprite(), nullptr);
+    EXPECT_EQ(Entries(w)[89]->_name->text(), "S89");
 
     // Opened, the skin's picture is read from its kept file.
     Entries(w)[89]->Select();
