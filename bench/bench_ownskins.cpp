@@ -80,10 +80,10 @@ Run RunOnce(const fs::path& root, const fs::path& data) {
         int log = open((root / "log.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         dup2(log, 1);
         dup2(log, 2);
-        std::vector<std::string> args = {program,      "--headless", "--data",
-                                          data.string(), "--resources", resources,
-                                          "--storage-root", (root / "storage").string(),
-                                          "--script",    script.string()};
+        std::vector<std::string> args = {
+            program,       "--headless",   "--data",         data.string(),
+            "--resources", resources,      "--storage-root", (root / "storage").string(),
+            "--script",    script.string()};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
