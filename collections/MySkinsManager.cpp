@@ -251,6 +251,8 @@ void MySkinsManager::StartRename(LocalSkinPreview* entry) {
 }
 
 void MySkinsManager::InstntiateSkins() {
+    // As many entries as before, so a list scrolled far down stays where it was.
+    const size_t had = _entries.size();
     for (auto& entry : _instantiatedSkins)
         if (entry) engine::Destroy(entry.Get());
     _instantiatedSkins.clear();
@@ -258,6 +260,9 @@ void MySkinsManager::InstntiateSkins() {
     _previewShown.clear();
     _previewsDecoded = 0;
     FillList();
+    const auto& records = _localSkinsBase.LocalSkins;
+    while (_entries.size() < std::min(had, records.size()))
+        AppendEntry(records[_entries.size()]);
 }
 
 void MySkinsManager::AppendEntry(const LocalSkinModel& record) {

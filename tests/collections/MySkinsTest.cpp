@@ -373,6 +373,10 @@ TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
     EXPECT_GT(bottom.front(), 0u) << "the first cells' previews are let go";
     EXPECT_EQ(first->_image->sprite(), nullptr);
     EXPECT_EQ(Entries(w)[89]->_name->text(), "S89");
+    // A rename rebuilds the list with as many entries as it had, so the view stays where it was.
+    ASSERT_TRUE(manager->Rename(skins[5], "Five"));
+    ASSERT_EQ(Entries(w).size(), 90u);
+    EXPECT_EQ(Entries(w)[5]->_name->text(), "Five");
 
     // Opened, the skin's picture is read from its kept file.
     Entries(w)[89]->Select();
