@@ -11,8 +11,8 @@ inline const char* kToMenu = "wait 3\n"
                              "type 5\n"
                              "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
                              "type 2001\n"
+                             // Return confirms the date, which closes the window.
                              "key return\n"
-                             "press-action PrivacyPolicy.CloseWindow\n"
                              "frames 20\n"
                              "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                              "frames 30\n";
