@@ -1,7 +1,7 @@
-// Importing 100 skin pictures at once into the menu, headless with the null renderer: the whole
-// batch (reading, capturing each preview, writing it, storing the collection, rebuilding the
-// list), and the frames it is spread over, each within the import's time budget so the
-// interface keeps drawing.
+// Importing 100 and 1,000 skin pictures at once into the menu, headless with the null renderer:
+// the whole batch (reading, capturing each preview, writing it, storing the collection, adding the
+// entries), and the frames it is spread over, each within the import's time budget so the
+// interface keeps drawing. Targets: 1,000 pictures in at most 3 s, no frame over 20 ms.
 #include "app/AnalyticsEventSender.h"
 #include "catalogue/SkinSelector.h"
 #include "collections/MySkinsManager.h"
@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPictures = 100;
-
 fs::path MakeFolder() {
     fs::path folder = fs::temp_directory_path() / ("skinshelf-bench-import-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -39,9 +37,9 @@ fs::path MakeFolder() {
     return folder;
 }
 
-std::vector<std::string> WritePictures(const fs::path& folder) {
+std::vector<std::string> WritePictures(const fs::path& folder, int count) {
     std::vector<std::string> paths;
-    for (int i = 0; i < kPictures; ++i) {
+    for (int i = 0; i < count; ++i) {
         Texture2D picture(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
@@ -53,10 +51,11 @@ std::vector<std::string> WritePictures(const fs::path& folder) {
     return paths;
 }
 
-void BM_ImportHundredPictures(benchmark::State& state) {
+void BM_ImportPictures(benchmark::State& state) {
+    const int pictures = static_cast<int>(state.range(0));
     Debug::SetEcho(false);
     fs::path folder = MakeFolder();
-    std::vector<std::string> paths = WritePictures(folder);
+    std::vector<std::string> paths = WritePictures(folder, pictures);
     player::HeadlessPlayer player;
     player.engine().app().persistentDataPath = (folder / "data").string();
     player.engine().app().screenWidth = 540;
@@ -64,11 +63,14 @@ void BM_ImportHundredPictures(benchmark::State& state) {
     PlayerPrefs::Open(folder / "data" / "settings.sqlite");
     EventSystem::Install(player.engine());
     player.engine().RegisterScene("Menu", [] {
-        GameObject* services = GameObject::Create("Services");
-        DontDestroyOnLoad(services);
-        services->AddComponent<PreviewScreenManager>();
-        services->AddComponent<SkinSelector>();
-        services->AddComponent<AnalyticsEventSender>();
+        // The services outlive the scene, which is loaded afresh for each batch.
+        if (!SkinSelector::_instance) {
+            GameObject* services = GameObject::Create("Services");
+            DontDestroyOnLoad(services);
+            services->AddComponent<PreviewScreenManager>();
+            services->AddComponent<SkinSelector>();
+            services->AddComponent<AnalyticsEventSender>();
+        }
         scenes::MenuParts parts = scenes::menu::BuildMenuSkeleton();
         scenes::menu::AddScreenManager(parts);
         scenes::AddCollectionsPanels(parts);
@@ -79,10 +81,17 @@ void BM_ImportHundredPictures(benchmark::State& state) {
     double frames = 0, longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayerPrefs::DeleteAll();
-        MySkinsManager::_instance->_localSkinsBase = {};
-        for (auto& entry : fs::directory_iterator(folder / "data"))
-            if (entry.path().extension() == ".png") fs::remove(entry.path());
+        // A data folder of its own for each batch: the files a batch leaves are not removed
+        // (thousands of files removed from a folder make the next ones slow to create there).
+        static int batch = 0;
+        const fs::path data = folder / ("data-" + std::to_string(++batch));
+        fs::create_directories(data);
+        PlayerPrefs::Close();
+        player.engine().app().persistentDataPath = data.string();
+        PlayerPrefs::Open(data / "settings.sqlite");
+        // A fresh menu, its list empty, as after the first start.
+        player.engine().LoadScene("Menu");
+        player.Frames(3);
         state.ResumeTiming();
 
         SkinBatchImport::_instance->Import(paths);
@@ -95,7 +104,7 @@ void BM_ImportHundredPictures(benchmark::State& state) {
             ++frames;
         }
         Debug::ClearLines();
-        if (MySkinsManager::_instance->_localSkinsBase.LocalSkins.size() != kPictures)
+        if (MySkinsManager::_instance->_localSkinsBase.LocalSkins.size() != size_t(pictures))
             state.SkipWithError("not every picture was imported");
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
@@ -106,6 +115,8 @@ void BM_ImportHundredPictures(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ImportHundredPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPictures)->Arg(100)->Unit(benchmark::kMillisecond);
+// One batch takes seconds: a few repetitions give the median.
+BENCHMARK(BM_ImportPictures)->Arg(1000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@
 
 namespace {
 
+std::size_t localSkinsReads = 0;
+
 // The lists with every element kept as its own text, so one bad element does not cost the others.
 struct FavoritesText {
     std::vector<engine::JsonText> FavoriteSkins;
@@ -205,6 +207,7 @@ CollectionStore::ReadFavorites(const std::optional<std::string>& stored) {
 
 CollectionStore::Reading<LocalSkinsBase>
 CollectionStore::ReadLocalSkins(const std::optional<std::string>& stored) {
+    ++localSkinsReads;
     return Read(stored, &LocalSkinsBase::LocalSkins, &LocalSkinsText::LocalSkins, "LocalSkins",
                 [](const std::string& item) { return engine::JsonUtility::FromJson<LocalSkinModel>(item); });
 }
@@ -216,6 +219,10 @@ FavoriteBase CollectionStore::LoadFavorites() {
     auto reading = ReadFavorites(stored);
     if (!reading.damaged) return reading.value;
     return Change<FavoriteBase>(kFavoritesKey, "favourites", ReadFavorites, CountFavorites, nullptr);
+}
+
+std::size_t CollectionStore::LocalSkinsReads() {
+    return localSkinsReads;
 }
 
 LocalSkinsBase CollectionStore::LoadLocalSkins() {

@@ -31,6 +31,9 @@ public:
     };
     static Reading<FavoriteBase> ReadFavorites(const std::optional<std::string>& stored);
     static Reading<LocalSkinsBase> ReadLocalSkins(const std::optional<std::string>& stored);
+    // How many times the own skins' stored text was parsed since the process started: each parse
+    // costs the whole list, so the paths that run per picture or per frame must not add to it.
+    static std::size_t LocalSkinsReads();
 
     // The stored list, after picking up what other copies saved; a damaged value is mended at once.
     static FavoriteBase LoadFavorites();

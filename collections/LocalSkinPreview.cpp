@@ -4,6 +4,7 @@
 #include "catalogue/SkinSelector.h"
 #include "collections/MySkinsManager.h"
 #include "collections/OwnSkinArms.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Utf8.h"
 #include "platform/services/Toast.h"
 
@@ -16,8 +17,19 @@ void LocalSkinPreview::SetUp(std::shared_ptr<engine::Sprite> sprite,
     _id = id;
 }
 
+std::shared_ptr<engine::Texture2D> LocalSkinPreview::SkinImage() const {
+    if (_skinImage || _skinPath.empty()) return _skinImage;
+    try {
+        return MySkinsManager::ReadPicture(_skinPath);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("The own skin " + std::to_string(_id) + " cannot be opened: " + e.what());
+        return nullptr;
+    }
+}
+
 void LocalSkinPreview::Select() {
-    if (!_skinImage) {
+    std::shared_ptr<engine::Texture2D> skin = SkinImage();
+    if (!skin) {
         // Nothing to open: say so, naming the file, rather than ignore the tap.
         const LocalSkinModel* record =
             MySkinsManager::_instance ? MySkinsManager::_instance->RecordOf(this) : nullptr;
@@ -30,7 +42,7 @@ void LocalSkinPreview::Select() {
         return;
     }
     OwnSkinArms::SetOpened(_id);
-    SkinSelector::_instance->SelectOwn(_skinImage, _id, _name ? _name->text() : std::string());
+    SkinSelector::_instance->SelectOwn(skin, _id, _name ? _name->text() : std::string());
 }
 
 void LocalSkinPreview::StartSelectToDeleteMode() {

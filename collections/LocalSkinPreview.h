@@ -26,12 +26,17 @@ public:
     // 0: marked; 1: not marked.
     std::array<std::shared_ptr<engine::Sprite>, 2> _selectedToDeleteStates;
     engine::Ref<engine::Text> _name;
-    // None when the skin's picture could not be read.
+    // The skin's picture when it was handed over; otherwise it is read from _skinPath when the
+    // skin is opened (a list of hundreds keeps none of them in memory).
     std::shared_ptr<engine::Texture2D> _skinImage;
+    // Empty when the skin's picture is gone.
+    std::string _skinPath;
     bool _isSelected = false;
     bool _isSelectMode = false;
 
     int32_t Id() const { return _id; }
+    // The skin's picture, read now unless it was handed over; none when it cannot be read.
+    std::shared_ptr<engine::Texture2D> SkinImage() const;
 
     void SetUp(std::shared_ptr<engine::Sprite> sprite, std::shared_ptr<engine::Texture2D> skinImage,
                int32_t id, const std::string& name);

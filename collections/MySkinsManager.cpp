@@ -12,11 +12,14 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/settings/PlayerPrefs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,21 +27,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path) {
-    auto texture = std::make_shared<engine::Texture2D>(2, 2);
-    // An own skin's picture may have been replaced since: one far too large is refused from its header.
-    texture->LoadImage(
-        engine::File::ReadAllBytes(MySkinsManager::ResolvePath(path), engine::File::PictureLimit),
-        kSkinPictureMaxPixels);
-    return texture;
-}
-
 bool SameRecord(const LocalSkinModel& a, const LocalSkinModel& b) {
     return a.ID == b.ID && a.pathToSkin == b.pathToSkin && a.pathToPreview == b.pathToPreview &&
            a.name == b.name;
 }
 
 } // namespace
+
+std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPicture(const std::string& path) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    // An own skin's picture may have been replaced since: one far too large is refused from its header.
+    texture->LoadImage(engine::File::ReadAllBytes(ResolvePath(path), engine::File::PictureLimit),
+                       kSkinPictureMaxPixels);
+    return texture;
+}
 
 std::string MySkinsManager::ResolvePath(const std::string& path) {
     fs::path stored(path);
@@ -73,6 +75,7 @@ void MySkinsManager::Awake() {
 }
 
 void MySkinsManager::Update() {
+    ShowPreviewsInView();
     // Another copy of the app may change the collection: look once a second (a cheap query), but
     // not while the user is marking entries.
     float now = engine::Time::UnscaledTime();
@@ -83,6 +86,98 @@ void MySkinsManager::Update() {
     _localSkinsBase = Load();
     _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     InstntiateSkins();
+}
+
+size_t MySkinsManager::PreviewsShown() const {
+    size_t n = 0;
+    for (size_t i = 0; i < _entries.size() && i < _previewShown.size(); ++i)
+        n += _previewShown[i] && _entries[i] && _entries[i]->_image && _entries[i]->_image->sprite() &&
+             _entries[i]->_image->sprite() != _missingPreview;
+    return n;
+}
+
+namespace {
+
+// Where the list is seen: its viewport (the content's parent) and how far from it an entry is.
+struct ListView {
+    engine::RectTransform* viewport = nullptr;
+    bool onScreen = true;
+    engine::Rect view{};
+
+    explicit ListView(engine::Transform* content) {
+        engine::Transform* parent = content ? content->parent() : nullptr;
+        viewport = parent ? dynamic_cast<engine::RectTransform*>(parent) : nullptr;
+        onScreen = !viewport || viewport->gameObject()->activeInHierarchy();
+        if (viewport) view = viewport->WorldRect();
+    }
+    // In pixels along the list, 0 inside the view; without a viewport every entry is in view.
+    float Distance(const LocalSkinPreview* entry) const {
+        if (!onScreen) return std::numeric_limits<float>::infinity();
+        engine::RectTransform* cell = entry && viewport ? entry->gameObject()->rectTransform() : nullptr;
+        if (!cell) return 0.0f;
+        engine::Rect r = cell->WorldRect();
+        if (r.yMax() < view.y) return view.y - r.yMax();
+        if (r.y > view.yMax()) return r.y - view.yMax();
+        return 0.0f;
+    }
+};
+
+} // namespace
+
+void MySkinsManager::FillList() {
+    const auto& records = _localSkinsBase.LocalSkins;
+    if (_entries.size() >= records.size()) return;
+    if (_entries.size() >= _entriesAtOnce) {
+        ListView list(_mySkinParrent);
+        // Placed by the last layout: the entries made this frame are not, so one batch a frame.
+        if (!list.onScreen || _entries.empty() ||
+            list.Distance(_entries.back().Get()) > list.view.height * _previewReach)
+            return;
+    }
+    const size_t end = std::min(records.size(), _entries.size() + _entriesAtOnce);
+    for (size_t i = _entries.size(); i < end; ++i)
+        AppendEntry(records[i]);
+}
+
+void MySkinsManager::ShowPreviewsInView() {
+    FillList();
+    if (_entries.empty()) return;
+    ListView list(_mySkinParrent);
+    const float reach = list.view.height * _previewReach;
+    auto distance = [&](size_t i) { return list.Distance(_entries[i].Get()); };
+    std::vector<std::pair<float, size_t>> wanted;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (!_entries[i] || !_entries[i]->_image) continue;
+        float d = distance(i);
+        if (_previewShown[i] && d > 2 * reach && _entries[i]->_image->sprite() != _missingPreview) {
+            // Far out of view: its picture goes (the GPU copy with it).
+            _entries[i]->_image->SetSprite(nullptr);
+            _entries[i]->_image->SetEnabled(false);
+            _previewShown[i] = false;
+        } else if (!_previewShown[i] && d <= reach) {
+            wanted.push_back({d, i});
+        }
+    }
+    if (wanted.empty()) return;
+    std::sort(wanted.begin(), wanted.end());
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<float>(_previewBudget));
+    for (size_t k = 0; k < wanted.size() && (k == 0 || Clock::now() < until); ++k) {
+        const size_t i = wanted[k].second;
+        const LocalSkinModel& record = _localSkinsBase.LocalSkins[i];
+        std::shared_ptr<engine::Sprite> sprite = _missingPreview;
+        try {
+            sprite = Extensions::ConvertToSprite(ReadPicture(record.pathToPreview));
+            ++_previewsDecoded;
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning("The preview of the own skin " + std::to_string(record.ID) +
+                                      " cannot be shown: " + e.what());
+        }
+        _entries[i]->_image->SetSprite(sprite);
+        _entries[i]->_image->SetEnabled(true);
+        _previewShown[i] = true;
+    }
 }
 
 LocalSkinsBase MySkinsManager::Load() const {
@@ -109,7 +204,8 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
 void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     if (skins.empty()) return;
     const std::size_t before = _localSkinsBase.LocalSkins.size();
-    const bool listed = _entries.size() == before;
+    // The entries made so far show the first records, in order.
+    const bool listed = _entries.size() <= before;
     // Appended, in one change, to the collection stored now: another copy may have added skins.
     LocalSkinsBase stored = CollectionStore::ChangeLocalSkins([&](LocalSkinsBase& s) {
         for (const Imported& imported : skins)
@@ -122,8 +218,8 @@ void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
     _localSkinsBase = std::move(stored);
     _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
     if (!same) return InstntiateSkins();
-    for (const Imported& s : skins)
-        AppendEntry(s.record, s.preview, s.skin);
+    // The new entries join as the list is filled (at once when it is short or its end in view).
+    ShowPreviewsInView();
 }
 
 const LocalSkinModel* MySkinsManager::RecordOf(const LocalSkinPreview* entry) const {
@@ -155,42 +251,41 @@ void MySkinsManager::StartRename(LocalSkinPreview* entry) {
 }
 
 void MySkinsManager::InstntiateSkins() {
+    // As many entries as before, so a list scrolled far down stays where it was.
+    const size_t had = _entries.size();
     for (auto& entry : _instantiatedSkins)
         if (entry) engine::Destroy(entry.Get());
     _instantiatedSkins.clear();
     _entries.clear();
-    for (const LocalSkinModel& record : _localSkinsBase.LocalSkins)
-        AppendEntry(record);
+    _previewShown.clear();
+    _previewsDecoded = 0;
+    FillList();
+    const auto& records = _localSkinsBase.LocalSkins;
+    while (_entries.size() < std::min(had, records.size()))
+        AppendEntry(records[_entries.size()]);
 }
 
-void MySkinsManager::AppendEntry(const LocalSkinModel& record,
-                                 std::shared_ptr<engine::Texture2D> previewPicture,
-                                 std::shared_ptr<engine::Texture2D> skin) {
+void MySkinsManager::AppendEntry(const LocalSkinModel& record) {
     engine::GameObject* entry = engine::Instantiate(_mySkinTemplate, _mySkinParrent);
     auto* preview = entry->GetComponentInChildren<LocalSkinPreview>(true);
     if (!preview) throw std::logic_error("MySkinsManager: the entry template has no LocalSkinPreview");
 
-    std::shared_ptr<engine::Sprite> sprite = _missingPreview;
-    try {
-        sprite =
-            Extensions::ConvertToSprite(previewPicture ? previewPicture : ReadPicture(record.pathToPreview));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning("The preview of the own skin " + std::to_string(record.ID) +
-                                  " cannot be shown: " + e.what());
-    }
-    try {
-        if (!skin) skin = ReadPicture(record.pathToSkin);
-    } catch (const std::exception& e) {
+    // Only whether the picture is there: it is decoded when the skin is opened.
+    std::error_code ec;
+    const std::string skinPath = ResolvePath(record.pathToSkin);
+    const bool present = !skinPath.empty() && fs::is_regular_file(skinPath, ec);
+    if (!present)
         // The picture it was made from is gone: keep the record, show that it is missing.
         engine::Debug::LogWarning("The own skin " + std::to_string(record.ID) +
-                                  " cannot be shown: " + e.what());
-        sprite = _missingPreview;
-        skin = nullptr;
-    }
-    preview->SetUp(sprite, skin, record.ID, record.name);
+                                  " cannot be shown: its picture " + record.pathToSkin + " is gone");
+    preview->SetUp(present ? nullptr : _missingPreview, nullptr, record.ID, record.name);
+    preview->_skinPath = present ? skinPath : std::string();
+    // The placeholder stays; a preview is read once the entry comes into view.
+    if (preview->_image) preview->_image->SetEnabled(!present);
     if (_deleteMode) preview->StartSelectToDeleteMode();
     _instantiatedSkins.emplace_back(entry);
     _entries.emplace_back(preview);
+    _previewShown.push_back(!present);
 }
 
 void MySkinsManager::StartSelect() {

@@ -25,6 +25,13 @@ class LocalSkinPreview;
 // rebuilds the list; a picture outside the data folder is the user's own file and stays. A record
 // whose picture can no longer be read is listed with the placeholder picture and kept; its tap
 // says the picture is gone.
+//
+// With hundreds of own skins the list is filled as it is scrolled: the entries of the first
+// records at once, more whenever the last one comes near the view. Nothing is decoded for the
+// list as a whole: an entry's preview is read when its cell comes near the visible part of the
+// list (a few a frame, nearest first) and let go again when it is far out of view; a skin's
+// picture is read only when it is opened. `_instantiatedSkins` holds the entries made so far, in
+// the records' order.
 class MySkinsManager : public engine::Component {
     SKINSHELF_COMPONENT(MySkinsManager)
 public:
@@ -48,8 +55,21 @@ public:
     engine::Ref<engine::Text> _deleteConfirmText;
 
     void Awake() override;
-    // Rebuilds the list when another copy of the app changed the collection.
+    // Rebuilds the list when another copy of the app changed the collection; shows the previews
+    // of the entries in (or near) view and releases those far from it.
     void Update() override;
+
+    // Seconds of preview decoding a frame may take (at least one preview is decoded a frame).
+    float _previewBudget = 0.004f;
+    // Previews of entries closer than this many viewport heights to the view are shown; those
+    // further than twice that are released.
+    float _previewReach = 0.5f;
+    // Entries made at once, and at most each frame as the list is scrolled to its end.
+    size_t _entriesAtOnce = 36;
+    // How many previews were decoded from their files since the list was built.
+    size_t PreviewsDecoded() const { return _previewsDecoded; }
+    // How many entries show their preview now.
+    size_t PreviewsShown() const;
 
     LocalSkinsBase Load() const;
     // Copies the skin's picture into the data folder, then stores the record naming the copy.
@@ -94,14 +114,21 @@ public:
     static std::string ResolvePath(const std::string& path);
     // Whether the record's preview is the file the app wrote for it, which deleting it may remove.
     static bool IsOwnPreviewFile(const LocalSkinModel& record);
+    // An own skin's picture or preview read from its stored path; throws when it cannot be.
+    static std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path);
 
 private:
     void InstntiateSkins();
-    // The pictures are read from the record's files unless given.
-    void AppendEntry(const LocalSkinModel& record, std::shared_ptr<engine::Texture2D> preview = nullptr,
-                     std::shared_ptr<engine::Texture2D> skin = nullptr);
+    // The entry's pictures are read later: its preview when it comes into view, its skin when opened.
+    void AppendEntry(const LocalSkinModel& record);
+    void ShowPreviewsInView();
+    // Adds entries while the last one made is near the view (or fewer than _entriesAtOnce exist).
+    void FillList();
 
     std::vector<engine::Ref<LocalSkinPreview>> _entries; // parallel to the records
+    // Parallel to the entries: whether its preview is read (or the placeholder shown for good).
+    std::vector<char> _previewShown;
+    size_t _previewsDecoded = 0;
     bool _deleteMode = false;
     std::string _shownText; // the stored value the list was built from
     float _lastLook = 0;

@@ -26,6 +26,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -46,21 +47,19 @@ std::string Format(std::string text, const std::vector<std::string>& values) {
 }
 
 // A number no record has and no preview in the data folder has yet, so no other skin's preview is
-// overwritten nor its number shared (a preview may have been removed by hand).
-int FreePreviewNumber(const std::string& folder) {
+// overwritten nor its number shared (a preview may have been removed by hand). `used` holds the
+// numbers of the records and of the pictures taken so far; the drawn one joins it.
+int FreePreviewNumber(const std::string& folder, std::unordered_set<int>& used) {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(0, 99999);
-    const LocalSkinsBase stored = CollectionStore::LoadLocalSkins();
     std::error_code ec;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        int number = draw(generator);
-        bool recorded = std::any_of(stored.LocalSkins.begin(), stored.LocalSkins.end(),
-                                    [&](const LocalSkinModel& r) { return r.ID == number; });
-        if (!recorded &&
+    int number = draw(generator);
+    for (int attempt = 0; attempt < 64; ++attempt, number = draw(generator))
+        if (!used.count(number) &&
             !fs::exists(fs::symlink_status(fs::path(folder) / (std::to_string(number) + ".png"), ec)))
-            return number;
-    }
-    return draw(generator);
+            break;
+    used.insert(number);
+    return number;
 }
 
 // Stored absolute: the app may be started from another folder next time.
@@ -93,11 +92,21 @@ void SkinBatchImport::Update() {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() +
                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_frameBudget));
+    // The numbers in use, from the list in memory (the store re-read once a frame, when the
+    // frame's pictures are stored): parsing the stored list for each picture made a batch of
+    // a thousand take a quadratic time.
+    std::unordered_set<int> used;
+    if (MySkinsManager* mine = MySkinsManager::_instance.Get())
+        for (const LocalSkinModel& r : mine->_localSkinsBase.LocalSkins)
+            used.insert(r.ID);
+    else
+        for (const LocalSkinModel& r : CollectionStore::LoadLocalSkins().LocalSkins)
+            used.insert(r.ID);
     std::vector<Taken> taken;
     do {
         std::string path = std::move(_queue.front());
         _queue.pop_front();
-        Take(path, taken);
+        Take(path, taken, used);
         ++_done;
     } while (!_queue.empty() && Clock::now() < until);
     // One store and one rebuild of the list for the frame's pictures.
@@ -136,7 +145,8 @@ void SkinBatchImport::Store(std::vector<Taken>& taken) {
     }
 }
 
-void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
+void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken,
+                           std::unordered_set<int>& used) {
     // File names are bytes: shown and stored as text with U+FFFD for what is not UTF-8.
     Problem problem{engine::ValidUtf8(fs::path(path).filename().string()), {}};
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
@@ -174,7 +184,7 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken) {
             _skinMaterial->SetMainTexture(texture);
             auto preview = CapturePreviewSquare(*_screeshotCamera);
             std::string folder = Absolute(engine::Application::PersistentDataPath());
-            model.ID = FreePreviewNumber(folder);
+            model.ID = FreePreviewNumber(folder, used);
             model.pathToPreview = folder + "/" + std::to_string(model.ID) + ".png";
             model.pathToSkin = Absolute(path);
             model.name = engine::ValidUtf8(fs::path(path).stem().string());

@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -70,7 +71,7 @@ private:
         std::string source; // the picture's path, for Try again
     };
     // One picture: its record, with its preview written and its picture kept, or a problem.
-    void Take(const std::string& path, std::vector<Taken>& taken);
+    void Take(const std::string& path, std::vector<Taken>& taken, std::unordered_set<int>& used);
     // Stores the frame's pictures; what cannot be stored is removed again and listed as left out.
     void Store(std::vector<Taken>& taken);
     void ShowProgress();

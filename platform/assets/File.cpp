@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -133,12 +135,34 @@ void RemoveStale(const std::filesystem::path& folder, const std::string* target)
     }
 }
 
+// Removes what killed writes of `target` in `folder` left. The folder is read once a process: the
+// litter is from writers that are dead, and reading a folder of thousands of own skins before
+// each of their writes made a batch of them take quadratic time.
+void RemoveStaleOf(const std::filesystem::path& folder, const std::string& target) {
+    static std::mutex mutex;
+    static std::map<std::string, std::multimap<std::string, std::filesystem::path>> litter;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto [at, fresh] = litter.try_emplace(folder.lexically_normal().string());
+    if (fresh) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (!IsStaleTemporary(name, nullptr) || !it->is_regular_file(ec)) continue;
+            // ".<target>.tmp-<pid>-<n>"
+            at->second.emplace(name.substr(1, name.rfind(".tmp-") - 1), it->path());
+        }
+    }
+    auto [from, to] = at->second.equal_range(target);
+    for (auto it = from; it != to; ++it)
+        ::unlink(it->second.c_str());
+    at->second.erase(from, to);
+}
+
 // `replace` false: the finished file is linked into place, which fails when the name is taken.
 bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, bool replace = true) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // An earlier write of this file that was killed halfway left its temporary file behind.
-    const std::string target = path.filename().string();
-    RemoveStale(folder, &target);
+    RemoveStaleOf(folder, path.filename().string());
     std::random_device random;
     std::filesystem::path temp;
     int raw = -1;

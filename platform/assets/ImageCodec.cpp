@@ -194,6 +194,9 @@ std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int
     // zlib's fastest level: a screen-sized photo encodes in about a third of the default's time
     // for files some 20% larger, which matters more for a capture taken between two frames.
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+    // Two row filters to choose from rather than all five: trying each on every row was most of
+    // the time of an own skin's import (its preview is written), for files hardly larger.
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB | SPNG_FILTER_CHOICE_UP);
 
     spng_ihdr ihdr{};
     ihdr.width = static_cast<uint32_t>(width);

@@ -1,3 +1,4 @@
+#include "collections/CollectionStore.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
 #include "collections/SkinBatchImport.h"
@@ -6,6 +7,8 @@
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace testworld;
 namespace fs = std::filesystem;
@@ -139,4 +142,43 @@ TEST(BatchImport, AFewGoodPicturesGoInQuietly) {
     EXPECT_FALSE(batch->_summary->activeSelf());
     EXPECT_EQ(EntryNames(w), (std::vector<std::string>{"a0", "a1", "a2", "b0", "b1"}));
     EXPECT_EQ(PreviewFiles(w.data), 5u);
+}
+
+// A large batch: each picture draws a free number from the list in memory rather than parsing the
+// stored list again (one read for the frame's store), the numbers are all different and each names
+// its preview, and the list reads only the previews of the cells that come into view.
+TEST(BatchImport, ALargeBatchReadsTheStoredListOnceAFrameAndOnlyThePreviewsInView) {
+    AppWorld w;
+    w.OpenMenu();
+    constexpr int kPictures = 60;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictures; ++i)
+        paths.push_back(w.WritePicture("p" + std::to_string(i) + ".png", *SkinPicture(i)).string());
+    auto* batch = w.Find<SkinBatchImport>();
+    batch->_frameBudget = 0.05f; // several pictures a frame, as on a fast machine
+    const size_t readsBefore = CollectionStore::LocalSkinsReads();
+    batch->Import(paths);
+    size_t frames = 0;
+    while (batch->IsRunning()) {
+        w.Frame();
+        ++frames;
+    }
+    const size_t reads = CollectionStore::LocalSkinsReads() - readsBefore;
+    EXPECT_LE(reads, frames) << "one read a frame at most, for " << kPictures << " pictures in " << frames
+                             << " frames";
+
+    auto stored = StoredSkins().LocalSkins;
+    ASSERT_EQ(stored.size(), size_t(kPictures));
+    std::set<int> numbers;
+    for (const auto& r : stored) {
+        numbers.insert(r.ID);
+        EXPECT_EQ(fs::path(r.pathToPreview).filename(), std::to_string(r.ID) + ".png");
+    }
+    EXPECT_EQ(numbers.size(), stored.size());
+    EXPECT_EQ(PreviewFiles(w.data), size_t(kPictures));
+
+    auto* manager = w.Find<MySkinsManager>();
+    w.Frames(10);
+    EXPECT_GT(manager->PreviewsShown(), 0u);
+    EXPECT_LT(manager->PreviewsDecoded(), size_t(kPictures)) << "cells far out of view are not read";
 }

@@ -3,6 +3,7 @@
 #include "collections/SkinNaming.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
@@ -100,12 +101,14 @@ TEST(MySkins, TwoRecordsWithOneNumberShareTheirPreview) {
     LocalSkinModel second = OwnSkin(w, 7, "Second", 2); // the later import wrote 7.png again
     StoreSkins({first, second});
     w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frame();
     auto entries = Entries(w);
     ASSERT_EQ(entries.size(), 2u);
     auto expected = PixelsOfFile(second.pathToPreview);
     for (auto* e : entries)
         EXPECT_EQ(e->_image->sprite()->texture()->GetPixels32(), expected);
-    EXPECT_NE(entries[0]->_skinImage->GetPixels32(), entries[1]->_skinImage->GetPixels32());
+    EXPECT_NE(entries[0]->SkinImage()->GetPixels32(), entries[1]->SkinImage()->GetPixels32());
 }
 
 TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
@@ -229,6 +232,8 @@ TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
     fs::remove(gone.pathToSkin);
     StoreSkins({gone, fine});
     w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frame();
     auto e = Entries(w);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0]->_image->sprite(), w.Find<MySkinsManager>()->_missingPreview);
@@ -360,4 +365,73 @@ TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
     ExpectSameRecord(StoredSkins().LocalSkins.at(0), kept);
     EXPECT_TRUE(w.Find<MySkinsManager>()->Rename(kept, "New"));
     EXPECT_EQ(StoredSkins().LocalSkins.at(0).name, "New");
+}
+
+// A long list is filled as it is scrolled and reads nothing for its entries until it shows; then
+// only the previews of the cells in and near view, nearest first, a few a frame. Scrolled to the
+// end, the rest of the entries are made, the first cells' previews are let go and the last ones
+// read. No skin picture is read until its skin is opened.
+TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
+    AppWorld w;
+    std::vector<LocalSkinModel> skins;
+    for (int i = 0; i < 90; ++i)
+        skins.push_back(OwnSkin(w, 1000 + i, "S" + std::to_string(i), i));
+    StoreSkins(skins);
+    w.OpenMenu();
+    auto* manager = w.Find<MySkinsManager>();
+    w.Frames(3);
+    EXPECT_EQ(manager->PreviewsDecoded(), 0u) << "the list is not on screen";
+    const size_t made = Entries(w).size();
+    EXPECT_GE(made, 12u) << "more than a screen";
+    EXPECT_LT(made, 90u) << "not the whole list at once";
+    for (size_t i = 0; i < made; ++i)
+        EXPECT_EQ(Entries(w)[i]->_name->text(), skins[i].name);
+
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frames(30);
+    auto shown = [&] {
+        std::vector<size_t> out;
+        auto e = Entries(w);
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i]->_image->sprite()) out.push_back(i);
+        return out;
+    };
+    std::vector<size_t> top = shown();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.front(), 0u);
+    EXPECT_LT(top.size(), 60u) << "cells far below the view are not read";
+    EXPECT_EQ(manager->PreviewsShown(), top.size());
+    auto first = Entries(w)[0];
+    EXPECT_EQ(first->_image->sprite()->texture()->GetPixels32(), PixelsOfFile(skins[0].pathToPreview));
+    for (auto* e : Entries(w))
+        EXPECT_EQ(e->_skinImage, nullptr) << "no skin picture is read for the list";
+
+    auto* scroll =
+        manager->_mySkinParrent->parent()->parent()->gameObject()->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    for (int i = 0; i < 20 && Entries(w).size() < 90; ++i) {
+        scroll->SetVerticalNormalizedPosition(0);
+        w.Frames(2);
+    }
+    ASSERT_EQ(Entries(w).size(), 90u);
+    scroll->SetVerticalNormalizedPosition(0);
+    w.Frames(30);
+    std::vector<size_t> bottom = shown();
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_EQ(bottom.back(), 89u);
+    EXPECT_GT(bottom.front(), 0u) << "the first cells' previews are let go";
+    EXPECT_EQ(first->_image->sprite(), nullptr);
+    EXPECT_EQ(Entries(w)[89]->_name->text(), "S89");
+    // A rename rebuilds the list with as many entries as it had, so the view stays where it was.
+    ASSERT_TRUE(manager->Rename(skins[5], "Five"));
+    ASSERT_EQ(Entries(w).size(), 90u);
+    EXPECT_EQ(Entries(w)[5]->_name->text(), "Five");
+
+    // Opened, the skin's picture is read from its kept file.
+    Entries(w)[89]->Select();
+    w.Frame();
+    EXPECT_EQ(w.player.engine().ActiveScene().name, "SkinPreview");
+    ASSERT_TRUE(SkinSelector::_instance->SelectedSkinImage());
+    EXPECT_EQ(SkinSelector::_instance->SelectedSkinImage()->GetPixels32(),
+              PixelsOfFile(skins[89].pathToSkin));
 }

@@ -161,7 +161,10 @@ TEST_F(StoredData, DamagedOwnSkinsAndHostilePathsKeepTheRecordsThatRead) {
     engine::PlayerPrefs::SetString(kLocalSkinsKey, stored);
     engine::PlayerPrefs::Save();
 
-    w.OpenMenu(); // neither the device nor the FIFO may hang this
+    w.OpenMenu();
+    // The previews are read once the list shows: neither the device nor the FIFO may hang this.
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frame();
     ExpectKept(w, kLocalSkinsKey, stored, true);
     auto* manager = w.Find<MySkinsManager>();
     auto kept = engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey));
@@ -198,6 +201,8 @@ TEST_F(StoredData, RelativePathsOfOlderRecordsAreFoundInTheDataFolder) {
     base.LocalSkins.push_back({8, good, "d0/data/8.png", "old", std::nullopt});
     engine::PlayerPrefs::SetString(kLocalSkinsKey, engine::JsonUtility::ToJson(base));
     w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frame();
     auto* manager = w.Find<MySkinsManager>();
     ASSERT_EQ(manager->_instantiatedSkins.size(), 1u);
     EXPECT_NE(manager->_instantiatedSkins[0]->GetComponent<LocalSkinPreview>()->_image->sprite(),
