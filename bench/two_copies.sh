@@ -19,7 +19,6 @@ type 5
 press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year
 type 2001
 key return
-press-action PrivacyPolicy.CloseWindow
 frames 2
 SCRIPT
 
