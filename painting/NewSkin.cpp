@@ -22,10 +22,10 @@ std::shared_ptr<engine::Texture2D> NewSkin::Template(NetLayout layout) {
         const NetBox& box = net.box(i);
         if (box.layer != SkinLayer::Base) continue;
         const engine::Color32 colour = std::strcmp(box.part, "Head") == 0 ? kSkinTone
-                                       : std::strstr(box.part, "Leg")   ? kTrousers
-                                                                        : kShirt;
-        for (NetFace face : {NetFace::Right, NetFace::Front, NetFace::Left, NetFace::Back, NetFace::Top,
-                             NetFace::Bottom}) {
+                                       : std::strstr(box.part, "Leg")     ? kTrousers
+                                                                          : kShirt;
+        for (NetFace face :
+             {NetFace::Right, NetFace::Front, NetFace::Left, NetFace::Back, NetFace::Top, NetFace::Bottom}) {
             const NetRect r = box.Face(face);
             for (int y = r.y; y < r.y + r.height; ++y)
                 for (int x = r.x; x < r.x + r.width; ++x)

@@ -356,7 +356,8 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Localized(LabelOf(no), "MySkinsCancel");
 
     // A new skin: classic or slim arms, straight into the editor.
-    GameObject* choice = kit::MakePopUp("NewSkinChoice", overlay, "New skin", "Which arms shall it have?");
+    GameObject* choice = kit::MakePopUp("NewSkinChoice", overlay, "New skin",
+                                        "Which arms shall it have? Or open a skin picture.");
     Localized(choice->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "MySkinsNew");
     Localized(choice->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "NewSkinText");
     auto* newSkin = choice->AddComponent<NewSkin>();
@@ -377,6 +378,20 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
         Localized(LabelOf(answers[i]), arms[i].key);
     }
     KeyShortcut::On(answers[2], {KeyCode::Escape});
+    // Or a skin picture, opened in the editor without being stored first.
+    Transform* card = choice->transform()->Find("Card");
+    card->gameObject()->rectTransform()->SetSizeDelta({880, 720});
+    Button* open = kit::MakeButton("OpenPicture", card, "Open a skin picture…", style::SurfaceRaised);
+    kit::At(open->rectTransform(), {0.5f, 0}, {0, 48 + style::ButtonHeight + style::Gap},
+            {768, style::ButtonHeight}, {0.5f, 0});
+    Localized(LabelOf(open), "NewSkinOpenPicture");
+    kit::Fill(choice->transform()->Find("Card/Message")->gameObject()->rectTransform(), 56, 56, 180,
+              48 + 2 * style::ButtonHeight + 2 * style::Gap);
+    open->onClick.AddListener("NewSkin.OpenPicture",
+                              [newSkin = Ref<NewSkin>(newSkin), adder = Ref<SkindAdder>(adder)] {
+                                  if (newSkin) newSkin->Cancel();
+                                  if (adder) adder->OpenInEditor();
+                              });
     fresh->onClick.AddListener(SKINSHELF_CALL(NewSkin, Ask, newSkin));
     answers[0]->onClick.AddListener(SKINSHELF_CALL(NewSkin, StartClassic, newSkin));
     answers[1]->onClick.AddListener(SKINSHELF_CALL(NewSkin, StartSlim, newSkin));

@@ -266,6 +266,45 @@ TEST(EditorProgram, ANewSkinStartsFromTheChosenTemplateAndSavesAsAnOwnSkin) {
     }
 }
 
+// A picked skin picture opens straight in the editor, stored only when saved; a picture that is
+// no skin says so on the menu and stores nothing.
+TEST(EditorProgram, APickedPictureOpensInTheEditorOrIsRefusedOnTheMenu) {
+    const std::string toThePick = "wait 1.5\n" + apptest::kAnswerConsent +
+                                  "frames 2\n"
+                                  "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                                  "frames 5\n"
+                                  "press-action ScreenManager.OpenSideMenu\nframes 2\n"
+                                  "press-action ScreenManager.OpenMySkins\nframes 2\n"
+                                  "press-action NewSkin.Ask\nframes 2\n";
+    {
+        Program p;
+        fs::path picture = p.dir.Path() / "skin.png";
+        WriteSkin(picture, 128);
+        Program::Run run =
+            p.Start(toThePick + "pick " + picture.string() +
+                    "\npress-action NewSkin.OpenPicture\nframes 5\nexpect-scene Paint\n" + kFaceTap +
+                    "frames 2\npress PaintCanvas/BottomBar/SaveAsMySkin\nwait 2\n"
+                    "expect-scene Menu\npress-action SkinNaming.Save\nframes 5\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::set<Texel> painted = PaintedTexels(run.log, 128);
+        EXPECT_EQ(painted.size(), 1u);
+        LocalSkinsBase records = p.Records();
+        ASSERT_EQ(records.LocalSkins.size(), 1u);
+        ExpectPainted(records.LocalSkins[0].pathToSkin, 128, painted, "opened picture");
+    }
+    {
+        Program p;
+        fs::path picture = p.dir.Path() / "wide.png";
+        engine::Texture2D wide(96, 64);
+        engine::File::WriteAllBytes(picture, wide.EncodeToPNG());
+        Program::Run run = p.Start(toThePick + "pick " + picture.string() +
+                                   "\npress-action NewSkin.OpenPicture\nframes 5\nexpect-scene Menu\n"
+                                   "expect-text OverlayCanvas/BadSkinPopUp/Card/Title Not a skin\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(p.Records().LocalSkins.empty());
+    }
+}
+
 // Closing the app (the window's close button, Ctrl+Q, the session's end) with unsaved paint asks
 // the question Back asks; Back from the naming screen returns to the editor with the painting.
 TEST(EditorProgram, AQuitWithUnsavedPaintAsksAndBackFromNamingKeepsThePainting) {
