@@ -55,6 +55,8 @@ struct Editor : previewtest::AppWorld {
         if (ownRecords) {
             engine::PlayerPrefs::SetString("LocalSkinBase", ownRecords);
             OwnSkinArms::SetOpened(7);
+        } else {
+            OwnSkinArms::ClearOpened();
         }
         // Opened from the menu like an own skin.
         SkinSelector::_instance->Select(MadeSkin(), nullptr);
