@@ -15,6 +15,10 @@ void OwnSkinArms::SetOpened(int32_t id) {
     OpenedSlot() = id;
 }
 
+void OwnSkinArms::ClearOpened() {
+    OpenedSlot().reset();
+}
+
 std::optional<int32_t> OwnSkinArms::OpenedId() {
     return OpenedSlot();
 }

@@ -15,6 +15,8 @@ public:
     // The own skin that the my-skins screen opens in the preview.
     static void SetOpened(int32_t id);
     static std::optional<int32_t> OpenedId();
+    // Nothing stored is on display (a new skin).
+    static void ClearOpened();
 
     // The stored record of the opened own skin; none when there is none (or it was deleted).
     static std::optional<LocalSkinModel> Opened();

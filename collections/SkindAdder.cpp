@@ -2,7 +2,9 @@
 
 #include "app/LocalizationManager.h"
 #include "app/SaveFailure.h"
+#include "catalogue/SkinSelector.h"
 #include "collections/CollectionStore.h"
+#include "collections/OwnSkinArms.h"
 #include "collections/PreviewCapture.h"
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
@@ -14,6 +16,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Utf8.h"
 #include "platform/scene3d/Material.h"
 #include "platform/services/Gallery.h"
@@ -90,6 +93,35 @@ void SkindAdder::UploadSkin() {
     } catch (const std::exception& e) {
         engine::Debug::Log("NoPath");
         engine::Debug::Log(e.what());
+    }
+}
+
+void SkindAdder::OpenInEditor() {
+    try {
+        services::Gallery::Instance().GetImageFromGallery(
+            [self = engine::Ref<SkindAdder>(this)](const std::optional<std::string>& path) {
+                if (self)
+                    self->OpenPathInEditor(path ? std::vector<std::string>{*path}
+                                                : std::vector<std::string>{});
+            },
+            " pickscreenShot", "image/*");
+    } catch (const std::exception& e) {
+        engine::Debug::Log("NoPath");
+        engine::Debug::Log(e.what());
+    }
+}
+
+void SkindAdder::OpenPathInEditor(const std::vector<std::string>& paths) {
+    if (paths.empty()) return; // a cancelled pick
+    try {
+        std::shared_ptr<engine::Texture2D> skin = LoadSkin(paths.front());
+        if (!skin || !SkinSelector::_instance) return;
+        // Not stored yet: the arm model of the own skin opened last does not apply.
+        OwnSkinArms::ClearOpened();
+        SkinSelector::_instance->Select(skin, nullptr);
+        engine::SceneManager::LoadScene("Paint");
+    } catch (const std::exception& e) {
+        Refuse(paths.front(), e);
     }
 }
 

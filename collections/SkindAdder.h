@@ -41,6 +41,10 @@ public:
     // under its file name. None: nothing was picked.
     void ImportPaths(const std::vector<std::string>& paths);
     engine::Routine CreatePreview(int fileName, std::string pathToskin);
+    // Opens a picked skin picture straight in the editor, unsaved, like a new skin (refused as an
+    // import is refused).
+    void OpenInEditor();
+    void OpenPathInEditor(const std::vector<std::string>& paths);
 
 private:
     bool CheckSkin(const engine::Texture2D& texture2d) const;

@@ -113,6 +113,7 @@ void SkinEditor::Open() {
     NetLayout layout = SkinNet::Detect(doc.width(), doc.height(), [&doc](int x, int yTop) {
         return doc.Texel(x, doc.height() - 1 - yTop).a;
     });
+    if (_arms && layout != NetLayout::Legacy) layout = *_arms;
     _net = SkinNet(layout, SkinNet::ScaleFor(doc.width()));
     _picker.SetModel(_character.Get());
     if (_textureView) _textureView->Show(_document.get());

@@ -70,6 +70,9 @@ public:
     // A painting carried over from before (the naming screen's Back): opened instead of the worn
     // texture, with its history.
     std::unique_ptr<SkinDocument> _resume;
+    // The arm model chosen for the skin (kept with an own skin's record): it wins over the one
+    // the picture's texels suggest, except for the old 64 x 32 net. None detects.
+    std::optional<NetLayout> _arms;
     // The flat net beside the model (V shows and hides it); the pointer paints on it too.
     engine::Ref<TextureView> _textureView;
     // Shows the texel under the pointer; hidden when the pointer is not over the model.

@@ -12,6 +12,7 @@
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
+#include "painting/NewSkin.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -324,8 +325,11 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     GameObject* tools = MakeToolbar("Tools", body);
     Button* add = ToolbarButton("AddSkin", tools->transform(), "Add skin", "MySkinsAdd", style::Accent);
     add->onClick.AddListener(SKINSHELF_CALL(SkindAdder, UploadSkin, adder));
-    Button* select =
-        ToolbarButton("SelectToDelete", tools->transform(), "Select…", "MySkinsSelect", style::SurfaceRaised);
+    Button* select = ToolbarButton("SelectToDelete", tools->transform(), "Select…", "MySkinsSelect",
+                                   style::SurfaceRaised, kThirdButton);
+    add->rectTransform()->SetSizeDelta({kThirdButton, style::ButtonHeight});
+    Button* fresh = ToolbarButton("NewSkin", tools->transform(), "New skin", "MySkinsNew",
+                                  style::SurfaceRaised, kThirdButton);
 
     GameObject* mode = MakeToolbar("DeleteMode", body);
     Button* remove = ToolbarButton("DeleteMarked", mode->transform(), "Delete", "MySkinsDelete",
@@ -350,6 +354,48 @@ MySkinsManager* BuildMySkins(MenuParts& parts, SkindAdder* adder) {
     Button* no = kit::AddPopUpButton(confirm, "Cancel", "Cancel", style::SurfaceRaised);
     KeyShortcut::On(no, {KeyCode::Escape});
     Localized(LabelOf(no), "MySkinsCancel");
+
+    // A new skin: classic or slim arms, straight into the editor.
+    GameObject* choice = kit::MakePopUp("NewSkinChoice", overlay, "New skin",
+                                        "Which arms shall it have? Or open a skin picture.");
+    Localized(choice->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "MySkinsNew");
+    Localized(choice->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>(), "NewSkinText");
+    auto* newSkin = choice->AddComponent<NewSkin>();
+    newSkin->_choice = choice;
+    struct Arms {
+        const char* name;
+        const char* key;
+        const char* label;
+        Color colour;
+    };
+    const Arms arms[] = {{"Classic", "NewSkinClassic", "Classic", style::Accent},
+                         {"Slim", "NewSkinSlim", "Slim", style::Accent},
+                         {"Cancel", "MySkinsCancel", "Cancel", style::SurfaceRaised}};
+    Button* answers[3];
+    for (int i = 0; i < 3; ++i) {
+        answers[i] = kit::AddPopUpButton(choice, arms[i].name, arms[i].label, arms[i].colour);
+        answers[i]->rectTransform()->SetSizeDelta({240, style::ButtonHeight});
+        Localized(LabelOf(answers[i]), arms[i].key);
+    }
+    KeyShortcut::On(answers[2], {KeyCode::Escape});
+    // Or a skin picture, opened in the editor without being stored first.
+    Transform* card = choice->transform()->Find("Card");
+    card->gameObject()->rectTransform()->SetSizeDelta({880, 720});
+    Button* open = kit::MakeButton("OpenPicture", card, "Open a skin picture…", style::SurfaceRaised);
+    kit::At(open->rectTransform(), {0.5f, 0}, {0, 48 + style::ButtonHeight + style::Gap},
+            {768, style::ButtonHeight}, {0.5f, 0});
+    Localized(LabelOf(open), "NewSkinOpenPicture");
+    kit::Fill(choice->transform()->Find("Card/Message")->gameObject()->rectTransform(), 56, 56, 180,
+              48 + 2 * style::ButtonHeight + 2 * style::Gap);
+    open->onClick.AddListener("NewSkin.OpenPicture",
+                              [newSkin = Ref<NewSkin>(newSkin), adder = Ref<SkindAdder>(adder)] {
+                                  if (newSkin) newSkin->Cancel();
+                                  if (adder) adder->OpenInEditor();
+                              });
+    fresh->onClick.AddListener(SKINSHELF_CALL(NewSkin, Ask, newSkin));
+    answers[0]->onClick.AddListener(SKINSHELF_CALL(NewSkin, StartClassic, newSkin));
+    answers[1]->onClick.AddListener(SKINSHELF_CALL(NewSkin, StartSlim, newSkin));
+    answers[2]->onClick.AddListener(SKINSHELF_CALL(NewSkin, Cancel, newSkin));
 
     auto* manager = GameObject::Create("MySkinsManager")->AddComponent<MySkinsManager>();
     manager->_mySkinTemplate = MySkinEntry;

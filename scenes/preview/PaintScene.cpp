@@ -15,6 +15,7 @@
 #include "app/LocalizationManager.h"
 #include "app/LocalizationUnit.h"
 #include "catalogue/SkinSelector.h"
+#include "collections/OwnSkinArms.h"
 #include "export/SkinSaver.h"
 #include "painting/ColourPicker.h"
 #include "painting/PaintExit.h"
@@ -36,6 +37,7 @@
 #include "scenes/kit/UiKit.h"
 #include "scenes/preview/PaintToolbar.h"
 #include "scenes/preview/PreviewStage.h"
+#include "scenes/templates/PlayerModel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,13 +81,34 @@ public:
         for (Renderer* renderer : _character->GetComponentsInChildren<Renderer>(true))
             renderer->material()->SetMainTexture(_paintTexture);
         _painting->_skin = skin;
+        // An own skin's chosen arm model shapes both the model and the editor's net.
+        std::optional<NetLayout> arms = ChosenArms();
+        if (arms)
+            if (auto* layout = _character->GetComponentInChildren<PlayerSkinLayout>())
+                layout->SetArmModel(*arms == NetLayout::Slim ? ArmModel::Slim : ArmModel::Classic);
         if (_editor) {
             _editor->_skin = skin;
             _editor->_resume = std::move(returning);
+            _editor->_arms = arms;
         }
     }
 
 private:
+    static std::optional<NetLayout> ChosenArms() {
+        if (SkinSelector::_instance->SelectedSkin().id != -1) return std::nullopt;
+        auto record = OwnSkinArms::Opened();
+        if (!record) return std::nullopt;
+        switch (OwnSkinArms::Parse(record->armModel.value_or(""))) {
+        case OwnSkinArms::Choice::Classic:
+            return NetLayout::Classic;
+        case OwnSkinArms::Choice::Slim:
+            return NetLayout::Slim;
+        case OwnSkinArms::Choice::Auto:
+            break;
+        }
+        return std::nullopt;
+    }
+
     std::shared_ptr<Texture2D> _paintTexture;
 };
 

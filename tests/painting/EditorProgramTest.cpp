@@ -4,6 +4,7 @@
 // program left: the pictures, the stored records and the log (whose hit lines say which texel
 // each tap painted).
 #include "collections/CollectionStore.h"
+#include "painting/NewSkin.h"
 #include "painting/PaintedSkinSaver.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
@@ -216,6 +217,91 @@ TEST(EditorProgram, SavedAndExportedSkinsKeepTheirSizeAndEveryUnpaintedTexel) {
         }
         ASSERT_TRUE(fs::exists(file)) << c.what;
         ExpectPainted(file, c.size, painted, c.what);
+    }
+}
+
+// "New skin" on the My skins screen opens a blank classic or slim template in the editor; saved
+// as my skin it is the template with the taps painted, its arms as chosen.
+TEST(EditorProgram, ANewSkinStartsFromTheChosenTemplateAndSavesAsAnOwnSkin) {
+    struct Case {
+        const char* start;
+        NetLayout layout;
+    };
+    for (const Case& c :
+         {Case{"NewSkin.StartClassic", NetLayout::Classic}, Case{"NewSkin.StartSlim", NetLayout::Slim}}) {
+        Program p;
+        const std::string script = "wait 1.5\n" + apptest::kAnswerConsent +
+                                   "frames 2\n"
+                                   "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                                   "frames 5\n"
+                                   "press-action ScreenManager.OpenSideMenu\nframes 2\n"
+                                   "press-action ScreenManager.OpenMySkins\nframes 2\n"
+                                   "press-action NewSkin.Ask\nframes 2\n"
+                                   "press-action " +
+                                   std::string(c.start) + "\nframes 5\nexpect-scene Paint\n" + kFaceTap +
+                                   "frames 2\npress PaintCanvas/BottomBar/SaveAsMySkin\nwait 2\n"
+                                   "expect-scene Menu\npress-action SkinNaming.Save\nframes 5\n";
+        Program::Run run = p.Start(script);
+        ASSERT_EQ(run.exitCode, 0) << c.start << ": " << run.output;
+        std::set<Texel> painted = PaintedTexels(run.log, 64);
+        ASSERT_EQ(painted.size(), 1u) << c.start;
+        LocalSkinsBase records = p.Records();
+        ASSERT_EQ(records.LocalSkins.size(), 1u) << c.start;
+
+        int w = 0, h = 0;
+        std::vector<Color32> texels = ReadTexels(records.LocalSkins[0].pathToSkin, w, h);
+        ASSERT_EQ(w, 64);
+        ASSERT_EQ(h, 64);
+        std::vector<Color32> blank = NewSkin::Template(c.layout)->GetPixels32();
+        int changed = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                Color32 want = painted.count({x, y}) ? Color32{0, 0, 0, 255} : blank[size_t(y) * 64 + x];
+                if (!(texels[size_t(y) * 64 + x] == want) && ++changed <= 5)
+                    ADD_FAILURE() << c.start << ": texel " << x << ", " << y;
+            }
+        EXPECT_EQ(changed, 0) << c.start;
+        // The slim net leaves the right arm's outermost column (54..55, rows 20..31) clear.
+        EXPECT_EQ(texels[size_t(63 - 25) * 64 + 54].a, c.layout == NetLayout::Slim ? 0 : 255) << c.start;
+    }
+}
+
+// A picked skin picture opens straight in the editor, stored only when saved; a picture that is
+// no skin says so on the menu and stores nothing.
+TEST(EditorProgram, APickedPictureOpensInTheEditorOrIsRefusedOnTheMenu) {
+    const std::string toThePick = "wait 1.5\n" + apptest::kAnswerConsent +
+                                  "frames 2\n"
+                                  "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
+                                  "frames 5\n"
+                                  "press-action ScreenManager.OpenSideMenu\nframes 2\n"
+                                  "press-action ScreenManager.OpenMySkins\nframes 2\n"
+                                  "press-action NewSkin.Ask\nframes 2\n";
+    {
+        Program p;
+        fs::path picture = p.dir.Path() / "skin.png";
+        WriteSkin(picture, 128);
+        Program::Run run =
+            p.Start(toThePick + "pick " + picture.string() +
+                    "\npress-action NewSkin.OpenPicture\nframes 5\nexpect-scene Paint\n" + kFaceTap +
+                    "frames 2\npress PaintCanvas/BottomBar/SaveAsMySkin\nwait 2\n"
+                    "expect-scene Menu\npress-action SkinNaming.Save\nframes 5\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::set<Texel> painted = PaintedTexels(run.log, 128);
+        EXPECT_EQ(painted.size(), 1u);
+        LocalSkinsBase records = p.Records();
+        ASSERT_EQ(records.LocalSkins.size(), 1u);
+        ExpectPainted(records.LocalSkins[0].pathToSkin, 128, painted, "opened picture");
+    }
+    {
+        Program p;
+        fs::path picture = p.dir.Path() / "wide.png";
+        engine::Texture2D wide(96, 64);
+        engine::File::WriteAllBytes(picture, wide.EncodeToPNG());
+        Program::Run run = p.Start(toThePick + "pick " + picture.string() +
+                                   "\npress-action NewSkin.OpenPicture\nframes 5\nexpect-scene Menu\n"
+                                   "expect-text OverlayCanvas/BadSkinPopUp/Card/Title Not a skin\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(p.Records().LocalSkins.empty());
     }
 }
 

@@ -2,6 +2,7 @@
 // colour; the outer layer transparent but for the jacket's front.
 #include "painting/SkinEditor.h"
 #include "catalogue/SkinSelector.h"
+#include "collections/OwnSkinArms.h"
 #include "painting/ColourCodes.h"
 #include "painting/PaintExit.h"
 #include "painting/SkinNet.h"
@@ -49,7 +50,14 @@ std::shared_ptr<engine::Texture2D> MadeSkin() {
 
 struct Editor : previewtest::AppWorld {
     SkinEditor* editor = nullptr;
-    Editor() {
+    // `ownRecords`: the own skins' stored collection, of which the skin is the one with ID 7.
+    explicit Editor(const char* ownRecords = nullptr) {
+        if (ownRecords) {
+            engine::PlayerPrefs::SetString("LocalSkinBase", ownRecords);
+            OwnSkinArms::SetOpened(7);
+        } else {
+            OwnSkinArms::ClearOpened();
+        }
         // Opened from the menu like an own skin.
         SkinSelector::_instance->Select(MadeSkin(), nullptr);
         Frames(2);
@@ -148,6 +156,34 @@ TEST(SkinEditor, TheMirrorPaintsBothArmsAndTheBrushStaysOnItsFace) {
         }
         EXPECT_EQ(e.At(43, 25 + dy), Made(43, 25 + dy)) << "the right side face is not touched";
         EXPECT_EQ(e.At(40, 57 + dy), Made(40, 57 + dy)) << "nor the left arm's side";
+    }
+}
+
+TEST(SkinEditor, AnOwnSkinsChosenArmModelShapesTheModelAndTheNet) {
+    // The made skin's arms are classic by their texels; its record says otherwise.
+    struct Case {
+        const char* armModel;
+        NetLayout layout;
+        int tapped;   // the texel a tap 1.5 pixels inside the right arm's front paints
+        int mirrored; // and its mirror on the left arm's front
+    };
+    const Case cases[] = {
+        {nullptr, NetLayout::Classic, 45, 38},
+        {"classic", NetLayout::Classic, 45, 38},
+        {"slim", NetLayout::Slim, 44, 38},
+    };
+    for (const Case& c : cases) {
+        std::string records =
+            R"({"LocalSkins":[{"ID":7,"pathToSkin":"/a","pathToPreview":"/b","name":"Mine")";
+        if (c.armModel) records += std::string(R"(,"armModel":")") + c.armModel + "\"";
+        records += "}]}";
+        Editor e(records.c_str());
+        EXPECT_EQ(e.editor->net().layout(), c.layout) << (c.armModel ? c.armModel : "auto");
+        e.editor->SetMirror(true);
+        // A slim arm keeps its inner side against the body: its front starts a pixel further in.
+        e.Tap(e.Screen(-6.5f, 24 - 5 - 0.5f, -2.25f));
+        EXPECT_EQ(e.At(c.tapped, 25), kBlack) << (c.armModel ? c.armModel : "auto");
+        EXPECT_EQ(e.At(c.mirrored, 57), kBlack) << (c.armModel ? c.armModel : "auto");
     }
 }
 
