@@ -28,11 +28,21 @@ public:
     // Creates or replaces the file as a whole: the bytes go to a temporary file in the same folder,
     // are flushed to disk, and the temporary file is then renamed over `path`, so a crash leaves
     // either the old file or the new one, never half of one. Folders on the way are not created.
-    static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    //
+    // `Flush::Later` leaves out the flushes (still a whole file or none under its name once it
+    // reads, but after a crash the new file may be empty or missing): for a batch of files that
+    // SyncFolder makes durable at once, before anything that names them is stored.
+    enum class Flush { Now, Later };
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                              Flush flush = Flush::Now);
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);
     // Writes a new file as a whole, the same way, when nothing is at `path` yet; false (and nothing
     // written) when something is, even if another process made it a moment ago.
-    static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                             Flush flush = Flush::Now);
+    // Flushes to disk what was written in `folder`'s file system, the folder's names included (one
+    // flush for any number of `Flush::Later` writes). A FileError when the disk reports a failed write.
+    static void SyncFolder(const std::filesystem::path& folder);
 
     // Removes the temporary files that writes killed halfway left in `folder` (a write removes
     // those of its own file by itself).
