@@ -123,10 +123,15 @@ void SkinBatchImport::Store(std::vector<Taken>& taken) {
         skins.push_back(std::move(t.skin));
     try {
         if (!MySkinsManager::_instance) throw std::runtime_error("the own skins are not on screen");
-        // The frame's previews and kept pictures were written unflushed: one flush makes them all
-        // durable before the records that name them are, so a crash never leaves a record whose
-        // files are empty. (The previews and the kept pictures share the data folder.)
-        engine::File::SyncFolder(engine::Application::PersistentDataPath());
+        // The frame's previews and kept pictures were written unflushed: they are made durable
+        // together (one folder flush) before the records that name them are, so a crash never
+        // leaves a record whose files are empty.
+        std::vector<fs::path> files;
+        for (size_t i = 0; i < taken.size(); ++i) {
+            files.push_back(skins[i].record.pathToPreview);
+            if (taken[i].kept.made) files.push_back(taken[i].kept.path);
+        }
+        engine::File::SyncFiles(files);
         MySkinsManager::_instance->AddAll(skins);
         _stored += skins.size();
         return;

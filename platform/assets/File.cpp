@@ -230,11 +230,18 @@ bool File::WriteNewFile(const std::filesystem::path& path, std::span<const uint8
                     flush == Flush::Now);
 }
 
-void File::SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) Fail("cannot flush", folder, errno);
-    // One journal commit for the whole batch, where a flush per file cost one each.
-    if (::syncfs(dir.get()) != 0) Fail("cannot flush", folder, errno);
+void File::SyncFiles(std::span<const std::filesystem::path> files) {
+    std::vector<std::filesystem::path> folders;
+    for (const std::filesystem::path& file : files) {
+        Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fdatasync(fd.get()) != 0) Fail("cannot flush", file, errno);
+        std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::filesystem::path& folder : folders) {
+        Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush", folder, errno);
+    }
 }
 
 void File::RemoveStaleTemporaries(const std::filesystem::path& folder) {

@@ -31,7 +31,7 @@ public:
     //
     // `Flush::Later` leaves out the flushes (still a whole file or none under its name once it
     // reads, but after a crash the new file may be empty or missing): for a batch of files that
-    // SyncFolder makes durable at once, before anything that names them is stored.
+    // SyncFiles makes durable together, before anything that names them is stored.
     enum class Flush { Now, Later };
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                               Flush flush = Flush::Now);
@@ -40,9 +40,10 @@ public:
     // written) when something is, even if another process made it a moment ago.
     static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                              Flush flush = Flush::Now);
-    // Flushes to disk what was written in `folder`'s file system, the folder's names included (one
-    // flush for any number of `Flush::Later` writes). A FileError when the disk reports a failed write.
-    static void SyncFolder(const std::filesystem::path& folder);
+    // Flushes `files` (written with `Flush::Later`) to disk, then their folders' names: the
+    // flushes of a batch of writes, only theirs (not the whole disk's). A FileError naming the file
+    // or folder when the disk reports a failed write.
+    static void SyncFiles(std::span<const std::filesystem::path> files);
 
     // Removes the temporary files that writes killed halfway left in `folder` (a write removes
     // those of its own file by itself).
