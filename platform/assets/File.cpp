@@ -190,6 +190,8 @@ bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, 
         done += static_cast<size_t>(put);
     }
     if (flush && ::fsync(fd.get()) != 0) abandon(errno);
+    // Unflushed: the disk starts on it now, so the batch's later flush mostly waits for nothing.
+    if (!flush) ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd.Release()) != 0) abandon(errno);
     if (!replace) {
         int linked = ::link(temp.c_str(), path.c_str());
