@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -122,6 +123,39 @@ struct ListView {
     }
 };
 
+// `picture` at the size a cell of `cell` screen pixels shows it (fitted, as the cell keeps its
+// aspect), each pixel the average of the block it covers. A stored preview is 384 x 384 (0.59 MB
+// decoded) where a cell shows about 150 pixels across, and the list keeps a screenful of them.
+std::shared_ptr<engine::Texture2D> ShrunkToCell(std::shared_ptr<engine::Texture2D> picture,
+                                                engine::Vector2 cell) {
+    const int w = picture->width(), h = picture->height();
+    const float scale = std::min(cell.x / float(w), cell.y / float(h));
+    if (!(scale > 0) || scale > 0.75f) return picture;
+    const int sw = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    const int sh = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    const int bpp = picture->BytesPerPixel();
+    auto small = std::make_shared<engine::Texture2D>(sw, sh, picture->format(), false);
+    const uint8_t* from = picture->Data();
+    uint8_t* to = small->Data();
+    for (int y = 0; y < sh; ++y) {
+        const int y0 = y * h / sh, y1 = std::max(y0 + 1, (y + 1) * h / sh);
+        for (int x = 0; x < sw; ++x) {
+            const int x0 = x * w / sw, x1 = std::max(x0 + 1, (x + 1) * w / sw);
+            const int area = (y1 - y0) * (x1 - x0);
+            for (int c = 0; c < bpp; ++c) {
+                int sum = 0;
+                for (int sy = y0; sy < y1; ++sy)
+                    for (int sx = x0; sx < x1; ++sx)
+                        sum += from[(size_t(sy) * w + sx) * bpp + c];
+                to[(size_t(y) * sw + x) * bpp + c] = static_cast<uint8_t>((sum + area / 2) / area);
+            }
+        }
+    }
+    small->SetFilterMode(picture->filterMode());
+    small->Apply();
+    return small;
+}
+
 } // namespace
 
 void MySkinsManager::FillList() {
@@ -163,12 +197,18 @@ void MySkinsManager::ShowPreviewsInView() {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<float>(_previewBudget));
-    for (size_t k = 0; k < wanted.size() && (k == 0 || Clock::now() < until); ++k) {
+    size_t decoded = 0;
+    for (size_t k = 0; k < wanted.size() && (decoded == 0 || Clock::now() < until); ++k) {
         const size_t i = wanted[k].second;
         const LocalSkinModel& record = _localSkinsBase.LocalSkins[i];
+        // An entry made this frame is placed by the next layout: its preview waits for its size.
+        const engine::Rect cell = _entries[i]->_image->gameObject()->rectTransform()->WorldRect();
+        if (list.viewport && (cell.width < 1 || cell.height < 1)) continue;
+        ++decoded;
         std::shared_ptr<engine::Sprite> sprite = _missingPreview;
         try {
-            sprite = Extensions::ConvertToSprite(ReadPicture(record.pathToPreview));
+            sprite = Extensions::ConvertToSprite(
+                ShrunkToCell(ReadPicture(record.pathToPreview), {cell.width, cell.height}));
             ++_previewsDecoded;
         } catch (const std::exception& e) {
             engine::Debug::LogWarning("The preview of the own skin " + std::to_string(record.ID) +

@@ -87,7 +87,7 @@ bool OwnSkinFiles::IsInDataFolder(const std::string& path) {
     return f == folder.end();
 }
 
-OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record) {
+OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record, engine::File::Flush flush) {
     const fs::path source = MySkinsManager::ResolvePath(record.pathToSkin);
     if (IsKeptPicture(source.string())) return {Located(source.string()).string(), false};
     std::vector<uint8_t> bytes;
@@ -104,7 +104,8 @@ OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record) {
     for (int n = 1; n <= 1000; ++n) {
         std::string name = std::to_string(record.ID) + (n > 1 ? "-" + std::to_string(n) : "") + kind;
         try {
-            if (engine::File::WriteNewFile(folder / name, bytes)) return {(folder / name).string(), true};
+            if (engine::File::WriteNewFile(folder / name, bytes, flush))
+                return {(folder / name).string(), true};
         } catch (const std::exception& e) {
             std::throw_with_nested(
                 OwnSkinNotKept("the picture of the own skin cannot be kept in the data folder: " +

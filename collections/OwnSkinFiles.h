@@ -1,5 +1,6 @@
 #pragma once
 #include "collections/LocalSkinModel.h"
+#include "platform/assets/File.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -33,8 +34,10 @@ public:
     };
     // Copies the record's picture into the data folder, bytes unchanged, and gives the copy's path;
     // a picture the app keeps already is given as it is. Throws OwnSkinNotKept when the picture
-    // cannot be read or the copy cannot be written; nothing is left behind then.
-    static Kept KeepPicture(const LocalSkinModel& record);
+    // cannot be read or the copy cannot be written; nothing is left behind then. With
+    // `Flush::Later` the caller flushes the data folder before the record is stored.
+    static Kept KeepPicture(const LocalSkinModel& record,
+                            engine::File::Flush flush = engine::File::Flush::Now);
     // Removes a copy made by KeepPicture whose record was not stored.
     static void Discard(const Kept& kept);
 

@@ -123,6 +123,15 @@ void SkinBatchImport::Store(std::vector<Taken>& taken) {
         skins.push_back(std::move(t.skin));
     try {
         if (!MySkinsManager::_instance) throw std::runtime_error("the own skins are not on screen");
+        // The frame's previews and kept pictures were written unflushed: they are made durable
+        // together (one folder flush) before the records that name them are, so a crash never
+        // leaves a record whose files are empty.
+        std::vector<fs::path> files;
+        for (size_t i = 0; i < taken.size(); ++i) {
+            files.push_back(skins[i].record.pathToPreview);
+            if (taken[i].kept.made) files.push_back(taken[i].kept.path);
+        }
+        engine::File::SyncFiles(files);
         MySkinsManager::_instance->AddAll(skins);
         _stored += skins.size();
         return;
@@ -188,10 +197,12 @@ void SkinBatchImport::Take(const std::string& path, std::vector<Taken>& taken,
             model.pathToPreview = folder + "/" + std::to_string(model.ID) + ".png";
             model.pathToSkin = Absolute(path);
             model.name = engine::ValidUtf8(fs::path(path).stem().string());
-            engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG());
+            // Flushed with the frame's other files in Store, before their records are.
+            engine::File::WriteAllBytes(model.pathToPreview, preview->EncodeToPNG(),
+                                        engine::File::Flush::Later);
             try {
                 // Kept in the data folder, so the skin outlives the file it was made from.
-                OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(model);
+                OwnSkinFiles::Kept kept = OwnSkinFiles::KeepPicture(model, engine::File::Flush::Later);
                 model.pathToSkin = kept.path;
                 taken.push_back(
                     {{std::move(model), std::move(preview), std::move(texture)}, kept, problem.file, path});

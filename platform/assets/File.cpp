@@ -159,7 +159,8 @@ void RemoveStaleOf(const std::filesystem::path& folder, const std::string& targe
 }
 
 // `replace` false: the finished file is linked into place, which fails when the name is taken.
-bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, bool replace = true) {
+bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, bool replace = true,
+              bool flush = true) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // An earlier write of this file that was killed halfway left its temporary file behind.
     RemoveStaleOf(folder, path.filename().string());
@@ -188,7 +189,9 @@ bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, 
         }
         done += static_cast<size_t>(put);
     }
-    if (::fsync(fd.get()) != 0) abandon(errno);
+    if (flush && ::fsync(fd.get()) != 0) abandon(errno);
+    // Unflushed: the disk starts on it now, so the batch's later flush mostly waits for nothing.
+    if (!flush) ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd.Release()) != 0) abandon(errno);
     if (!replace) {
         int linked = ::link(temp.c_str(), path.c_str());
@@ -199,6 +202,7 @@ bool WriteAll(const std::filesystem::path& path, const char* data, size_t size, 
     } else if (::rename(temp.c_str(), path.c_str()) != 0) {
         abandon(errno);
     }
+    if (!flush) return true;
     // Make the rename itself durable; a failure here no longer endangers either file.
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
@@ -215,16 +219,31 @@ std::string File::ReadAllText(const std::filesystem::path& path, std::size_t max
     return ReadAll<std::string>(path, maxBytes);
 }
 
-void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes, Flush flush) {
+    WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), true, flush == Flush::Now);
 }
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     WriteAll(path, text.data(), text.size());
 }
 
-bool File::WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    return WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
+bool File::WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, Flush flush) {
+    return WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false,
+                    flush == Flush::Now);
+}
+
+void File::SyncFiles(std::span<const std::filesystem::path> files) {
+    std::vector<std::filesystem::path> folders;
+    for (const std::filesystem::path& file : files) {
+        Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fdatasync(fd.get()) != 0) Fail("cannot flush", file, errno);
+        std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::filesystem::path& folder : folders) {
+        Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush", folder, errno);
+    }
 }
 
 void File::RemoveStaleTemporaries(const std::filesystem::path& folder) {

@@ -28,11 +28,22 @@ public:
     // Creates or replaces the file as a whole: the bytes go to a temporary file in the same folder,
     // are flushed to disk, and the temporary file is then renamed over `path`, so a crash leaves
     // either the old file or the new one, never half of one. Folders on the way are not created.
-    static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    //
+    // `Flush::Later` leaves out the flushes (still a whole file or none under its name once it
+    // reads, but after a crash the new file may be empty or missing): for a batch of files that
+    // SyncFiles makes durable together, before anything that names them is stored.
+    enum class Flush { Now, Later };
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                              Flush flush = Flush::Now);
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);
     // Writes a new file as a whole, the same way, when nothing is at `path` yet; false (and nothing
     // written) when something is, even if another process made it a moment ago.
-    static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                             Flush flush = Flush::Now);
+    // Flushes `files` (written with `Flush::Later`) to disk, then their folders' names: the
+    // flushes of a batch of writes, only theirs (not the whole disk's). A FileError naming the file
+    // or folder when the disk reports a failed write.
+    static void SyncFiles(std::span<const std::filesystem::path> files);
 
     // Removes the temporary files that writes killed halfway left in `folder` (a write removes
     // those of its own file by itself).

@@ -39,6 +39,29 @@ TEST(FileTest, WriteAllBytesCreatesAndReplacesWholeFilesWithoutLeftovers) {
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"custom.png"});
 }
 
+// Writes flushed later still put whole files in place and refuse a taken name; their flush
+// fails naming a file that is not there.
+TEST(FileTest, WritesFlushedLaterAreWholeAndTheirFlushNamesAMissingFile) {
+    testsupport::TempDir dir;
+    const auto path = dir.Path() / "7.png";
+    File::WriteAllBytes(path, fixtures::ToBytes("first version"), File::Flush::Later);
+    File::WriteAllBytes(path, fixtures::ToBytes("v2"), File::Flush::Later);
+    EXPECT_FALSE(File::WriteNewFile(path, fixtures::ToBytes("other"), File::Flush::Later));
+    EXPECT_TRUE(File::WriteNewFile(dir.Path() / "7.skin.png", fixtures::ToBytes("skin"), File::Flush::Later));
+    const std::vector<std::filesystem::path> written{path, dir.Path() / "7.skin.png"};
+    File::SyncFiles(written);
+    EXPECT_EQ(testsupport::ReadFile(path), "v2");
+    EXPECT_EQ(testsupport::ReadFile(dir.Path() / "7.skin.png"), "skin");
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"7.png", "7.skin.png"}));
+    try {
+        const std::vector<std::filesystem::path> gone{dir.Path() / "gone"};
+        File::SyncFiles(gone);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_THAT(e.what(), HasSubstr((dir.Path() / "gone").string()));
+    }
+}
+
 TEST(FileTest, WriteIntoAMissingFolderFailsAndCreatesNothing) {
     testsupport::TempDir dir;
     const auto path = dir.Path() / "games" / "com.mojang" / "custom.png";

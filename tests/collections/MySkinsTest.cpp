@@ -1,12 +1,16 @@
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
 #include "collections/SkinNaming.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/collections/AppWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace testworld;
 namespace fs = std::filesystem;
@@ -102,7 +106,7 @@ TEST(MySkins, TwoRecordsWithOneNumberShareTheirPreview) {
     StoreSkins({first, second});
     w.OpenMenu();
     ScreenManager::_instnce->OpenMySkins();
-    w.Frame();
+    w.Frames(2); // the previews wait for their cells to be placed
     auto entries = Entries(w);
     ASSERT_EQ(entries.size(), 2u);
     auto expected = PixelsOfFile(second.pathToPreview);
@@ -434,4 +438,50 @@ TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
     ASSERT_TRUE(SkinSelector::_instance->SelectedSkinImage());
     EXPECT_EQ(SkinSelector::_instance->SelectedSkinImage()->GetPixels32(),
               PixelsOfFile(skins[89].pathToSkin));
+}
+
+// A stored preview is far larger than its cell: it is kept at the cell's pixel size (a list of
+// them would otherwise hold 0.59 MB a cell), each pixel averaged from the block it covers, so
+// its four coloured quarters and a one-pixel checker (grey on average) still show.
+TEST(MySkins, APreviewIsKeptAtTheSizeItsCellShows) {
+    AppWorld w;
+    LocalSkinModel skin = OwnSkin(w, 5, "Big", 1);
+    engine::Texture2D big(384, 384);
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 384; ++x) {
+            bool right = x >= 192, top = y >= 192;
+            engine::Color c = right ? (top ? engine::Color{1, 0, 0, 1} : engine::Color{0, 0, 1, 1})
+                                    : (top ? engine::Color{0, 1, 0, 1} : engine::Color{1, 1, 1, 1});
+            if (!right && !top && y < 96)
+                c = ((x + y) % 2) ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
+            big.SetPixel(x, y, c);
+        }
+    engine::File::WriteAllBytes(skin.pathToPreview, big.EncodeToPNG());
+    StoreSkins({skin});
+    w.OpenMenu();
+    ScreenManager::_instnce->OpenMySkins();
+    w.Frames(3);
+    auto* image = Entries(w).at(0)->_image.Get();
+    ASSERT_TRUE(image->sprite());
+    const auto& shown = *image->sprite()->texture();
+    const engine::Rect cell = image->rectTransform()->WorldRect();
+    ASSERT_GT(cell.width, 1.0f);
+    EXPECT_LE(shown.width(), 384 * 3 / 4);
+    EXPECT_LE(shown.width(), static_cast<int>(std::ceil(std::min(cell.width, cell.height))));
+    EXPECT_EQ(shown.width(), shown.height());
+    const int n = shown.width();
+    auto at = [&](float fx, float fy) { return shown.GetPixel(int(fx * n), int(fy * n)); };
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    };
+    EXPECT_TRUE(near(at(0.75f, 0.75f), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(0.25f, 0.75f), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(at(0.75f, 0.25f), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(at(0.25f, 0.40f), {1, 1, 1, 1}));
+    float sum = 0;
+    int count = 0;
+    for (int y = int(0.02f * n); y < int(0.22f * n); ++y)
+        for (int x = int(0.05f * n); x < int(0.45f * n); ++x, ++count)
+            sum += shown.GetPixel(x, y).r;
+    EXPECT_NEAR(sum / count, 0.5f, 0.05f) << "the checker keeps its grey";
 }

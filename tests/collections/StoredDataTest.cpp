@@ -162,9 +162,10 @@ TEST_F(StoredData, DamagedOwnSkinsAndHostilePathsKeepTheRecordsThatRead) {
     engine::PlayerPrefs::Save();
 
     w.OpenMenu();
-    // The previews are read once the list shows: neither the device nor the FIFO may hang this.
+    // The previews are read once the list shows and its cells are placed: neither the device nor
+    // the FIFO may hang this.
     ScreenManager::_instnce->OpenMySkins();
-    w.Frame();
+    w.Frames(2);
     ExpectKept(w, kLocalSkinsKey, stored, true);
     auto* manager = w.Find<MySkinsManager>();
     auto kept = engine::JsonUtility::FromJson<LocalSkinsBase>(engine::PlayerPrefs::GetString(kLocalSkinsKey));
