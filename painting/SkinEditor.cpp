@@ -501,7 +501,9 @@ void SkinEditor::HandlePointer() {
         _pointer = Pointer::None;
     }
 
-    bool overInterface = events && events->Raycast(at);
+    // The net is an interface image, but what it shows is paintable.
+    const bool overNet = _textureView && _textureView->TexelAt(at);
+    bool overInterface = !overNet && events && events->Raycast(at);
     bool busy =
         _pointer == Pointer::Turn || _pointer == Pointer::Gesture || _pointer == Pointer::Pan || _middlePan;
     ShowOutline(overInterface || busy ? std::nullopt : PickAt(at));
@@ -602,7 +604,22 @@ void SkinEditor::Pan(Vector2 pixels) {
     t->SetPosition(t->position() - (t->right() * pixels.x + t->up() * pixels.y) * perPixel);
 }
 
+std::optional<TextureView::TexelRect> SkinEditor::Footprint(const ModelHit& hit) const {
+    if (!_document || !_document->Contains(hit.texelX, hit.texelY)) return std::nullopt;
+    const int h = _document->height();
+    NetTexel centre{hit.texelX, h - 1 - hit.texelY};
+    auto face = _net.FaceAt(centre);
+    NetRect rect = face ? face->rect : NetRect{centre.x, centre.y, 1, 1};
+    // The square a dab paints, kept on the face it touched, as Dab does.
+    const int size = Brushlike(_tool) ? _brushSize : 1, from = -(size - 1) / 2, to = size / 2;
+    const int x0 = std::max(rect.x, centre.x + from), x1 = std::min(rect.x + rect.width - 1, centre.x + to);
+    const int y0 = std::max(rect.y, centre.y + from), y1 = std::min(rect.y + rect.height - 1, centre.y + to);
+    // Net rows run down; the view's run up.
+    return TextureView::TexelRect{x0, h - 1 - y1, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 void SkinEditor::ShowOutline(const std::optional<ModelHit>& hit) {
+    if (_textureView) _textureView->Mark(hit ? Footprint(*hit) : std::nullopt);
     if (!_outline) return;
     _outline->SetActive(bool(hit));
     if (!hit) return;

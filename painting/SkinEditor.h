@@ -2,6 +2,7 @@
 #include "painting/ModelPicker.h"
 #include "painting/SkinDocument.h"
 #include "painting/SkinNet.h"
+#include "painting/TextureView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -16,7 +17,6 @@
 #include <vector>
 
 class Painting;
-class TextureView;
 
 namespace engine {
 class Mesh;
@@ -176,6 +176,8 @@ private:
     void Pan(engine::Vector2 pixels);
     void ResetView();
     void ShowOutline(const std::optional<ModelHit>& hit);
+    // The texels a press at `hit` would paint.
+    std::optional<TextureView::TexelRect> Footprint(const ModelHit& hit) const;
     void LogRelease(engine::Vector2 screen);
     void Remember();
 

@@ -15,6 +15,7 @@ using namespace engine;
 void TextureView::Show(const SkinDocument* document) {
     _document = document;
     if (_image && document) _image->SetTexture(document->texture());
+    if (!document) _marked.reset();
     if (_grid && document) {
         // One line of a texture pixel at the left and lower edge of every texel, drawn once.
         const int w = document->width(), h = document->height(), cell = 8;
@@ -90,4 +91,45 @@ void TextureView::Apply() {
     Rect uv{_centre.x - size / 2, _centre.y - size / 2, size, size};
     if (_image) _image->SetUvRect(uv);
     if (_grid) _grid->SetUvRect(uv);
+    PlaceOutline();
+}
+
+void TextureView::Mark(std::optional<TexelRect> rect) {
+    _marked = rect;
+    PlaceOutline();
+}
+
+void TextureView::PlaceOutline() {
+    if (!_outline) return;
+    if (!_marked || !_document || !_image) {
+        _outline->gameObject()->SetActive(false);
+        return;
+    }
+    if (!_outlineTexture) {
+        // A light frame one pixel in eight wide: it scales with the texels it frames.
+        const int n = 8;
+        _outlineTexture = std::make_shared<Texture2D>(n, n);
+        std::vector<Color32> pixels(size_t(n) * n, Color32{0, 0, 0, 0});
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if (x == 0 || y == 0 || x == n - 1 || y == n - 1)
+                    pixels[size_t(y) * n + x] = {255, 255, 255, 230};
+        _outlineTexture->SetPixels32(pixels);
+        _outlineTexture->Apply();
+        _outline->SetTexture(_outlineTexture);
+    }
+    Rect uv = _image->uvRect();
+    const float w = float(_document->width()), h = float(_document->height());
+    Vector2 lo((_marked->x / w - uv.x) / uv.width, (_marked->y / h - uv.y) / uv.height);
+    Vector2 hi(((_marked->x + _marked->width) / w - uv.x) / uv.width,
+               ((_marked->y + _marked->height) / h - uv.y) / uv.height);
+    if (hi.x <= 0 || hi.y <= 0 || lo.x >= 1 || lo.y >= 1) {
+        _outline->gameObject()->SetActive(false);
+        return;
+    }
+    RectTransform* t = _outline->rectTransform();
+    t->SetAnchors(glm::clamp(lo, Vector2(0, 0), Vector2(1, 1)), glm::clamp(hi, Vector2(0, 0), Vector2(1, 1)));
+    t->SetSizeDelta({0, 0});
+    t->SetAnchoredPosition({0, 0});
+    _outline->gameObject()->SetActive(true);
 }

@@ -27,6 +27,14 @@ public:
     engine::Ref<engine::GameObject> _panel;
     engine::Ref<engine::RawImage> _image;
     engine::Ref<engine::RawImage> _grid;
+    // The frame over the texels the pointer would paint (a child of the image).
+    engine::Ref<engine::RawImage> _outline;
+
+    // Texels of the document, rows from the bottom: x, y of the lower left one, width, height.
+    struct TexelRect {
+        int x = 0, y = 0, width = 1, height = 1;
+        bool operator==(const TexelRect&) const = default;
+    };
 
     // The document shown (the editor sets it when it opens one).
     void Show(const SkinDocument* document);
@@ -40,12 +48,20 @@ public:
     // is on the net.
     std::optional<std::pair<int, int>> TexelAt(engine::Vector2 screen) const;
 
+    // Frames `rect` on the net (the brush's footprint under the pointer, on either view); none
+    // hides the frame. Clipped to the zoomed window.
+    void Mark(std::optional<TexelRect> rect);
+    std::optional<TexelRect> marked() const { return _marked; }
+
     void Update() override;
 
 private:
     void Apply();
+    void PlaceOutline();
     const SkinDocument* _document = nullptr;
     std::shared_ptr<engine::Texture2D> _gridTexture;
+    std::shared_ptr<engine::Texture2D> _outlineTexture;
+    std::optional<TexelRect> _marked;
     float _zoom = 1;
     // The texture coordinate at the view's centre.
     engine::Vector2 _centre{0.5f, 0.5f};

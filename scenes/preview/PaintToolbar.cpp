@@ -463,6 +463,10 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     kit::Fill(gridObject->rectTransform());
     auto* gridImage = gridObject->AddComponent<RawImage>();
     gridImage->SetRaycastTarget(false);
+    GameObject* outlineObject = kit::MakeRect("Outline", netImageObject->transform());
+    auto* outlineImage = outlineObject->AddComponent<RawImage>();
+    outlineImage->SetRaycastTarget(false);
+    outlineObject->SetActive(false);
     Button* gridButton = kit::MakeButton("GridSwitch", netPanel->transform(), "Grid", style::SurfaceRaised);
     kit::At(gridButton->rectTransform(), {1, 1}, {-16, -8}, {180, 60}, {1, 1});
     {
@@ -474,6 +478,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     view->_panel = netPanel->gameObject();
     view->_image = netImage;
     view->_grid = gridImage;
+    view->_outline = outlineImage;
     gridButton->onClick.AddListener(SKINSHELF_CALL(TextureView, ToggleGrid, view));
     netButton->onClick.AddListener(SKINSHELF_CALL(TextureView, Toggle, view));
     editor->_textureView = view;

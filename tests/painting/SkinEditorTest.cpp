@@ -6,6 +6,7 @@
 #include "painting/ColourCodes.h"
 #include "painting/PaintExit.h"
 #include "painting/SkinNet.h"
+#include "painting/TextureView.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
@@ -637,6 +638,69 @@ TEST(SkinEditor, TheTextureViewPaintsTheRightLegsInnerFace) {
 
     e.Press(engine::KeyCode::V, false);
     EXPECT_FALSE(e.Find("PaintCanvas/TextureView")->activeSelf()) << "V closes it";
+}
+
+TEST(SkinEditor, ThePointersFootprintIsOutlinedOnTheNetFromEitherView) {
+    Editor e;
+    using Mark = TextureView::TexelRect;
+    auto* view = engine::FindObjectOfType<TextureView>();
+    ASSERT_NE(view, nullptr);
+    e.Press(engine::KeyCode::V, false);
+    engine::GameObject* frame = e.Find("PaintCanvas/TextureView/Image/Outline");
+    engine::GameObject* modelFrame = e.Find("TexelOutline");
+    engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+    auto at = [&](float x, float yTop) {
+        return Vector2(net.x + x / 64 * net.width, net.y + (64 - yTop) / 64 * net.height);
+    };
+    auto& in = e.engine().input();
+    auto hover = [&](Vector2 p) {
+        in.MouseMove(p);
+        e.Frames(1);
+    };
+    // Rows of the marks run up from the net's bottom, as the document's do.
+    struct Case {
+        const char* where;
+        Vector2 point;
+        int brush;
+        std::optional<Mark> mark;
+    } cases[] = {
+        {"net texel", at(9.3f, 26.8f), 1, Mark{9, 37, 1, 1}},
+        // Size 3 at the right leg's inner face's edge (columns 8..11): kept on the face.
+        {"net, size 3 at the edge", at(11.5f, 24.5f), 3, Mark{10, 38, 2, 3}},
+        // On the model the jacket is what is seen (and painted) over the chest: texel (21, 41).
+        {"model jacket texel", e.Chest(1, 5), 1, Mark{21, 22, 1, 1}},
+        // The jacket's top left corner texel (20, 36), over the chest's: clipped on two sides.
+        {"model, size 3 at the corner", e.Chest(0, 0), 3, Mark{20, 26, 2, 2}},
+        {"empty space", Vector2(net.x + net.width + 200, net.y + net.height + 40), 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        e.editor->SetBrushSize(c.brush);
+        hover(c.point);
+        EXPECT_EQ(view->marked(), c.mark) << c.where;
+        EXPECT_EQ(frame->activeSelf(), bool(c.mark)) << c.where;
+        if (!c.mark) continue;
+        // The frame covers exactly those texels of the net on screen.
+        engine::Rect r = frame->rectTransform()->WorldRect();
+        EXPECT_NEAR(r.x, net.x + c.mark->x / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.y, net.y + c.mark->y / 64.0f * net.height, 0.01f) << c.where;
+        EXPECT_NEAR(r.width, c.mark->width / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.height, c.mark->height / 64.0f * net.height, 0.01f) << c.where;
+    }
+    // Over the model the model's own outline shows too.
+    e.editor->SetBrushSize(1);
+    hover(e.Chest(1, 5));
+    EXPECT_TRUE(modelFrame->activeSelf());
+
+    // Zoomed in, the frame follows the texel to where it is shown now.
+    hover(at(9.5f, 22.5f));
+    in.Wheel({0, 3});
+    e.Frames(1);
+    hover(at(9.5f, 22.5f));
+    ASSERT_TRUE(view->marked());
+    engine::Rect r = frame->rectTransform()->WorldRect();
+    engine::Rect uv = e.Get<engine::RawImage>("PaintCanvas/TextureView/Image")->uvRect();
+    EXPECT_NEAR(r.width, net.width / 64 / uv.width, 0.01f);
+    EXPECT_TRUE(r.Contains(at(9.5f, 22.5f))) << "the frame sits under the pointer";
 }
 
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
