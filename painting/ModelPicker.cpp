@@ -156,3 +156,59 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode, const 
     }
     return std::nullopt;
 }
+
+std::optional<std::array<Vector3, 4>> ModelPicker::Outline(const SkinDocument& document, int x0, int y0,
+                                                           int x1, int y1) const {
+    const Texture2D& texture = *document.texture();
+    const int cell = document.cell();
+    for (const Part& part : _parts) {
+        if (!part.object || !part.object->activeInHierarchy()) continue;
+        auto* renderer = part.object->GetComponent<Renderer>();
+        auto* filter = part.object->GetComponent<MeshFilter>();
+        if (!renderer || !renderer->enabled() || !filter || !filter->sharedMesh()) continue;
+        const Mesh& mesh = *filter->sharedMesh();
+        const auto& verts = mesh.vertices();
+        const auto& uvs = mesh.uv();
+        const auto& tris = mesh.triangles();
+        if (uvs.size() != verts.size() || verts.empty()) continue;
+        Vector2 scale =
+            renderer->sharedMaterial() ? renderer->sharedMaterial()->mainTextureScale() : Vector2(1, 1);
+        const float tw = texture.width() * scale.x / cell, th = texture.height() * scale.y / cell;
+        // The square's middle, in texels: the triangle that holds it dresses those texels.
+        const Vector2 middle((x0 + x1 + 1) * 0.5f, (y0 + y1 + 1) * 0.5f);
+        Vector3 centroid(0, 0, 0);
+        for (const Vector3& v : verts)
+            centroid += v;
+        centroid /= float(verts.size());
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const Vector2 ta = uvs[tris[i]] * Vector2(tw, th), tb = uvs[tris[i + 1]] * Vector2(tw, th),
+                          tc = uvs[tris[i + 2]] * Vector2(tw, th);
+            Vector2 d1 = tb - ta, d2 = tc - ta;
+            float det = d1.x * d2.y - d2.x * d1.y;
+            if (std::abs(det) < 1e-9f) continue;
+            auto weights = [&](Vector2 p) {
+                Vector2 q = p - ta;
+                return Vector2((q.x * d2.y - d2.x * q.y) / det, (d1.x * q.y - q.x * d1.y) / det);
+            };
+            Vector2 w = weights(middle);
+            if (w.x < -1e-4f || w.y < -1e-4f || w.x + w.y > 1 + 1e-4f) continue;
+            const Vector3& pa = verts[tris[i]];
+            Vector3 e1 = verts[tris[i + 1]] - pa, e2 = verts[tris[i + 2]] - pa;
+            Vector3 normal = glm::normalize(glm::cross(e1, e2));
+            if (glm::dot(normal, pa - centroid) < 0) normal = -normal;
+            Matrix4x4 toWorld = part.object->transform()->localToWorldMatrix();
+            const Vector2 square[4] = {{float(x0), float(y0)},
+                                       {float(x1 + 1), float(y0)},
+                                       {float(x1 + 1), float(y1 + 1)},
+                                       {float(x0), float(y1 + 1)}};
+            std::array<Vector3, 4> corners{};
+            for (int k = 0; k < 4; ++k) {
+                Vector2 ab = weights(square[k]);
+                Vector3 local = pa + e1 * ab.x + e2 * ab.y + normal * 0.004f;
+                corners[k] = Vector3(toWorld * Vector4(local, 1));
+            }
+            return corners;
+        }
+    }
+    return std::nullopt;
+}

@@ -32,6 +32,8 @@ struct ModelHit {
     // The texel's square on the model, world space, lifted off the surface towards the ray's
     // origin: for an outline of what will be painted.
     std::array<engine::Vector3, 4> corners{};
+    // Picked on the texture view's net rather than on the model (corners then unset).
+    bool fromNet = false;
 };
 
 // Casts rays against the boxes the model draws, both layers, from their meshes and transforms
@@ -48,6 +50,12 @@ public:
     // `brush` (1 to 3 texels) sizes the hit's outline square: the brush's footprint on the face.
     std::optional<ModelHit> Pick(const engine::Ray& ray, LayerMode mode, const SkinDocument& document,
                                  int brush = 1) const;
+
+    // The square of texels x0..x1, y0..y1 (document texels, rows from the bottom, all on one face)
+    // on the model, world space, lifted off the surface outwards: where a press on the net would
+    // paint, for the outline on the model. None when no shown part wears those texels.
+    std::optional<std::array<engine::Vector3, 4>> Outline(const SkinDocument& document, int x0, int y0,
+                                                          int x1, int y1) const;
 
 private:
     struct Part {

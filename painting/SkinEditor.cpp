@@ -233,6 +233,7 @@ std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
             auto face = _net.FaceAt({hit.texelX, _document->height() - 1 - hit.texelY});
             hit.layer = face ? _net.box(face->box).layer : SkinLayer::Base;
             hit.uv = {(hit.texelX + 0.5f) / _document->width(), (hit.texelY + 0.5f) / _document->height()};
+            hit.fromNet = true;
             return hit;
         }
     if (!_camera) return std::nullopt;
@@ -618,9 +619,21 @@ std::optional<TextureView::TexelRect> SkinEditor::Footprint(const ModelHit& hit)
     return TextureView::TexelRect{x0, h - 1 - y1, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void SkinEditor::ShowOutline(const std::optional<ModelHit>& hit) {
-    if (_textureView) _textureView->Mark(hit ? Footprint(*hit) : std::nullopt);
+void SkinEditor::ShowOutline(std::optional<ModelHit> hit) {
+    auto footprint = hit ? Footprint(*hit) : std::nullopt;
+    if (_textureView) _textureView->Mark(footprint);
     if (!_outline) return;
+    // A texel picked on the net is outlined where the model wears it, when a shown part does.
+    if (hit && hit->fromNet) {
+        auto corners = footprint ? _picker.Outline(*_document, footprint->x, footprint->y,
+                                                   footprint->x + footprint->width - 1,
+                                                   footprint->y + footprint->height - 1)
+                                 : std::nullopt;
+        if (corners)
+            hit->corners = *corners;
+        else
+            hit.reset();
+    }
     _outline->SetActive(bool(hit));
     if (!hit) return;
     if (!_outlineMesh) {

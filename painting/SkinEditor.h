@@ -175,7 +175,7 @@ private:
     // Moves the camera across so the model follows a drag of `pixels`.
     void Pan(engine::Vector2 pixels);
     void ResetView();
-    void ShowOutline(const std::optional<ModelHit>& hit);
+    void ShowOutline(std::optional<ModelHit> hit);
     // The texels a press at `hit` would paint.
     std::optional<TextureView::TexelRect> Footprint(const ModelHit& hit) const;
     void LogRelease(engine::Vector2 screen);

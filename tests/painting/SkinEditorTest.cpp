@@ -703,6 +703,52 @@ TEST(SkinEditor, ThePointersFootprintIsOutlinedOnTheNetFromEitherView) {
     EXPECT_TRUE(r.Contains(at(9.5f, 22.5f))) << "the frame sits under the pointer";
 }
 
+TEST(SkinEditor, ATexelOnTheNetIsOutlinedWhereTheModelWearsIt) {
+    Editor e;
+    e.Press(engine::KeyCode::V, false);
+    engine::GameObject* modelFrame = e.Find("TexelOutline");
+    engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+    auto at = [&](float x, float yTop) {
+        return Vector2(net.x + x / 64 * net.width, net.y + (64 - yTop) / 64 * net.height);
+    };
+    auto& in = e.engine().input();
+    // The outline's middle on the screen.
+    auto outlined = [&]() -> std::optional<Vector2> {
+        if (!modelFrame->activeSelf()) return std::nullopt;
+        const auto& v = modelFrame->GetComponent<engine::MeshFilter>()->sharedMesh()->vertices();
+        Vector3 sum(0, 0, 0);
+        for (const Vector3& p : v)
+            sum += p;
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(sum / float(v.size()));
+        return Vector2(s.x, s.y);
+    };
+    struct Case {
+        const char* what;
+        Vector2 net;
+        std::optional<Vector2> model;
+    } cases[] = {
+        {"the chest's texel (21, 25)", at(21.4f, 25.7f), e.Chest(1, 5)},
+        {"the face's texel (13, 12)", at(13.5f, 12.5f), e.Face(5, 4)},
+        {"the right arm's front texel (45, 28)", at(45.5f, 28.5f), e.RightArm(1, 8)},
+        {"a texel no part wears", at(1.5f, 1.5f), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        in.MouseMove(c.net);
+        e.Frames(1);
+        auto middle = outlined();
+        ASSERT_EQ(bool(middle), bool(c.model)) << c.what;
+        if (!middle) continue;
+        // The base texel lies a little behind the spot the helpers aim at, so within a few pixels.
+        EXPECT_NEAR(middle->x, c.model->x, 4.0f) << c.what;
+        EXPECT_NEAR(middle->y, c.model->y, 4.0f) << c.what;
+    }
+    // A hidden part shows no outline for its texels.
+    e.editor->SetPartShown("Body", false);
+    in.MouseMove(at(21.4f, 25.7f));
+    e.Frames(1);
+    EXPECT_FALSE(modelFrame->activeSelf());
+}
+
 TEST(SkinEditor, DesktopKeysChooseToolsSizesAndLayersAndAltPicksAColour) {
     Editor e;
     using K = engine::KeyCode;
