@@ -3,6 +3,7 @@
 #include "app/LocalizationManager.h"
 #include "collections/CollectionStore.h"
 #include "platform/assets/File.h"
+#include "platform/assets/ImageCodec.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -19,10 +20,6 @@ namespace {
 
 fs::path CapeFolder() {
     return fs::path(engine::Application::PersistentDataPath()) / OwnCapes::kFolder;
-}
-
-bool IsJpeg(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
 std::string SizeText(int width, int height) {
@@ -85,7 +82,7 @@ LocalCapeModel OwnCapes::Import(const std::string& path, const std::string& name
         auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-        const char* ext = IsJpeg(bytes) ? ".cape.jpg" : ".cape.png";
+        const char* ext = engine::ImageCodec::IsJpeg(bytes) ? ".cape.jpg" : ".cape.png";
         // WriteNewFile never replaces a file: another copy importing at the same moment gets the next.
         for (int n = 0;; ++n) {
             copy = CapeFolder() / (std::to_string(stamp) + (n ? "-" + std::to_string(n) : "") + ext);

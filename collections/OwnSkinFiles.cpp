@@ -4,6 +4,7 @@
 #include "collections/MySkinsManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
+#include "platform/assets/ImageCodec.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -52,10 +53,6 @@ bool IsRegular(const fs::path& file) {
     return fs::symlink_status(file, ec).type() == fs::file_type::regular;
 }
 
-bool IsJpeg(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-}
-
 // Whether the file still holds a picture: an old record's file may have been replaced by another.
 bool ReadsAsPicture(const fs::path& file, std::string& why) {
     try {
@@ -99,7 +96,7 @@ OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record, engin
             OwnSkinNotKept("the picture of the own skin cannot be read: " + engine::ValidUtf8(e.what())));
     }
     const fs::path folder = DataFolder();
-    const std::string kind = IsJpeg(bytes) ? ".skin.jpg" : ".skin.png";
+    const std::string kind = engine::ImageCodec::IsJpeg(bytes) ? ".skin.jpg" : ".skin.png";
     // Two skins may share a number: the second copy takes the next free name.
     for (int n = 1; n <= 1000; ++n) {
         std::string name = std::to_string(record.ID) + (n > 1 ? "-" + std::to_string(n) : "") + kind;

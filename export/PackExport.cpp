@@ -1,6 +1,7 @@
 #include "export/PackExport.h"
 
 #include "app/LocalizationManager.h"
+#include "export/SkinSaver.h"
 #include "platform/assets/File.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/StorageVolumes.h"
@@ -69,20 +70,8 @@ PackOutcome PackExport::SaveMcpack(const std::string& file, std::string_view nam
 }
 
 std::string PackExport::StorageRoot() {
-    auto& volumes = services::StorageVolumes::Instance();
-    std::optional<std::string> emulated, card;
-    try {
-        for (const std::string& dir : volumes.GetExternalFilesDirs()) {
-            if (volumes.IsExternalStorageEmulated(dir))
-                emulated = dir;
-            else if (volumes.IsExternalStorageRemovable(dir))
-                card = dir;
-        }
-    } catch (const std::exception& e) {
-        throw PackError("PackNoGame", std::string("the storage volumes cannot be read: ") + e.what(),
-                        e.what());
-    }
-    std::string dir = card ? *card : emulated.value_or("");
+    // The volume the single skin's export writes to.
+    const std::string dir = SkinSaver::GetAndroidExternalFilesDir();
     auto marker = dir.find("/Android");
     if (marker == std::string::npos)
         throw PackError("PackNoGame", "there is no storage volume to install into", "(no volume)");

@@ -37,14 +37,15 @@ public:
     // The pop-up's "Allow…": closes it, asks for the permission and exports once allowed.
     void AllowAndExport();
 
+    // The card's files folder when a removable, non-emulated volume has one, else the emulated
+    // volume's; "" on any failure.
+    static std::string GetAndroidExternalFilesDir();
+
 private:
     std::shared_ptr<engine::Texture2D> SkinToExport();
     void AskThenExport(std::shared_ptr<engine::Texture2D> skin);
     engine::Routine ExportWhenAnswered(std::shared_ptr<engine::Texture2D> skin);
     // Writes the file and shows the waiting and success pop-ups; throws on a refused write.
     void Export(const std::shared_ptr<engine::Texture2D>& texture);
-    // The card's files folder when a removable, non-emulated volume has one, else the emulated
-    // volume's; "" on any failure.
-    static std::string GetAndroidExternalFilesDir();
     engine::Routine NextPopUp();
 };

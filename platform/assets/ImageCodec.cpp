@@ -223,4 +223,8 @@ std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int
     return png;
 }
 
+bool ImageCodec::IsJpeg(std::span<const uint8_t> bytes) {
+    return engine::IsJpeg(bytes);
+}
+
 } // namespace engine

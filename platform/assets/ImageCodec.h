@@ -27,6 +27,8 @@ class ImageCodec {
 public:
     // Kind and size from the leading bytes alone (for PNG the first 24 bytes suffice).
     static ImageHeader ReadHeader(std::span<const uint8_t> bytes);
+    // Whether the bytes start as a JPEG file does (the kind a kept copy is named after).
+    static bool IsJpeg(std::span<const uint8_t> bytes);
 
     // Decodes to `channels` = 4 (RGBA) or 3 (RGB). Images of more than `maxPixels` pixels are refused
     // from their header, before the pixel buffer is allocated.

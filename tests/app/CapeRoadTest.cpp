@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kConsent = "wait 1.5\n"
-                             "expect-scene Menu\n" +
-                             apptest::kAnswerConsent + "frames 2\n";
+const std::string kConsent = apptest::kFirstLaunch;
 
 // The first catalogue skin's preview, its view panel open.
 const char* kOpenFirstSkin = "press-first PreviewFromJson\n"

@@ -23,9 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kConsent = "wait 1.5\n"
-                             "expect-scene Menu\n" +
-                             apptest::kAnswerConsent + "frames 2\n";
+const std::string kConsent = apptest::kFirstLaunch;
 
 const char* kToMySkins = "press-action ScreenManager.OpenSideMenu\n"
                          "frames 2\n"

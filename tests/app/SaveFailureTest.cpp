@@ -207,14 +207,9 @@ TEST(SettingsUnopenable, TheWindowMessageIsInTheUsersLanguageAndNamesTheCause) {
 
 #ifdef SKINSHELF_APP_PROGRAM
 
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using apptest::Quoted;
 
-const std::string kConsent = "wait 1.5\n"
-                             "expect-scene Menu\n" +
-                             apptest::kAnswerConsent +
-                             "frames 2\n"
+const std::string kConsent = apptest::kFirstLaunch +
                              "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                              "frames 2\n";
 

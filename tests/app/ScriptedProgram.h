@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,6 +17,16 @@ inline const std::string kAnswerConsent = "press OverlayCanvas/PrivacyPolicy/Win
                                           "press OverlayCanvas/PrivacyPolicy/Window/Card/Date/Year\n"
                                           "type 2001\n"
                                           "key return\n";
+
+// A fresh data folder's first launch: the menu, the consent answered.
+inline const std::string kFirstLaunch = "wait 1.5\n"
+                                        "expect-scene Menu\n" +
+                                        kAnswerConsent + "frames 2\n";
+
+// A path as one shell word (the program is started through the shell).
+inline std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 } // namespace apptest
 

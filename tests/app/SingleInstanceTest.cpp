@@ -26,9 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using apptest::Quoted;
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;

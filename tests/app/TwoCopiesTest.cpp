@@ -48,14 +48,9 @@ private:
     FILE* _pipe = nullptr;
 };
 
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using apptest::Quoted;
 
-const std::string kConsent = "wait 1.5\n"
-                             "expect-scene Menu\n" +
-                             apptest::kAnswerConsent +
-                             "frames 2\n"
+const std::string kConsent = apptest::kFirstLaunch +
                              // Then the first launch's storage question.
                              "press OverlayCanvas/PermissionDialog/Window/Card/Buttons/Allow\n"
                              "frames 2\n";

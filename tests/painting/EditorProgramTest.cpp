@@ -88,9 +88,7 @@ std::set<Texel> PaintedTexels(const std::string& log, int size) {
     return painted;
 }
 
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using apptest::Quoted;
 
 struct Program {
     testsupport::TempDir dir;
