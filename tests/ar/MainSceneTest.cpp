@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
 #include "tests/ar/ArTestSupport.h"
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,7 @@ TEST(MainScene, TappingTheRoomPlacesTheCharacterFacingTheCamera) {
 }
 
 TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
-    scenetest::AppWorld world(2, 6, {}, [](services::DesktopServices::Options& o) {
+    testsupport::WholeApp world(2, 6, {}, [](services::DesktopServices::Options& o) {
         artest::UseArServices(o, artest::StillRoom());
     });
     ASSERT_TRUE(world.RunUntilScene("Menu"));
