@@ -195,9 +195,9 @@ TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
                                 "ar-road");
     ASSERT_TRUE(world.player.Run(script, 2000)) << script.Error();
 
-    EXPECT_EQ(artest::ArServices::FilesIn(world.data.Path(), "screeshot").size(), 1u);
+    EXPECT_EQ(artest::ArFixture::FilesIn(world.data.Path(), "screeshot").size(), 1u);
     EXPECT_EQ(
-        artest::ArServices::FilesIn(world.testServices.pictures.Path() / "MinecraftArPhotos", "photo").size(),
+        artest::ArFixture::FilesIn(world.testServices.pictures.Path() / "MinecraftArPhotos", "photo").size(),
         1u);
     // The placed character wears the skin that was opened.
     GameObject* character = FindWithTag("Player");

@@ -82,6 +82,9 @@ struct PreviewWorld : testsupport::AppWorld {
         Frames(2);
         analytics.ClearReported();
     }
+
+    using AppWorld::Tap;
+    void Tap(const std::string& path) { TapObject(path); }
 };
 
 } // namespace previewtest

@@ -52,7 +52,9 @@ public:
     engine::Vector2 Centre(const std::string& path);
     // Finger 0 down for a frame, then up, then `framesAfterTap` frames for what the tap showed.
     void Tap(engine::Vector2 at);
-    void Tap(const std::string& path) { Tap(Centre(path)); }
+    // At the centre of the object at `path` (not an overload of Tap: a point in braces would read
+    // as a string too).
+    void TapObject(const std::string& path) { Tap(Centre(path)); }
 
     // How often the event `name` was reported.
     int EventCount(const std::string& name);
