@@ -4,6 +4,7 @@
 
 #include "app/LocalizationManager.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -47,35 +48,6 @@ std::string TooLarge(std::size_t size) {
            std::to_string(CollectionStore::StoredLimit >> 20) + " MB";
 }
 
-// Invalid UTF-8 sequences replaced by U+FFFD, so one bad byte in a name does not cost its record.
-std::string ValidUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = n != 0 && i + n <= text.size() && !(n == 2 && c < 0xC2);
-        for (std::size_t k = 1; ok && k < n; ++k)
-            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (ok && n == 3) {
-            auto c1 = static_cast<unsigned char>(text[i + 1]);
-            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
-        }
-        if (ok && n == 4) {
-            auto c1 = static_cast<unsigned char>(text[i + 1]);
-            ok = c <= 0xF4 && !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-        }
-        if (ok) {
-            out.append(text.substr(i, n));
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
-}
-
 template <class T, class Text, class Items, class Texts, class ReadItem>
 CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items T::*items,
                                  Texts Text::*texts, std::string_view listKey, ReadItem readItem) {
@@ -115,7 +87,8 @@ CollectionStore::Reading<T> Read(const std::optional<std::string>& stored, Items
             (r.value.*items).push_back(readItem(item));
         } catch (const engine::JsonError&) {
             try {
-                (r.value.*items).push_back(readItem(ValidUtf8(item)));
+                // Invalid UTF-8 replaced by U+FFFD, so one bad byte in a name does not cost its record.
+                (r.value.*items).push_back(readItem(engine::ValidUtf8(item)));
             } catch (const engine::JsonError&) {
                 ++r.lost;
             }

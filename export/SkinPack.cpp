@@ -2,6 +2,7 @@
 
 #include "export/ZipWriter.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -78,10 +79,7 @@ std::string SkinPack::FolderName(std::string_view name) {
     }
     constexpr size_t kLimit = 80;
     if (out.size() > kLimit) {
-        size_t cut = kLimit;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
-            --cut; // whole UTF-8 characters only
-        out.resize(cut);
+        out.resize(engine::Utf8CharStart(out, kLimit)); // whole UTF-8 characters only
     }
     out = CleanName(out);
     while (!out.empty() && (out.back() == '.' || out.back() == ' '))

@@ -1,5 +1,6 @@
 #include "menu/SkinSearch.h"
 
+#include "platform/engine/LetterCase.h"
 #include "platform/engine/Utf8.h"
 
 #include <algorithm>
@@ -7,41 +8,10 @@
 
 namespace {
 
-// One code point from `s` at `i` (advanced past it); a byte that does not start a well-formed
-// sequence comes back as itself, flagged by `raw`.
-char32_t Next(std::string_view s, size_t& i, bool& raw) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = b(i);
-    size_t n = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-    raw = false;
-    if (n == 1) return s[i++];
-    if (n == 0 || i + n > s.size()) {
-        raw = true;
-        return b(i++);
-    }
-    char32_t c = n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            raw = true;
-            return b(i++);
-        }
-        c = (c << 6) | (b(i + k) & 0x3F);
-    }
-    i += n;
-    return c;
-}
-
+// Small letters, and ё read as е: titles are written with either.
 char32_t Lower(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 0x20;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20; // À..Þ, except ×
-    if (c == 0x0130) return U'i';                             // İ
-    if ((c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177)) return c | 1;
-    if (c >= 0x0139 && c <= 0x0148) return (c & 1) ? c + 1 : c;
-    if (c == 0x0178) return 0xFF;                    // Ÿ
-    if (c == 0x0401 || c == 0x0451) return 0x0435;   // Ё, ё -> е
-    if (c >= 0x0400 && c <= 0x040F) return c + 0x50; // Ѐ..Џ
-    if (c >= 0x0410 && c <= 0x042F) return c + 0x20; // А..Я
-    return c;
+    if (c == 0x0401 || c == 0x0451) return 0x0435; // Ё, ё -> е
+    return engine::ToLower(c);
 }
 
 // Letters and digits make words; ASCII punctuation and spaces part them. Every code point beyond
@@ -56,12 +26,12 @@ std::string SkinSearch::Fold(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        bool raw;
-        char32_t c = Next(utf8, i, raw);
-        if (raw)
-            out += static_cast<char>(c);
+        engine::Utf8Char c = engine::DecodeUtf8(utf8, i);
+        if (c.valid)
+            engine::AppendUtf8(out, Lower(c.code));
         else
-            engine::AppendUtf8(out, Lower(c));
+            out += utf8[i]; // a byte that is not UTF-8 is kept, to match itself
+        i += c.length;
     }
     return out;
 }
@@ -72,8 +42,9 @@ SkinSearch::Title SkinSearch::MakeTitle(const std::string& text) {
     const std::string& f = title.folded;
     for (size_t i = 0; i < f.size() && i <= UINT16_MAX;) {
         size_t at = i;
-        bool raw;
-        bool word = WordChar(Next(f, i, raw));
+        engine::Utf8Char c = engine::DecodeUtf8(f, i);
+        i += c.length;
+        bool word = WordChar(c.code);
         if (word && !inWord) title.wordStarts.push_back(static_cast<uint16_t>(at));
         inWord = word;
     }

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Utf8.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Toast.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -184,10 +185,7 @@ std::string PictureSaver::FileName(const std::string& title, const std::string& 
     if (name.empty() || name.find_first_not_of('_') == std::string::npos) name = "skin";
     if (name.size() > 60) {
         // Cut before a letter, never through one of several bytes.
-        size_t n = 60;
-        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
-            --n;
-        name.resize(n);
+        name.resize(engine::Utf8CharStart(name, 60));
     }
     return name + "-" + stamp + ".png";
 }

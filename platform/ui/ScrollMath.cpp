@@ -29,4 +29,26 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+float SpringBack(float position, float offset, float& velocity, float elasticity, float settle,
+                 float deltaTime) {
+    float target = position + offset;
+    float next = SmoothDamp(position, target, velocity, elasticity, deltaTime);
+    if (std::fabs(target - next) < settle) {
+        next = target;
+        velocity = 0;
+    }
+    return next;
+}
+
+float Decelerate(float velocity, float decelerationRate, float stopSpeed, float deltaTime) {
+    velocity *= std::pow(decelerationRate, deltaTime);
+    return std::fabs(velocity) < stopSpeed ? 0.0f : velocity;
+}
+
+float FollowDrag(float velocity, float moved, float deltaTime) {
+    if (deltaTime <= 0) return velocity;
+    float fresh = moved / deltaTime;
+    return velocity + (fresh - velocity) * std::min(1.0f, deltaTime * 10);
+}
+
 } // namespace engine::ScrollMath

@@ -217,15 +217,11 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (_movementType == MovementType::Elastic && offset[a] != 0) {
                 // Spring back to the end; the last hundredth of a unit is not worth a frame.
-                float target = position[a] + offset[a];
-                position[a] = ScrollMath::SmoothDamp(position[a], target, _velocity[a], _elasticity, dt);
-                if (std::fabs(target - position[a]) < 0.01f) {
-                    position[a] = target;
-                    _velocity[a] = 0;
-                }
+                position[a] =
+                    ScrollMath::SpringBack(position[a], offset[a], _velocity[a], _elasticity, 0.01f, dt);
             } else if (_inertia) {
-                _velocity[a] *= std::pow(_decelerationRate, dt);
-                if (std::fabs(_velocity[a]) < 1) _velocity[a] = 0;
+                // Slower than a unit a second is standing still.
+                _velocity[a] = ScrollMath::Decelerate(_velocity[a], _decelerationRate, 1.0f, dt);
                 position[a] += _velocity[a] * dt;
             } else {
                 _velocity[a] = 0;
@@ -236,8 +232,9 @@ void ScrollRect::LateUpdate() {
         SetContentAnchoredPosition(position);
     }
     if (_dragging && _inertia && dt > 0) {
-        Vector2 fresh = (c->anchoredPosition() - _previousPosition) / dt;
-        _velocity = glm::mix(_velocity, fresh, std::min(1.0f, dt * 10));
+        Vector2 moved = c->anchoredPosition() - _previousPosition;
+        for (int a = 0; a < 2; ++a)
+            _velocity[a] = ScrollMath::FollowDrag(_velocity[a], moved[a], dt);
     }
     _previousPosition = c->anchoredPosition();
     NotifyIfChanged();

@@ -191,8 +191,7 @@ void Scroller::Update() {
     }
     if (dt <= 0) return;
     if (_dragging) {
-        if (_inertia)
-            _velocity = Mathf::Lerp(_velocity, (_position - _previousPosition) / dt, std::min(1.0f, dt * 10));
+        if (_inertia) _velocity = ScrollMath::FollowDrag(_velocity, _position - _previousPosition, dt);
         _previousPosition = _position;
         return;
     }
@@ -201,25 +200,18 @@ void Scroller::Update() {
     if (offset != 0) {
         // Past an end: spring back (Elastic) or stop there (Clamped).
         if (_movementType == MovementType::Elastic) {
-            float target = _position + offset;
-            float next = ScrollMath::SmoothDamp(_position, target, _velocity, _elasticity, dt);
-            if (std::fabs(next - target) < kSettled) {
-                next = target;
-                _velocity = 0;
-            }
-            SetPosition(next);
+            SetPosition(ScrollMath::SpringBack(_position, offset, _velocity, _elasticity, kSettled, dt));
         } else {
             _velocity = 0;
             SetPosition(_position + offset);
         }
     } else if (_velocity != 0) {
         if (_inertia) {
-            _velocity *= std::pow(_decelerationRate, dt);
+            _velocity = ScrollMath::Decelerate(_velocity, _decelerationRate, kSettled, dt);
             if (_snap && _settlePending && std::fabs(_velocity) < _snapVelocityThreshold) {
                 _velocity = 0;
                 StartSnap();
             } else {
-                if (std::fabs(_velocity) < kSettled) _velocity = 0;
                 float next = _position + _velocity * dt;
                 if (_movementType == MovementType::Clamped && CalculateOffset(next) != 0) {
                     next += CalculateOffset(next);

@@ -1,5 +1,7 @@
 #include "platform/ui/TextMetrics.h"
 
+#include "platform/engine/Utf8.h"
+
 #include <cmath>
 
 namespace engine {
@@ -18,9 +20,7 @@ Installed& State() {
 
 float TextMetrics::Width(const std::string& text, int pixelSize, bool bold) {
     if (const Measure& m = State().measure) return static_cast<float>(m(text, pixelSize, bold));
-    int characters = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    int characters = static_cast<int>(Utf8Count(text));
     return std::round(characters * pixelSize * 0.55f);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Utf8.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Mesh.h"
 #include "platform/scene3d/MeshFilter.h"
@@ -275,10 +276,7 @@ void BuildPaintScene() {
     if (size_t at = named.find("{0}"); !skinName.empty() && at != std::string::npos) {
         named.replace(at, 3, skinName);
         // A long name takes two smaller lines, inside the pill.
-        size_t letters = 0;
-        for (unsigned char c : named)
-            letters += (c & 0xC0) != 0x80;
-        if (letters > 22) title->SetFontSize(style::CaptionSize);
+        if (engine::Utf8Count(named) > 22) title->SetFontSize(style::CaptionSize);
         title->SetText(named);
     } else {
         Localized(title, "EditorTitle");

@@ -7,7 +7,7 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/AppWorld.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,10 @@ using namespace engine;
 
 namespace {
 
-struct ConsentSceneTest : ::testing::Test {
-    testsupport::TestServices testServices;
-    player::HeadlessPlayer player;
-    services::RecordingAnalyticsClient& client = testServices.Analytics();
+struct ConsentSceneTest : ::testing::Test, testsupport::AppWorld {
+    services::RecordingAnalyticsClient& client = analytics;
 
     void SetUp() override {
-        Debug::SetEcho(false);
         Resources::SetRoot(testsupport::ResourcesDir());
         PlayerPrefs::DeleteAll();
         EventSystem::Install(player.engine());

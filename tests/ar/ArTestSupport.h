@@ -14,7 +14,7 @@
 #include "platform/services/desktop/SimulatedArSession.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/AppWorld.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,8 +33,6 @@ inline std::shared_ptr<services::ArWorld> StillRoom() {
     return world;
 }
 
-// The platform services of the AR scene, installed for as long as it lives. Make it before the
-// engine, so that it outlives everything that reads it.
 // The AR scene's services as the tests want them, over `world`.
 inline void UseArServices(services::DesktopServices::Options& o, std::shared_ptr<services::ArWorld> world) {
     o.arWorld = world;
@@ -44,25 +42,30 @@ inline void UseArServices(services::DesktopServices::Options& o, std::shared_ptr
     o.folderOpener = [](const std::string&) { return false; };
 }
 
-struct ArServices {
-    testsupport::TempDir data;
+// The room the services show; made before them, so that it outlives them.
+struct ArRoom {
     std::shared_ptr<services::ArWorld> world = StillRoom();
-    testsupport::TestServices testServices{
-        [this](services::DesktopServices::Options& o) { UseArServices(o, world); }};
+};
+
+// A headless engine (null renderer, 540 x 960 screen, an event system) on those services: the
+// shared app test world over the room.
+struct ArFixture : ArRoom, testsupport::AppWorld {
+    testsupport::Folder data{temp.Path() / "data"};
     testsupport::TempDir& pictures = testServices.pictures;
-    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
     services::Toast& toast = testServices.bundle.Toasts();
     services::SimulatedArSession& session = testServices.bundle.ArSession();
     services::DesktopCameraFeed& feed = testServices.bundle.Cameras();
     services::DesktopGallery& gallery = testServices.Gallery();
     services::DesktopShareSheet& shares = testServices.ShareSheet();
+    engine::EventSystem* events = nullptr;
 
-    ArServices() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::ClearLines();
+    ArFixture() : AppWorld([this](services::DesktopServices::Options& o) { UseArServices(o, world); }) {
+        auto& app = engine().app();
+        app.persistentDataPath = data.Str();
+        app.screenWidth = 540;
+        app.screenHeight = 960;
+        events = engine::EventSystem::Install(engine());
     }
-    ArServices(const ArServices&) = delete;
-    ArServices& operator=(const ArServices&) = delete;
 
     static std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
                                                       const std::string& prefix) {
@@ -73,22 +76,7 @@ struct ArServices {
         return out;
     }
     std::filesystem::path Album() const { return pictures.Path() / "MinecraftArPhotos"; }
-};
 
-// A headless engine (null renderer, 540 x 960 screen, an event system) on those services.
-struct ArFixture : ArServices {
-    player::HeadlessPlayer player;
-    engine::EventSystem* events = nullptr;
-
-    ArFixture() {
-        auto& app = engine().app();
-        app.persistentDataPath = data.Str();
-        app.screenWidth = 540;
-        app.screenHeight = 960;
-        events = engine::EventSystem::Install(engine());
-    }
-
-    engine::Engine& engine() { return player.engine(); }
     void Frames(int n = 1) { player.Frames(n); }
     // Frames for `seconds` of game time at 60 frames per second.
     void Wait(double seconds) { player.Frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -100,10 +88,6 @@ struct ArFixture : ArServices {
     void Up(engine::Vector2 at) {
         engine().input().FingerUp(0, at);
         Frames(1);
-    }
-    void Tap(engine::Vector2 at) {
-        Down(at);
-        Up(at);
     }
     void Key(engine::KeyCode key) {
         engine().input().Key(key, true);

@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/Scenes.h"
 #include "tests/ar/ArTestSupport.h"
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,7 @@ TEST(MainScene, TappingTheRoomPlacesTheCharacterFacingTheCamera) {
 }
 
 TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
-    scenetest::AppWorld world(2, 6, {}, [](services::DesktopServices::Options& o) {
+    testsupport::WholeApp world(2, 6, {}, [](services::DesktopServices::Options& o) {
         artest::UseArServices(o, artest::StillRoom());
     });
     ASSERT_TRUE(world.RunUntilScene("Menu"));
@@ -195,9 +195,9 @@ TEST(MainScene, TheRoadFromASkinToASavedPhoto) {
                                 "ar-road");
     ASSERT_TRUE(world.player.Run(script, 2000)) << script.Error();
 
-    EXPECT_EQ(artest::ArServices::FilesIn(world.data.Path(), "screeshot").size(), 1u);
+    EXPECT_EQ(artest::ArFixture::FilesIn(world.data.Path(), "screeshot").size(), 1u);
     EXPECT_EQ(
-        artest::ArServices::FilesIn(world.testServices.pictures.Path() / "MinecraftArPhotos", "photo").size(),
+        artest::ArFixture::FilesIn(world.testServices.pictures.Path() / "MinecraftArPhotos", "photo").size(),
         1u);
     // The placed character wears the skin that was opened.
     GameObject* character = FindWithTag("Player");

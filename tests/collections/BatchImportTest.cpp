@@ -4,7 +4,7 @@
 #include "collections/SkinBatchImport.h"
 #include "platform/records/JsonUtility.h"
 #include "tests/assets/ImageFixtures.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ LocalSkinsBase StoredSkins() {
         engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
 }
 
-std::vector<std::string> EntryNames(AppWorld& w) {
+std::vector<std::string> EntryNames(CollectionsWorld& w) {
     std::vector<std::string> names;
     for (auto& e : w.Find<MySkinsManager>()->_instantiatedSkins)
         if (e) names.push_back(e->GetComponent<LocalSkinPreview>()->_name->text());
@@ -40,7 +40,7 @@ size_t PreviewFiles(const fs::path& folder) {
 // Three skins and three files that are none, one picture a frame: the skins join the collection
 // under their file names with a preview each, the bar moves, and one pop-up lists the others.
 TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReasons) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     std::vector<std::string> paths = {
         w.WritePicture("Sea Captain.png", *SkinPicture(1)).string(),
@@ -101,7 +101,7 @@ TEST(BatchImport, SkinsAreNamedAfterTheirFilesAndTheRestAreListedWithTheirReason
 // A picture cut off in the middle and one whose header claims a huge size: each named for what
 // it is, not as "not a picture".
 TEST(BatchImport, CutOffAndHugePicturesAreListedForWhatTheyAre) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     auto png = SkinPicture(5)->EncodeToPNG();
     std::vector<std::string> paths = {
@@ -124,7 +124,7 @@ TEST(BatchImport, CutOffAndHugePicturesAreListedForWhatTheyAre) {
 
 // A few pictures need no bar; all good, no pop-up; a second batch adds to the first.
 TEST(BatchImport, AFewGoodPicturesGoInQuietly) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     auto* batch = w.Find<SkinBatchImport>();
     std::vector<std::string> first, second;
@@ -148,7 +148,7 @@ TEST(BatchImport, AFewGoodPicturesGoInQuietly) {
 // stored list again (one read for the frame's store), the numbers are all different and each names
 // its preview, and the list reads only the previews of the cells that come into view.
 TEST(BatchImport, ALargeBatchReadsTheStoredListOnceAFrameAndOnlyThePreviewsInView) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     constexpr int kPictures = 60;
     std::vector<std::string> paths;

@@ -1,6 +1,6 @@
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>

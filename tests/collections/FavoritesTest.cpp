@@ -2,7 +2,7 @@
 #include "collections/FavoriteMark.h"
 #include "collections/FavoriteSystem.h"
 #include "collections/FavoritesSystem.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ std::string Stored() {
 }
 
 // The titles on the favourites screen, in order.
-std::vector<std::string> Listed(AppWorld& w) {
+std::vector<std::string> Listed(CollectionsWorld& w) {
     std::vector<std::string> titles;
     for (auto& entry : w.Find<FavoriteSystem>()->_instantiatedSkins)
         if (entry) titles.push_back(entry->GetComponent<PreviewFromJson>()->_text->text());
@@ -23,7 +23,7 @@ std::vector<std::string> Listed(AppWorld& w) {
 }
 
 // From the menu: opens the skin, presses its star `times` times, and goes back to the menu.
-void Star(AppWorld& w, int64_t id, int times = 1) {
+void Star(CollectionsWorld& w, int64_t id, int times = 1) {
     w.OpenSkin(w.SkinById(id), w.Category(0));
     for (int i = 0; i < times; ++i)
         w.Find<FavoritesSystem>()->Add();
@@ -33,7 +33,7 @@ void Star(AppWorld& w, int64_t id, int times = 1) {
 } // namespace
 
 TEST(Favorites, WithoutStoredFavouritesTheScreenAndTheBrowsingListAreEmpty) {
-    AppWorld w;
+    CollectionsWorld w;
     SkinSelector::_instance->SetCategory(w.Category(0));
     w.OpenMenu();
     EXPECT_TRUE(w.Find<FavoriteSystem>()->_instantiatedSkins.empty());
@@ -48,7 +48,7 @@ TEST(Favorites, WithoutStoredFavouritesTheScreenAndTheBrowsingListAreEmpty) {
 }
 
 TEST(Favorites, TheStarTogglesAndReportsBothWays) {
-    AppWorld w;
+    CollectionsWorld w;
     engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[7]})");
     w.OpenMenu();
     w.OpenSkin(w.SkinById(120), w.Category(0));
@@ -66,7 +66,7 @@ TEST(Favorites, TheStarTogglesAndReportsBothWays) {
 TEST(Favorites, TheScreenListsInTheOrderOfAddingAndSurvivesARestart) {
     testsupport::TempDir keep;
     {
-        AppWorld w({}, keep.Path());
+        CollectionsWorld w({}, keep.Path());
         w.OpenMenu();
         Star(w, 120);
         Star(w, 7);
@@ -75,7 +75,7 @@ TEST(Favorites, TheScreenListsInTheOrderOfAddingAndSurvivesARestart) {
         EXPECT_EQ(Stored(), R"({"FavoriteSkins":[120,3051,7]})");
         EXPECT_EQ(Listed(w), (std::vector<std::string>{"Alex", "Cat", "Bob"}));
     }
-    AppWorld again({}, keep.Path());
+    CollectionsWorld again({}, keep.Path());
     again.OpenMenu();
     EXPECT_EQ(Listed(again), (std::vector<std::string>{"Alex", "Cat", "Bob"}));
     // The favourites became the browsing list, in the same order.
@@ -84,7 +84,7 @@ TEST(Favorites, TheScreenListsInTheOrderOfAddingAndSurvivesARestart) {
 }
 
 TEST(Favorites, AnIdInTwoCategoriesIsListedTwiceAndUnknownIdsStayStored) {
-    AppWorld w;
+    CollectionsWorld w;
     w.catalogue.skins[0].skins.push_back(MakeSkin(5, "Dan again", 9));
     engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[999,5]})");
     w.OpenMenu();
@@ -100,7 +100,7 @@ TEST(Favorites, AnIdInTwoCategoriesIsListedTwiceAndUnknownIdsStayStored) {
 }
 
 TEST(Favorites, TheStarIsHiddenForAnOwnSkin) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     w.OpenOwnSkin(SkinPicture(3));
     auto* star = w.Find<FavoritesSystem>();
@@ -111,7 +111,7 @@ TEST(Favorites, TheStarIsHiddenForAnOwnSkin) {
 // The selection mode: Ctrl+click starts it with the entry marked, the overlay toggles marks, the
 // marked skins come in the list's order each once, and marks follow the skin through a rebuild.
 TEST(Favorites, TheSelectionModeMarksSkinsByIdInTheListsOrder) {
-    AppWorld w;
+    CollectionsWorld w;
     w.catalogue.skins[1].skins.push_back(MakeSkin(7, "Bob again", 9));
     engine::PlayerPrefs::SetString("FavoritesNew", R"({"FavoriteSkins":[3051,7,120]})");
     w.OpenMenu();

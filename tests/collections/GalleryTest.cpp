@@ -3,7 +3,7 @@
 #include "platform/services/desktop/ChildProcess.h"
 #include "platform/services/desktop/DesktopGallery.h"
 #include "platform/services/desktop/PortalFileChooser.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 #include "tests/support/TestSupport.h"
 
 #include <chrono>

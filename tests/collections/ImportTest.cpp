@@ -11,7 +11,7 @@
 #include "platform/services/HomeDir.h"
 #include "platform/services/TypedPaths.h"
 #include "tests/assets/ImageFixtures.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -68,7 +68,7 @@ TEST(Import, SkinSizedPicturesBecomeAPreviewAndTheNamingScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AppWorld w;
+        CollectionsWorld w;
         w.OpenMenu();
         fs::path picture = w.temp.Path() / c.name;
         engine::File::WriteAllBytes(picture, c.bytes);
@@ -153,7 +153,7 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AppWorld w;
+        CollectionsWorld w;
         w.OpenMenu();
         std::optional<std::string> answer;
         if (c.file) answer = (w.temp.Path() / c.file).lexically_normal().string();
@@ -184,7 +184,7 @@ TEST(Import, EveryFailedPickSaysWhyAndChangesNothing) {
 }
 
 TEST(Import, ARequestThatCannotBeMadeLogsNoPath) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     auto* adder = w.Find<SkindAdder>();
     adder->UploadSkin();
@@ -197,7 +197,7 @@ TEST(Import, ThePreviewIsTheCentredSquareOfTheCaptureTarget) {
     EXPECT_EQ(PreviewSquare(1080, 1920), (engine::Rect{156, 576, 768, 768}));
     EXPECT_EQ(PreviewSide(961), 384);
 
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     RecordingPixelSource recorder(engine::Texture2D::GetPixelSource());
     engine::Texture2D::SetPixelSource(&recorder);
@@ -219,7 +219,7 @@ TEST(Import, ThePreviewIsTheCentredSquareOfTheCaptureTarget) {
 }
 
 TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     ScreenManager::_instnce->OpenMySkins();
     w.Frame();
@@ -246,7 +246,7 @@ TEST(Import, ScriptedPicksAndDropsAnswerTheGallery) {
 }
 
 TEST(Import, ThePathFieldStartsEmptyAndTakesAPastedAddress) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     ScreenManager::_instnce->OpenMySkins();
     w.Frame();
@@ -308,7 +308,7 @@ TEST(Import, SeveralPicturesBecomeOneOwnSkinEachUnderItsFileName) {
     // A pick of several files and a drop of several files in one frame take the same road.
     for (bool dropped : {false, true}) {
         SCOPED_TRACE(dropped ? "dropped" : "picked");
-        AppWorld w;
+        CollectionsWorld w;
         w.OpenMenu();
         auto* adder = w.Find<SkindAdder>();
         std::vector<std::string> paths;

@@ -6,7 +6,7 @@
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/ScrollRect.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // An own skin as the import leaves it: its picture somewhere, its preview in the data folder.
-LocalSkinModel OwnSkin(AppWorld& w, int id, const std::string& name, int seed) {
+LocalSkinModel OwnSkin(CollectionsWorld& w, int id, const std::string& name, int seed) {
     LocalSkinModel m;
     m.ID = id;
     m.name = name;
@@ -41,7 +41,7 @@ LocalSkinsBase StoredSkins() {
         engine::PlayerPrefs::GetString("LocalSkinBase", "{}"));
 }
 
-std::vector<LocalSkinPreview*> Entries(AppWorld& w) {
+std::vector<LocalSkinPreview*> Entries(CollectionsWorld& w) {
     std::vector<LocalSkinPreview*> out;
     for (auto& e : w.Find<MySkinsManager>()->_instantiatedSkins)
         if (e) out.push_back(e->GetComponent<LocalSkinPreview>());
@@ -63,7 +63,7 @@ TEST(MySkins, NamingAddsTheRecordLastAndShowsTheScreen) {
     };
     for (Case c : {Case{"Knight"}, Case{""}}) {
         SCOPED_TRACE(c.typed);
-        AppWorld w;
+        CollectionsWorld w;
         w.OpenMenu();
         EXPECT_TRUE(Entries(w).empty());
         StoreSkins({OwnSkin(w, 1, "First", 1)});
@@ -100,7 +100,7 @@ TEST(MySkins, NamingAddsTheRecordLastAndShowsTheScreen) {
 }
 
 TEST(MySkins, TwoRecordsWithOneNumberShareTheirPreview) {
-    AppWorld w;
+    CollectionsWorld w;
     LocalSkinModel first = OwnSkin(w, 7, "First", 1);
     LocalSkinModel second = OwnSkin(w, 7, "Second", 2); // the later import wrote 7.png again
     StoreSkins({first, second});
@@ -116,7 +116,7 @@ TEST(MySkins, TwoRecordsWithOneNumberShareTheirPreview) {
 }
 
 TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
-    AppWorld w;
+    CollectionsWorld w;
     StoreSkins({OwnSkin(w, 1, "A", 1), OwnSkin(w, 2, "B", 2), OwnSkin(w, 3, "C", 3)});
     w.OpenMenu();
     auto* manager = w.Find<MySkinsManager>();
@@ -146,7 +146,7 @@ TEST(MySkins, MarkingKeepsTheMarkedEntriesInOrder) {
 
 // A Ctrl+click on an entry starts the mode with it marked; a plain click still opens the skin.
 TEST(MySkins, CtrlClickStartsTheMarkingModeWithThatEntryMarked) {
-    AppWorld w;
+    CollectionsWorld w;
     StoreSkins({OwnSkin(w, 1, "A", 1), OwnSkin(w, 2, "B", 2)});
     w.OpenMenu();
     ScreenManager::_instnce->OpenMySkins();
@@ -178,7 +178,7 @@ TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirFilesForGood) {
     testsupport::TempDir keep;
     LocalSkinModel a, b, c, twin, d;
     {
-        AppWorld w({}, keep.Path());
+        CollectionsWorld w({}, keep.Path());
         auto keptCopy = [&](LocalSkinModel& m) {
             fs::path copy = w.data / (std::to_string(m.ID) + ".skin.png");
             fs::copy_file(m.pathToSkin, copy);
@@ -221,7 +221,7 @@ TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirFilesForGood) {
         EXPECT_FALSE(manager->IsDeleteMode());
         EXPECT_FALSE(manager->_deleteConfirm->activeSelf());
     }
-    AppWorld again({}, keep.Path());
+    CollectionsWorld again({}, keep.Path());
     again.OpenMenu();
     auto names = Entries(again);
     ASSERT_EQ(names.size(), 2u);
@@ -230,7 +230,7 @@ TEST(MySkins, DeleteRemovesTheMarkedRecordsAndTheirFilesForGood) {
 }
 
 TEST(MySkins, ARecordWhoseFilesAreGoneIsShownWithThePlaceholderAndKept) {
-    AppWorld w;
+    CollectionsWorld w;
     LocalSkinModel gone = OwnSkin(w, 1, "Gone", 1);
     LocalSkinModel fine = OwnSkin(w, 2, "Fine", 2);
     fs::remove(gone.pathToSkin);
@@ -267,7 +267,7 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
     enum class How { LongPress, RightClick, Pencil };
     for (How how : {How::LongPress, How::RightClick, How::Pencil}) {
         SCOPED_TRACE(static_cast<int>(how));
-        AppWorld w;
+        CollectionsWorld w;
         LocalSkinModel first = OwnSkin(w, 7, "First", 1), second = OwnSkin(w, 7, "Second", 2);
         StoreSkins({first, second});
         w.OpenMenu();
@@ -339,7 +339,7 @@ TEST(MySkins, RenamingStoresTheNewNameOfThatRecordAndShowsIt) {
 
 TEST(MySkins, RenamingToAnEmptyNameKeepsTheOldName) {
     for (const char* typed : {"", "   "}) {
-        AppWorld w;
+        CollectionsWorld w;
         LocalSkinModel skin = OwnSkin(w, 7, "Knight", 1);
         StoreSkins({skin});
         w.OpenMenu();
@@ -359,7 +359,7 @@ TEST(MySkins, RenamingToAnEmptyNameKeepsTheOldName) {
 }
 
 TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
-    AppWorld w;
+    CollectionsWorld w;
     LocalSkinModel kept = OwnSkin(w, 3, "Kept", 1);
     StoreSkins({kept});
     w.OpenMenu();
@@ -376,7 +376,7 @@ TEST(MySkins, RenamingARecordThatIsGoneChangesNothing) {
 // end, the rest of the entries are made, the first cells' previews are let go and the last ones
 // read. No skin picture is read until its skin is opened.
 TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
-    AppWorld w;
+    CollectionsWorld w;
     std::vector<LocalSkinModel> skins;
     for (int i = 0; i < 90; ++i)
         skins.push_back(OwnSkin(w, 1000 + i, "S" + std::to_string(i), i));
@@ -444,7 +444,7 @@ TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
 // them would otherwise hold 0.59 MB a cell), each pixel averaged from the block it covers, so
 // its four coloured quarters and a one-pixel checker (grey on average) still show.
 TEST(MySkins, APreviewIsKeptAtTheSizeItsCellShows) {
-    AppWorld w;
+    CollectionsWorld w;
     LocalSkinModel skin = OwnSkin(w, 5, "Big", 1);
     engine::Texture2D big(384, 384);
     for (int y = 0; y < 384; ++y)

@@ -5,7 +5,7 @@
 #include "collections/SkinBatchImport.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/assets/ImageFixtures.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Kept(const AppWorld& w) {
+std::vector<std::string> Kept(const CollectionsWorld& w) {
     std::vector<std::string> names;
     fs::path folder = w.data / OwnCapes::kFolder;
     if (!fs::exists(folder)) return names;
@@ -32,7 +32,7 @@ engine::Texture2D Plain(int width, int height) {
 } // namespace
 
 TEST(OwnCapes, OnlyTheCapeLayoutAndItsMultiplesAreTakenAndARefusalLeavesNothing) {
-    AppWorld w;
+    CollectionsWorld w;
     struct Case {
         int width, height;
         bool cape;
@@ -72,7 +72,7 @@ TEST(OwnCapes, OnlyTheCapeLayoutAndItsMultiplesAreTakenAndARefusalLeavesNothing)
 }
 
 TEST(OwnCapes, ACapeKeepsItsOwnCopyOfThePictureBytesAndOutlivesThePickedFile) {
-    AppWorld w;
+    CollectionsWorld w;
     fixtures::Picture picture{64, 32,
                               std::vector<engine::Color32>(64 * 32, engine::Color32{10, 120, 240, 255})};
     fixtures::Bytes jpeg = fixtures::EncodeJpeg(picture);
@@ -97,7 +97,7 @@ TEST(OwnCapes, ACapeKeepsItsOwnCopyOfThePictureBytesAndOutlivesThePickedFile) {
 }
 
 TEST(OwnCapes, DeletingRemovesTheRecordTheCopyAndEverySkinsChoiceOfIt) {
-    AppWorld w;
+    CollectionsWorld w;
     LocalCapeModel a = OwnCapes::Import(w.WritePicture("a.png", Plain(64, 32)).string());
     LocalCapeModel b = OwnCapes::Import(w.WritePicture("b.png", Plain(64, 32)).string());
     OwnCapes::SetCapeOf("skin:7", "own:" + std::to_string(a.ID), false);
@@ -124,7 +124,7 @@ TEST(OwnCapes, DeletingRemovesTheRecordTheCopyAndEverySkinsChoiceOfIt) {
 }
 
 TEST(OwnCapes, ADamagedListKeepsTheCapesThatReadAndEachSkinKeepsOneChoice) {
-    AppWorld w;
+    CollectionsWorld w;
     engine::PlayerPrefs::SetString(
         kLocalCapesKey,
         R"({"LocalCapes":[{"ID":1,"pathToCape":"/x/1.cape.png","name":"One"},{"ID":"two"}]})");
@@ -149,7 +149,7 @@ TEST(OwnCapes, ADamagedListKeepsTheCapesThatReadAndEachSkinKeepsOneChoice) {
 
 // Dropped on the window or named on the command line, a picture of the cape layout is a cape.
 TEST(OwnCapes, ADroppedCapePictureJoinsTheCapesAndASkinBesideItTheSkins) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     ASSERT_TRUE(w.gallery.Drop(w.WritePicture("hero.png", *SkinPicture(1)).string()));
     ASSERT_TRUE(w.gallery.Drop(w.WritePicture("flag.png", Plain(64, 32)).string()));

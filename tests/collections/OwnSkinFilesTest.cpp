@@ -7,7 +7,7 @@
 #include "collections/SkinBatchImport.h"
 #include "collections/SkinNaming.h"
 #include "platform/records/JsonUtility.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 }
 
 // A record as the import hands it to the naming screen: the picked picture and a preview.
-LocalSkinModel Picked(AppWorld& w, int id, const std::string& file, int seed) {
+LocalSkinModel Picked(CollectionsWorld& w, int id, const std::string& file, int seed) {
     LocalSkinModel m;
     m.ID = id;
     m.pathToSkin = w.WritePicture(file, *SkinPicture(seed)).string();
@@ -43,7 +43,7 @@ LocalSkinModel Picked(AppWorld& w, int id, const std::string& file, int seed) {
     return m;
 }
 
-void Name(AppWorld& w, const LocalSkinModel& record, const std::string& name) {
+void Name(CollectionsWorld& w, const LocalSkinModel& record, const std::string& name) {
     auto* naming = w.Find<SkinNaming>();
     naming->Set(record);
     naming->_skinName->SetText(name);
@@ -55,7 +55,7 @@ void Name(AppWorld& w, const LocalSkinModel& record, const std::string& name) {
 
 // The number is drawn at random, so two skins may share it: each keeps its own picture.
 TEST(OwnSkinFiles, TwoSkinsWithOneNumberKeepACopyEach) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     LocalSkinModel first = Picked(w, 7, "first.png", 1);
     LocalSkinModel second = Picked(w, 7, "second.png", 2);
@@ -78,7 +78,7 @@ TEST(OwnSkinFiles, TwoSkinsWithOneNumberKeepACopyEach) {
 // fails with a clear error, nothing is stored and no copy is left; a batch counts only what it
 // stored and lists the rest.
 TEST(OwnSkinFiles, WhatCannotBeStoredLeavesNoCopyAndIsNotCounted) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     LocalSkinModel gone = Picked(w, 5, "gone.png", 1);
     fs::remove(gone.pathToSkin);
@@ -123,7 +123,7 @@ TEST(OwnSkinFiles, TidyingWaitsWhileRecordsMayBeMissing) {
     for (Case c : {Case{"sound", false, false, 1, 2}, Case{"damaged list", true, false, 0, 0},
                    Case{"settings rebuilt", false, true, 0, 0}}) {
         SCOPED_TRACE(c.name);
-        AppWorld w;
+        CollectionsWorld w;
         LocalSkinModel old = Picked(w, 3, "old.png", 1);
         LocalSkinsBase base;
         base.LocalSkins = {old};

@@ -6,7 +6,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "export/SkinSaver.h"
 #include "platform/records/JsonUtility.h"
 #include "scenes/common/CommonParts.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 #include "tests/settings/SettingsFile.h"
 #include "tests/support/FullDisk.h"
 
@@ -42,14 +42,14 @@ std::string InTheFile(const fs::path& data, const std::string& key) {
     return it == rows.end() ? "<missing>" : it->second.value;
 }
 
-std::vector<std::string> EntryNames(AppWorld& w) {
+std::vector<std::string> EntryNames(CollectionsWorld& w) {
     std::vector<std::string> names;
     for (auto& e : w.Find<MySkinsManager>()->_instantiatedSkins)
         if (e) names.push_back(e->GetComponent<LocalSkinPreview>()->_name->text());
     return names;
 }
 
-LocalSkinModel OwnSkin(AppWorld& w, int id, const std::string& name) {
+LocalSkinModel OwnSkin(CollectionsWorld& w, int id, const std::string& name) {
     LocalSkinModel m;
     m.ID = id;
     m.name = name;
@@ -62,7 +62,7 @@ LocalSkinModel OwnSkin(AppWorld& w, int id, const std::string& name) {
 } // namespace
 
 TEST(SaveFailureRoads, AStarThatFailedToStoreKeepsItsLookAndTryAgainStoresIt) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     w.OpenSkin(w.SkinById(120), w.Category(0));
     auto* star = w.Find<FavoritesSystem>();
@@ -91,7 +91,7 @@ TEST(SaveFailureRoads, AStarThatFailedToStoreKeepsItsLookAndTryAgainStoresIt) {
 TEST(SaveFailureRoads, TheNamingScreenStaysWithItsNameAndTheSkinIsNotListedUntilStored) {
     for (bool renaming : {false, true}) {
         SCOPED_TRACE(renaming ? "rename" : "new skin");
-        AppWorld w;
+        CollectionsWorld w;
         LocalSkinModel first = OwnSkin(w, 7, "First");
         engine::PlayerPrefs::SetString("LocalSkinBase", engine::JsonUtility::ToJson(LocalSkinsBase{{first}}));
         engine::PlayerPrefs::Save();
@@ -139,7 +139,7 @@ TEST(SaveFailureRoads, TheNamingScreenStaysWithItsNameAndTheSkinIsNotListedUntil
 }
 
 TEST(SaveFailureRoads, TheExportSaysWhyItWasNotSavedAndTryAgainExports) {
-    AppWorld w;
+    CollectionsWorld w;
     const fs::path root = w.temp.Path() / "storage";
     fs::create_directories(root / "games/com.mojang/minecraftpe");
     w.volumes.SetVolumes({{root.string(), false, true}});
@@ -166,7 +166,7 @@ TEST(SaveFailureRoads, TheExportSaysWhyItWasNotSavedAndTryAgainExports) {
 }
 
 TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAddsIt) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     SaveFailurePopUp* popUp = AddPopUp();
     std::vector<std::string> paths = {w.WritePicture("knight.png", *SkinPicture(1)).string(),
@@ -197,7 +197,7 @@ TEST(SaveFailureRoads, ABatchWhoseStoreFailedCountsNoneOfItAsAddedAndTryAgainAdd
 }
 
 TEST(SaveFailureRoads, APickedSkinWhosePreviewCannotBeWrittenIsToldAndTryAgainOpensTheNamingScreen) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     SaveFailurePopUp* popUp = AddPopUp();
     const fs::path picture = w.WritePicture("knight.png", *SkinPicture(3));

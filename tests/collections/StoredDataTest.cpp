@@ -7,7 +7,7 @@
 #include "collections/OwnSkinArms.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ protected:
     static const std::vector<std::string>& Shown() { return services::Toast::Instance().Shown(); }
 
     // After the menu has read `stored`: what the list holds now, in the store and on screen.
-    void ExpectKept(AppWorld& w, const char* key, const std::string& stored, bool damaged) {
+    void ExpectKept(CollectionsWorld& w, const char* key, const std::string& stored, bool damaged) {
         std::string aside = AsideKeyInLog();
         if (!damaged) {
             EXPECT_EQ(aside, "");
@@ -97,7 +97,7 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AppWorld w;
+        CollectionsWorld w;
         engine::PlayerPrefs::SetString(kFavoritesKey, c.stored);
         engine::PlayerPrefs::Save();
         w.OpenMenu();
@@ -126,7 +126,7 @@ TEST_F(StoredData, DamagedFavouritesKeepWhatReadsAndTheirTextIsKeptAside) {
 }
 
 TEST_F(StoredData, AStarPressedBeforeTheSkinIsKnownStoresNothing) {
-    AppWorld w;
+    CollectionsWorld w;
     engine::PlayerPrefs::SetString(kFavoritesKey, R"({"FavoriteSkins":[7]})");
     w.OpenMenu();
     w.OpenSkin(w.SkinById(120), w.Category(0));
@@ -141,7 +141,7 @@ TEST_F(StoredData, AStarPressedBeforeTheSkinIsKnownStoresNothing) {
 }
 
 TEST_F(StoredData, DamagedOwnSkinsAndHostilePathsKeepTheRecordsThatRead) {
-    AppWorld w;
+    CollectionsWorld w;
     const fs::path fifo = w.temp.Path() / "picked.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto record = [&](int id, const std::string& skin, const std::string& preview) {
@@ -194,7 +194,7 @@ TEST_F(StoredData, DamagedOwnSkinsAndHostilePathsKeepTheRecordsThatRead) {
 }
 
 TEST_F(StoredData, RelativePathsOfOlderRecordsAreFoundInTheDataFolder) {
-    AppWorld w;
+    CollectionsWorld w;
     engine::File::WriteAllBytes(w.data / "8.png", SkinPicture(8, 32, 32)->EncodeToPNG());
     const std::string good = w.WritePicture("good.png", *SkinPicture(1)).string();
     LocalSkinsBase base;
@@ -228,7 +228,7 @@ void WriteAsAnotherCopy(const fs::path& file, const char* key, const std::string
 }
 
 TEST_F(StoredData, AnotherCopysChangesAreKeptByChangesHereAndShownWithinASecond) {
-    AppWorld w;
+    CollectionsWorld w;
     w.OpenMenu();
     const fs::path file = w.data / "settings.sqlite";
     WriteAsAnotherCopy(file, kFavoritesKey, R"({"FavoriteSkins":[7]})");

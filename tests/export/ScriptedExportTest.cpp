@@ -4,14 +4,14 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/services/StorageVolumes.h"
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
 TEST(ScriptedRun, AnOpenedSkinIsExportedIntoTheStorageRoot) {
-    scenetest::AppWorld world(2, 4);
+    testsupport::WholeApp world(2, 4);
     testsupport::TempDir storage;
     fs::create_directories(storage.Path() / "games/com.mojang/minecraftpe");
     world.testServices.bundle.Volumes().SetRootOverride(storage.Str());

@@ -1,7 +1,7 @@
 #include "export/SkinSaver.h"
 #include "platform/player/ScriptRunner.h"
 #include "platform/ui/Button.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ struct Volume {
     bool game; // holds games/com.mojang/minecraftpe
 };
 
-class ExportWorld : public AppWorld {
+class ExportWorld : public CollectionsWorld {
 public:
-    explicit ExportWorld(std::set<std::string> denied = {}) : AppWorld(std::move(denied)) {
+    explicit ExportWorld(std::set<std::string> denied = {}) : CollectionsWorld(std::move(denied)) {
         OpenMenu();
         OpenSkin(Category(0)[0], Category(0));
         saver = Find<SkinSaver>();

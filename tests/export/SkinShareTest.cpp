@@ -1,7 +1,7 @@
 #include "export/SkinShare.h"
 #include "platform/assets/FileError.h"
 #include "platform/ui/Button.h"
-#include "tests/collections/AppWorld.h"
+#include "tests/collections/CollectionsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ShareWorld : public AppWorld {
+class ShareWorld : public CollectionsWorld {
 public:
     ShareWorld() { OpenMenu(); }
     void Open(const Skin& skin) {

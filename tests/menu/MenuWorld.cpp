@@ -48,9 +48,6 @@ int CountReported(const std::string& event) {
 }
 
 MenuWorld::MenuWorld() {
-    Debug::SetEcho(false);
-    Debug::ClearLines();
-    services::AnalyticsClient::Instance().ClearReported();
     EventSystem::Install(engine());
     engine().RegisterScene("SkinPreview", [] {});
     engine().RegisterScene("Menu", [this] {

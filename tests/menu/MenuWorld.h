@@ -17,7 +17,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/menu/MenuBuild.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/AppWorld.h"
 
 #include <functional>
 #include <memory>
@@ -39,12 +39,10 @@ std::vector<std::shared_ptr<engine::Sprite>> ThumbnailsFor(const std::vector<Ski
 
 int CountReported(const std::string& event);
 
-class MenuWorld {
+class MenuWorld : public testsupport::AppWorld {
 public:
     MenuWorld();
 
-    engine::Engine& engine() { return player.engine(); }
-    void Frames(int n) { player.Frames(n); }
     void Seconds(double s) { player.Frames(static_cast<int>(s * 60 + 0.5)); }
 
     // Loads the menu's pieces (again); the services of the run are made once and survive.
@@ -63,9 +61,6 @@ public:
     // The carousel row showing item `index`, or nullptr.
     CategoryCell* Row(int index);
 
-    // Before the player: its objects go before the services they use.
-    testsupport::TestServices testServices;
-    player::HeadlessPlayer player;
     scenes::MenuParts parts;
     // Pictures the next LoadMenu puts into the scene's PreviewContainer.
     std::vector<std::shared_ptr<engine::Sprite>> sprites;

@@ -15,8 +15,8 @@
 #include "platform/services/StorageVolumes.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
-#include "tests/scenes/AppWorld.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ Vector2 FacePixel(float x, float yFromTop) {
 } // namespace
 
 TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
-    scenetest::AppWorld world(2, 4);
+    testsupport::WholeApp world(2, 4);
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
     player::ScriptRunner open("press-first PreviewFromJson 1\n"
@@ -101,7 +101,7 @@ TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
 // handling: asked for on the first four presses without the permission, its own pop-up after,
 // whose "Allow…" asks again.
 TEST(PaintRoad, TheEditorExportsThePaintedSkin) {
-    scenetest::AppWorld world(2, 4);
+    testsupport::WholeApp world(2, 4);
     testsupport::TempDir storage;
     std::filesystem::create_directories(storage.Path() / "games/com.mojang/minecraftpe");
     services::StorageVolumes volumes;

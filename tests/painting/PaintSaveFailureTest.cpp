@@ -23,7 +23,7 @@ std::vector<fs::path> Pngs(const fs::path& folder) {
 
 TEST(PaintSaveFailure, APaintedSkinThatCannotBeWrittenStaysInTheEditorAndTryAgainSavesIt) {
     testsupport::TempDir data;
-    previewtest::AppWorld w;
+    previewtest::PreviewWorld w;
     w.engine().app().persistentDataPath = data.Path().string();
     w.OpenSkin(2);
     w.Tap("PreviewCanvas/ToolRow/Paint");

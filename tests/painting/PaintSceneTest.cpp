@@ -9,11 +9,11 @@
 
 using engine::GameObject;
 using engine::Texture2D;
-using previewtest::AppWorld;
+using previewtest::PreviewWorld;
 
 namespace {
 
-struct PaintScene : AppWorld {
+struct PaintScene : PreviewWorld {
     PaintScene() {
         OpenSkin(2);
         Tap("PreviewCanvas/ToolRow/Paint");

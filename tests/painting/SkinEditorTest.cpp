@@ -49,7 +49,7 @@ std::shared_ptr<engine::Texture2D> MadeSkin() {
     return skin;
 }
 
-struct Editor : previewtest::AppWorld {
+struct Editor : previewtest::PreviewWorld {
     SkinEditor* editor = nullptr;
     // `ownRecords`: the own skins' stored collection, of which the skin is the one with ID 7.
     explicit Editor(const char* ownRecords = nullptr) {
@@ -991,7 +991,7 @@ Color32 MadeHd(int x, int yTop) {
     return {uint8_t(x * 2), uint8_t(yTop * 2), uint8_t(150 + (x % 2) * 40 + (yTop % 2) * 20), 255};
 }
 
-struct HdEditor : previewtest::AppWorld {
+struct HdEditor : previewtest::PreviewWorld {
     SkinEditor* editor = nullptr;
     HdEditor() {
         auto skin = std::make_shared<engine::Texture2D>(128, 128);

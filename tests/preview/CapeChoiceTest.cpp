@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Capes : previewtest::AppWorld {
+struct Capes : previewtest::PreviewWorld {
     testsupport::TempDir data;
     services::Toast& toast = testServices.bundle.Toasts();
 
-    Capes() : AppWorld([](services::DesktopServices::Options& o) { o.screenToast.reset(); }) {
+    Capes() : PreviewWorld([](services::DesktopServices::Options& o) { o.screenToast.reset(); }) {
         engine().app().persistentDataPath = data.Str();
         // Picks answer in a later frame, through the pump.
         services::InstallGalleryPump(engine());

@@ -16,11 +16,11 @@
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-using previewtest::AppWorld;
+using previewtest::PreviewWorld;
 
 namespace {
 
-struct Preview : AppWorld {
+struct Preview : PreviewWorld {
     Preview() { OpenSkin(1); }
     GameObject* Player() { return engine::FindWithTag("Player"); }
     // The turn of the character about the vertical, in degrees, from facing the camera.

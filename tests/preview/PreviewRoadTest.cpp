@@ -5,14 +5,14 @@
 #include "platform/scene3d/Animator.h"
 #include "platform/ui/Image.h"
 #include "scenes/backdrops/Backdrops.h"
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 TEST(PreviewRoad, FromTheMenuThroughThePreviewAndBack) {
-    scenetest::AppWorld world(3, 6);
+    testsupport::WholeApp world(3, 6);
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
 

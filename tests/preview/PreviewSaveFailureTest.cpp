@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The preview on a settings file of its own.
-struct SavingPreview : previewtest::AppWorld {
+struct SavingPreview : previewtest::PreviewWorld {
     testsupport::TempDir data;
     SavingPreview() { engine::PlayerPrefs::Open(data.Path() / "settings.sqlite"); }
     ~SavingPreview() { engine::PlayerPrefs::Close(); }

@@ -15,7 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "tests/preview/PreviewTestSupport.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/AppWorld.h"
 
 #include <string>
 #include <vector>
@@ -34,17 +34,14 @@ inline std::string SkinBase64(engine::Color32 body, engine::Color32 face) {
     return engine::Base64::Encode(t.EncodeToPNG());
 }
 
-struct AppWorld {
-    testsupport::TestServices testServices;
-    player::HeadlessPlayer player;
-    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
+struct PreviewWorld : testsupport::AppWorld {
     std::vector<Skin> category;
 
     // `adjustServices` changes the test services before they are made.
-    explicit AppWorld(const testsupport::TestServices::Adjust& adjustServices = {})
-        : testServices(adjustServices) {
-        engine::Debug::SetEcho(false);
-        engine::Debug::ClearLines();
+    explicit PreviewWorld(const testsupport::TestServices::Adjust& adjustServices = {})
+        : AppWorld(adjustServices) {
+        // A tap waits a frame more, as a scripted tap does, for what it showed to lay itself out.
+        framesAfterTap = 2;
         engine::PlayerPrefs::DeleteAll();
         engine::EventSystem::Install(player.engine());
         player.SetFrameTime(kFrame);
@@ -73,13 +70,6 @@ struct AppWorld {
         player.Frame();
         analytics.ClearReported();
     }
-    ~AppWorld() {}
-    AppWorld(const AppWorld&) = delete;
-    AppWorld& operator=(const AppWorld&) = delete;
-
-    engine::Engine& engine() { return player.engine(); }
-    void Frames(int n) { player.Frames(n); }
-    std::string Scene() { return engine().ActiveScene().name; }
 
     // What a tap on a skin cell of the menu does; `index` -1 opens an own skin (no record).
     void OpenSkin(int index) {
@@ -93,26 +83,8 @@ struct AppWorld {
         analytics.ClearReported();
     }
 
-    engine::GameObject* Find(const std::string& path) { return engine::FindObjectByPath(path); }
-    template <class T> T* Get(const std::string& path) {
-        engine::GameObject* g = Find(path);
-        return g ? g->GetComponent<T>() : nullptr;
-    }
-    // The centre of an interface object, in screen pixels.
-    engine::Vector2 Centre(const std::string& path) {
-        engine::GameObject* g = Find(path);
-        if (!g) throw std::runtime_error("no object at " + path);
-        return g->rectTransform()->WorldRect().center();
-    }
-    // A finger down and up, then a frame for what the tap showed to lay itself out (as a
-    // scripted tap does).
-    void Tap(engine::Vector2 p) {
-        engine().input().FingerDown(0, p);
-        Frames(1);
-        engine().input().FingerUp(0, p);
-        Frames(2);
-    }
-    void Tap(const std::string& path) { Tap(Centre(path)); }
+    using AppWorld::Tap;
+    void Tap(const std::string& path) { TapObject(path); }
 };
 
 } // namespace previewtest

@@ -28,11 +28,11 @@
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-using previewtest::AppWorld;
+using previewtest::PreviewWorld;
 
 namespace {
 
-struct Preview : AppWorld {
+struct Preview : PreviewWorld {
     explicit Preview(int skin = 1) { OpenSkin(skin); }
     GameObject* Player() { return engine::FindWithTag("Player"); }
     engine::Camera* Camera() { return engine::Camera::main(); }

@@ -39,13 +39,13 @@ void ExpectSamePose(const Pose& a, const Pose& b, const char* what) {
     EXPECT_GT(Alike(a.rotation, b.rotation), 1 - 1e-5f) << what;
 }
 
-struct View : previewtest::AppWorld {
+struct View : previewtest::PreviewWorld {
     // Toasts are only recorded; saved pictures go to the test services' pictures folder.
     testsupport::TempDir& pictures = testServices.pictures;
     services::Toast& toast = testServices.bundle.Toasts();
 
     explicit View(int skin = 1)
-        : AppWorld([](services::DesktopServices::Options& o) { o.screenToast.reset(); }) {
+        : PreviewWorld([](services::DesktopServices::Options& o) { o.screenToast.reset(); }) {
         OpenSkin(skin);
     }
     GameObject* Player() { return engine::FindWithTag("Player"); }

@@ -1,6 +1,6 @@
 // The road of one tap, from a skin picture in a carousel row to the character wearing it, and a
 // scripted walk through the menu's panels into the preview and on to the next skin.
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include "catalogue/PreviewFromJson.h"
 #include "catalogue/SkinSelector.h"
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using scenetest::AppWorld;
+using testsupport::WholeApp;
 
 namespace {
 
@@ -29,7 +29,7 @@ CategoryCell* VisibleRow(CategoriesScrollView& carousel, int index) {
 } // namespace
 
 TEST(MenuRoad, OneTapOnACarouselCellPutsThatSkinOnThePlayer) {
-    AppWorld world(4, 9);
+    WholeApp world(4, 9);
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
 
@@ -54,7 +54,7 @@ TEST(MenuRoad, OneTapOnACarouselCellPutsThatSkinOnThePlayer) {
 
     // The browsing category comes from the row's title; the skin is current and reported.
     SkinSelector& selector = *SkinSelector::_instance;
-    EXPECT_EQ(AppWorld::Ids(selector._category), AppWorld::Ids(world.Catalogue().skins[1].skins));
+    EXPECT_EQ(WholeApp::Ids(selector._category), WholeApp::Ids(world.Catalogue().skins[1].skins));
     EXPECT_EQ(selector.SelectedSkin().id, skin.id);
     EXPECT_EQ(selector.nowSkin, 2);
     EXPECT_TRUE(services::AnalyticsClient::Instance().WasReported("Open skin screen"));
@@ -75,7 +75,7 @@ TEST(MenuRoad, OneTapOnACarouselCellPutsThatSkinOnThePlayer) {
 }
 
 TEST(MenuRoad, AScriptedRunThroughTheSideMenuFavouritesAndAGridIntoThePreview) {
-    AppWorld world(3, 8);
+    WholeApp world(3, 8);
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
     player::ScriptRunner script(R"(
@@ -104,7 +104,7 @@ TEST(MenuRoad, AScriptedRunThroughTheSideMenuFavouritesAndAGridIntoThePreview) {
 
     const auto& category = world.Catalogue().skins[0].skins;
     SkinSelector& selector = *SkinSelector::_instance;
-    EXPECT_EQ(AppWorld::Ids(selector._category), AppWorld::Ids(category));
+    EXPECT_EQ(WholeApp::Ids(selector._category), WholeApp::Ids(category));
     // Next made the sixth skin the one on display and the one acted on.
     EXPECT_EQ(selector.SelectedSkin().id, category[5].id);
     EXPECT_EQ(selector.nowSkin, 5);
@@ -114,7 +114,7 @@ TEST(MenuRoad, AScriptedRunThroughTheSideMenuFavouritesAndAGridIntoThePreview) {
 }
 
 TEST(MenuRoad, BackFromThePreviewReopensTheGridOfTheCategory) {
-    AppWorld world(2, 7);
+    WholeApp world(2, 7);
     ASSERT_TRUE(world.RunUntilScene("Menu"));
     world.Frames(2);
     player::ScriptRunner script(R"(
@@ -134,8 +134,8 @@ TEST(MenuRoad, BackFromThePreviewReopensTheGridOfTheCategory) {
     ASSERT_TRUE(world.player.Run(script, 2000)) << script.Error();
     world.Frames(2);
     EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::FullCategory);
-    EXPECT_EQ(AppWorld::Ids(SkinSelector::_instance->_category),
-              AppWorld::Ids(world.Catalogue().skins[0].skins));
+    EXPECT_EQ(WholeApp::Ids(SkinSelector::_instance->_category),
+              WholeApp::Ids(world.Catalogue().skins[0].skins));
     int opened = 0;
     for (const auto& e : services::AnalyticsClient::Instance().Reported())
         opened += e == "Open category";
@@ -168,7 +168,7 @@ TEST(MenuRoad, BackPressedAgainAndAgainEndsInTheCatalogue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AppWorld world(2, 4);
+        WholeApp world(2, 4);
         ASSERT_TRUE(world.RunUntilScene("Menu"));
         world.Frames(2);
         ScreenManager& manager = *ScreenManager::_instnce;

@@ -1,6 +1,6 @@
 // The Russian titles of the catalogue through the real scenes: the carousel, the grid, the preview
 // and the share text show them in Russian, `title` otherwise, and every key stays `title`.
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include "app/LocalizationLanguage.h"
 #include "catalogue/DisplayTitle.h"
@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using scenetest::AppWorld;
+using testsupport::WholeApp;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(RussianTitles, ShowInRussianWhenTheLanguageIsRussianAndKeysStayEnglish) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        AppWorld world(2, 4, Translate);
+        WholeApp world(2, 4, Translate);
         world.engine().app().systemLanguage = c.language;
         WriteStrings(world.resources.Path());
         ASSERT_TRUE(world.RunUntilScene("Menu"));
@@ -101,8 +101,8 @@ TEST(RussianTitles, ShowInRussianWhenTheLanguageIsRussianAndKeysStayEnglish) {
         ASSERT_TRUE(world.player.Run(script, 2000)) << script.Error();
         EXPECT_EQ(PreviewScreenManager::_instance->Title(), c.grid);
         // The browsing category was found by its English title.
-        EXPECT_EQ(AppWorld::Ids(SkinSelector::_instance->_category),
-                  AppWorld::Ids(world.Catalogue().skins[0].skins));
+        EXPECT_EQ(WholeApp::Ids(SkinSelector::_instance->_category),
+                  WholeApp::Ids(world.Catalogue().skins[0].skins));
         EXPECT_EQ(PreviewTitle()->text(), c.preview);
         EXPECT_EQ(SkinShare::ShareText(), c.share);
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Utf8.h"
 #include "platform/render/gl/RenderTargets.h"
 #include "platform/render/gl/Samplers.h"
 #include "platform/render/gl/TextRenderer.h"
@@ -412,10 +413,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
                        _text.Width(last + ellipsis, style.pixelSize, style.bold) > style.wrapWidth;
             };
             while (!last.empty() && (tooWide() || last.back() == ' ')) {
-                size_t cut = last.size() - 1;
-                while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80)
-                    --cut;
-                last.erase(cut);
+                last.erase(engine::Utf8CharStart(last, last.size() - 1));
             }
             if (const TextBlock* cutBlock = _text.Get(shown + last + ellipsis, style)) block = cutBlock;
         }
@@ -449,14 +447,8 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         int lineX = block && !block->lineX.empty() ? block->lineX[0] : 0;
         // Where the character at `index` starts, in canvas units.
         auto xAt = [&](int index) {
-            size_t bytes = 0;
-            for (int i = 0; i < index && bytes < shown.size(); ++i) {
-                unsigned char lead = static_cast<unsigned char>(shown[bytes]);
-                bytes += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            }
-            return x + (lineX + _text.Width(shown.substr(0, std::min(bytes, shown.size())), style.pixelSize,
-                                            style.bold)) /
-                           scale;
+            size_t bytes = engine::Utf8Offset(shown, static_cast<size_t>(std::max(index, 0)));
+            return x + (lineX + _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) / scale;
         };
         int from = command.caretOf->selectionStart(), to = command.caretOf->selectionEnd();
         if (from != to) {

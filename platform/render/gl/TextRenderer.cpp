@@ -1,5 +1,7 @@
 #include "platform/render/gl/TextRenderer.h"
 
+#include "platform/engine/Utf8.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -41,31 +43,6 @@ std::string InterfaceFont(bool bold) {
         if (access(file.c_str(), R_OK) == 0) return file;
     }
     return FindFont(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
-}
-
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-// The code point at `i` (U+FFFD for a malformed sequence); `length` gets its bytes.
-char32_t DecodeAt(const std::string& s, size_t i, size_t& length) {
-    unsigned char lead = static_cast<unsigned char>(s[i]);
-    length = std::min(SequenceLength(lead), s.size() - i);
-    if (length == 1) return lead < 0x80 ? lead : 0xFFFD;
-    char32_t c = lead & (0xFF >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-        unsigned char next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            length = k;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    return c;
 }
 
 // Marks that belong to the character before them (accents, variation selectors, joiners) stay in
@@ -183,8 +160,8 @@ std::vector<TextRenderer::Run> TextRenderer::Runs(const std::string& text, int p
     int current = -1;
     size_t i = 0;
     while (i < text.size()) {
-        size_t length = 1;
-        char32_t c = DecodeAt(text, i, length);
+        engine::Utf8Char ch = engine::DecodeUtf8(text, i);
+        char32_t c = ch.code;
         int file = current >= 0 && JoinsPrevious(c) ? current : FileIndexFor(c, bold);
         TTF_Font* font = FontAt(file, pixelSize, bold);
         if (!font) {
@@ -195,8 +172,11 @@ std::vector<TextRenderer::Run> TextRenderer::Runs(const std::string& text, int p
             runs.push_back({font, {}});
             current = file;
         }
-        runs.back().text.append(text, i, length);
-        i += length;
+        if (ch.valid)
+            runs.back().text.append(text, i, ch.length);
+        else
+            engine::AppendUtf8(runs.back().text, c); // the font draws U+FFFD, not a broken byte
+        i += ch.length;
     }
     return runs;
 }
@@ -263,7 +243,7 @@ std::vector<std::string> TextRenderer::Wrap(const std::string& text, int pixelSi
                     const std::string ellipsis = "\u2026";
                     size_t cut = 0;
                     while (cut < word.size()) {
-                        size_t next = cut + SequenceLength(static_cast<unsigned char>(word[cut]));
+                        size_t next = cut + engine::DecodeUtf8(word, cut).length;
                         if (width(word.substr(0, next) + ellipsis) > wrapWidth) break;
                         cut = next;
                     }
@@ -274,11 +254,11 @@ std::vector<std::string> TextRenderer::Wrap(const std::string& text, int pixelSi
                 while (width(word) > wrapWidth) {
                     size_t cut = 0;
                     while (cut < word.size()) {
-                        size_t next = cut + SequenceLength(static_cast<unsigned char>(word[cut]));
+                        size_t next = cut + engine::DecodeUtf8(word, cut).length;
                         if (width(word.substr(0, next)) > wrapWidth) break;
                         cut = next;
                     }
-                    if (cut == 0) cut = SequenceLength(static_cast<unsigned char>(word[0]));
+                    if (cut == 0) cut = engine::DecodeUtf8(word, 0).length;
                     lines.push_back(word.substr(0, cut));
                     word.erase(0, cut);
                 }

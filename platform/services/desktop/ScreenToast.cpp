@@ -4,6 +4,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -16,13 +17,6 @@ namespace services {
 
 namespace {
 
-size_t CodePoints(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // The pill on screen: shows a text, holds it, fades it out, then hides.
 class ToastView : public engine::Component {
     SKINSHELF_COMPONENT(ToastView)
@@ -34,7 +28,7 @@ public:
 
     void Show(const std::string& text) {
         // Without a way to measure text, a width from the number of characters; long texts wrap.
-        float chars = static_cast<float>(CodePoints(text));
+        float chars = static_cast<float>(engine::Utf8Count(text));
         float textWidth = chars * style.fontSize * 0.52f;
         int lines =
             std::max(1, static_cast<int>(std::ceil(textWidth / (style.maxWidth - 2 * style.padding))));

@@ -1,7 +1,7 @@
 #pragma once
-// A small app around the headless engine for the collection and export tests: the services of a
-// test run (testsupport::TestServices), the surviving boot objects, and test forms of the "Menu" and
-// "SkinPreview" scenes built from the same parts the real scenes use.
+// A small app on the shared test world (testsupport::AppWorld) for the collection and export
+// tests: the surviving boot objects, and test forms of the "Menu" and "SkinPreview" scenes built
+// from the same parts the real scenes use.
 #include "app/AnalyticsEventSender.h"
 #include "app/LocalizationManager.h"
 #include "app/WaitPopUpHandler.h"
@@ -26,7 +26,7 @@
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/preview/PreviewParts.h"
-#include "tests/support/TestServices.h"
+#include "tests/support/AppWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,16 +67,15 @@ inline std::vector<engine::Color32> PixelsOfFile(const fs::path& file) {
     return t.GetPixels32();
 }
 
-class AppWorld {
+class CollectionsWorld : public testsupport::AppWorld {
 public:
-    explicit AppWorld(std::set<std::string> deniedPermissions = {}, const fs::path& reuseData = {})
-        : data(reuseData.empty() ? temp.Path() / "data" : reuseData),
-          testServices([&](services::DesktopServices::Options& o) {
-              o.deniedPermissions = std::move(deniedPermissions);
-              o.gallery.picturesDir = temp.Path() / "Pictures";
-          }) {
-        engine::Debug::SetEcho(false);
-        engine::Debug::ClearLines();
+    explicit CollectionsWorld(std::set<std::string> deniedPermissions = {}, const fs::path& reuseData = {})
+        : AppWorld(
+              [this, denied = std::move(deniedPermissions)](services::DesktopServices::Options& o) mutable {
+                  o.deniedPermissions = std::move(denied);
+                  o.gallery.picturesDir = temp.Path() / "Pictures";
+              }),
+          data(reuseData.empty() ? temp.Path() / "data" : reuseData) {
         fs::create_directories(data);
         auto& app = player.engine().app();
         app.persistentDataPath = data.string();
@@ -95,12 +94,7 @@ public:
         Frame();
     }
 
-    ~AppWorld() { engine::PlayerPrefs::Close(); }
-
-    void Frame() { player.Frame(); }
-    void Frames(int n) { player.Frames(n); }
-    // Whole frames covering `seconds` of game time.
-    void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / player.FrameTime()))); }
+    ~CollectionsWorld() override { engine::PlayerPrefs::Close(); }
 
     void OpenMenu() {
         player.engine().LoadScene("Menu");
@@ -125,11 +119,6 @@ public:
         throw std::out_of_range("no test skin " + std::to_string(id));
     }
 
-    int EventCount(const std::string& name) const {
-        auto& all = analytics.Reported();
-        return static_cast<int>(std::count(all.begin(), all.end(), name));
-    }
-
     template <class T> T* Find() const { return engine::FindObjectOfType<T>(); }
 
     // Writes a picture file and returns its path.
@@ -139,10 +128,7 @@ public:
         return file;
     }
 
-    testsupport::TempDir temp;
     fs::path data;
-    testsupport::TestServices testServices;
-    services::RecordingAnalyticsClient& analytics = testServices.Analytics();
     services::DesktopPermissions& permissions = testServices.Permissions();
     services::DesktopGallery& gallery = testServices.Gallery();
     std::vector<std::string>& clipboard = testServices.clipboard;
@@ -153,8 +139,6 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> thumbnails;
     scenes::MenuParts menu;
     scenes::PreviewParts preview;
-    // Last: its objects go before the services they use.
-    player::HeadlessPlayer player;
 
 private:
     void RegisterScenes() {

@@ -1,11 +1,10 @@
-#include "tests/scenes/AppWorld.h"
+#include "tests/support/WholeApp.h"
 
 #include "platform/assets/Base64.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
 #include "platform/records/JsonUtility.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneRegistry.h"
@@ -13,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace scenetest {
+namespace testsupport {
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -35,13 +34,9 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&)>& adjust,
-                   const testsupport::TestServices::Adjust& adjustServices)
-    : testServices(adjustServices) {
-    Debug::SetEcho(false);
-    Debug::ClearLines();
-    services::AnalyticsClient::Instance().ClearReported();
-
+WholeApp::WholeApp(int categories, int skins, const std::function<void(AllSkins&)>& adjust,
+                   const TestServices::Adjust& adjustServices)
+    : AppWorld(adjustServices) {
     // The catalogue and its thumbnails: 64 x 64 pictures in rows of an atlas page.
     constexpr int kThumb = 64, kPerRow = 16;
     int total = categories * skins;
@@ -61,9 +56,9 @@ AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&
         _catalogue.skins.push_back(std::move(category));
     }
     if (adjust) adjust(_catalogue);
-    testsupport::WriteFile(resources.Path() / "data.json", JsonUtility::ToJson(_catalogue));
+    WriteFile(resources.Path() / "data.json", JsonUtility::ToJson(_catalogue));
     fs::create_directories(resources.Path() / "thumbnails");
-    testsupport::WriteFile(resources.Path() / "thumbnails" / "atlas.txt", atlas);
+    WriteFile(resources.Path() / "thumbnails" / "atlas.txt", atlas);
     WriteBytes(resources.Path() / "thumbnails" / "page0.png",
                Texture2D(kPerRow * kThumb, pageHeight).EncodeToPNG());
     fs::copy_file(fs::path(SKINSHELF_SOURCE_DIR) / "resources" / "strings" / "menu.json",
@@ -81,26 +76,15 @@ AppWorld::AppWorld(int categories, int skins, const std::function<void(AllSkins&
     engine().LoadScene(scenes::kBootScene);
 }
 
-AppWorld::~AppWorld() {
+WholeApp::~WholeApp() {
     Resources::SetRoot(Resources::DefaultRoot());
 }
 
-bool AppWorld::RunUntilScene(const std::string& name, int maxFrames) {
-    return player.RunUntil([&] { return engine().ActiveScene().name == name; }, maxFrames);
-}
-
-void AppWorld::Tap(Vector2 at) {
-    engine().input().FingerDown(0, at);
-    Frames(1);
-    engine().input().FingerUp(0, at);
-    Frames(1);
-}
-
-std::vector<int64_t> AppWorld::Ids(const std::vector<Skin>& skins) {
+std::vector<int64_t> WholeApp::Ids(const std::vector<Skin>& skins) {
     std::vector<int64_t> ids;
     for (const Skin& s : skins)
         ids.push_back(s.id);
     return ids;
 }
 
-} // namespace scenetest
+} // namespace testsupport
