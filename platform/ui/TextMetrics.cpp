@@ -21,7 +21,7 @@ float TextMetrics::Width(const std::string& text, int pixelSize, bool bold) {
     int characters = 0;
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return std::round(characters * pixelSize * 0.55f);
+    return std::round(static_cast<float>(characters) * static_cast<float>(pixelSize) * 0.55f);
 }
 
 int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
@@ -35,7 +35,7 @@ int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, in
         size_t end = text.find_first_of(" \n", i);
         if (end == std::string::npos) end = text.size();
         float word = Width(text.substr(i, end - i), pixelSize, bold);
-        if (line > 0 && wrapWidth > 0 && line + space + word > wrapWidth) {
+        if (line > 0 && wrapWidth > 0 && line + space + word > static_cast<float>(wrapWidth)) {
             ++lines;
             line = word;
         } else {
@@ -52,7 +52,7 @@ int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, in
 
 int TextMetrics::LineSkipOf(int pixelSize, bool bold) {
     if (const LineSkip& s = State().skip) return s(pixelSize, bold);
-    return static_cast<int>(std::lround(pixelSize * 1.17f));
+    return static_cast<int>(std::lround(static_cast<float>(pixelSize) * 1.17f));
 }
 
 void TextMetrics::SetMeasure(Measure measure, Lines lines, LineSkip skip) {
