@@ -35,3 +35,38 @@ function(skinshelf_test name)
     # Runs of the program log into the build tree, never into the user's state folder.
     PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
 endfunction()
+
+# skinshelf_strict_warnings(<target>)
+# -Wshadow and -Wconversion on one of the product's own targets, when SKINSHELF_STRICT_WARNINGS
+# is on. Tests, benchmarks and fuzzers keep the project's usual warnings.
+function(skinshelf_strict_warnings target)
+  if(SKINSHELF_STRICT_WARNINGS)
+    target_compile_options(${target} PRIVATE -Wshadow -Wconversion)
+  endif()
+endfunction()
+
+# skinshelf_strict_warnings_under(<folder> [EXCEPT <folders...>])
+# skinshelf_strict_warnings on every library and program declared in <folder> and the folders
+# below it, except those under an EXCEPT folder; called once every folder is added, so a new
+# library or program is covered without a line of its own.
+function(skinshelf_strict_warnings_under folder)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+  foreach(skipped IN LISTS ARG_EXCEPT)
+    cmake_path(ABSOLUTE_PATH skipped BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
+    cmake_path(IS_PREFIX skipped ${folder} NORMALIZE under_skipped)
+    if(under_skipped)
+      return()
+    endif()
+  endforeach()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      skinshelf_strict_warnings(${target})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    skinshelf_strict_warnings_under(${subfolder} EXCEPT ${ARG_EXCEPT})
+  endforeach()
+endfunction()

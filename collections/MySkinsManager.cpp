@@ -131,8 +131,8 @@ std::shared_ptr<engine::Texture2D> ShrunkToCell(std::shared_ptr<engine::Texture2
     const int w = picture->width(), h = picture->height();
     const float scale = std::min(cell.x / float(w), cell.y / float(h));
     if (!(scale > 0) || scale > 0.75f) return picture;
-    const int sw = std::max(1, static_cast<int>(std::ceil(w * scale)));
-    const int sh = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    const int sw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(h) * scale)));
     const int bpp = picture->BytesPerPixel();
     auto small = std::make_shared<engine::Texture2D>(sw, sh, picture->format(), false);
     const uint8_t* from = picture->Data();

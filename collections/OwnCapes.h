@@ -51,6 +51,6 @@ public:
 class CapeRefused : public std::runtime_error {
 public:
     enum class Why { NotAPicture, NotACape, NotKept };
-    CapeRefused(Why why, const std::string& what) : std::runtime_error(what), why(why) {}
+    CapeRefused(Why reason, const std::string& what) : std::runtime_error(what), why(reason) {}
     Why why;
 };

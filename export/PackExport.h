@@ -12,8 +12,8 @@
 // the system's reason), `what()` is the English line with the cause.
 class PackError : public std::runtime_error {
 public:
-    PackError(std::string key, const std::string& message, std::string detail = "")
-        : std::runtime_error(message), key(std::move(key)), detail(std::move(detail)) {}
+    PackError(std::string textKey, const std::string& message, std::string filling = "")
+        : std::runtime_error(message), key(std::move(textKey)), detail(std::move(filling)) {}
     std::string key;
     std::string detail;
 };

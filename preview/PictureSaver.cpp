@@ -106,14 +106,16 @@ void PictureSaver::PutOverBackdrop(engine::Texture2D& picture, const engine::Spr
     const engine::Texture2D& source = *backdrop.texture();
     engine::Rect area = backdrop.textureRect();
     int w = picture.width(), h = picture.height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     std::vector<engine::Color32> pixels = picture.GetPixels32();
     std::vector<engine::Color32> back = source.GetPixels32();
     for (int y = 0; y < h; ++y) {
         // Nearest pixel: the backdrops are pixel art.
-        int sy = std::clamp(static_cast<int>(area.y + (y + 0.5f) * area.height / h), 0, source.height() - 1);
+        const float centreY = static_cast<float>(y) + 0.5f;
+        int sy = std::clamp(static_cast<int>(area.y + centreY * area.height / fh), 0, source.height() - 1);
         for (int x = 0; x < w; ++x) {
-            int sx =
-                std::clamp(static_cast<int>(area.x + (x + 0.5f) * area.width / w), 0, source.width() - 1);
+            const float centreX = static_cast<float>(x) + 0.5f;
+            int sx = std::clamp(static_cast<int>(area.x + centreX * area.width / fw), 0, source.width() - 1);
             engine::Color32 b = back[static_cast<size_t>(sy) * source.width() + sx];
             engine::Color32& p = pixels[static_cast<size_t>(y) * w + x];
             int a = p.a;
@@ -152,7 +154,7 @@ void PictureSaver::PutNameTag(engine::Texture2D& picture, const engine::Rect& pi
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             // Distance outside the rounded rectangle, sampled at the pixel's centre.
-            float px = x + 0.5f, py = y + 0.5f;
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float dx = std::max({pill.x + radius - px, 0.0f, px - (pill.x + pill.width - radius)});
             float dy = std::max({pill.y + radius - py, 0.0f, py - (pill.y + pill.height - radius)});
             float outside = std::sqrt(dx * dx + dy * dy) - radius;
@@ -161,8 +163,9 @@ void PictureSaver::PutNameTag(engine::Texture2D& picture, const engine::Rect& pi
     }
     if (text) {
         std::vector<engine::Color32> glyphs = text->GetPixels32();
-        int tx = static_cast<int>(std::lround(pill.x + (pill.width - text->width()) / 2));
-        int ty = static_cast<int>(std::lround(pill.y + (pill.height - text->height()) / 2));
+        int tx = static_cast<int>(std::lround(pill.x + (pill.width - static_cast<float>(text->width())) / 2));
+        int ty =
+            static_cast<int>(std::lround(pill.y + (pill.height - static_cast<float>(text->height())) / 2));
         for (int y = 0; y < text->height(); ++y) {
             for (int x = 0; x < text->width(); ++x) {
                 int px = tx + x, py = ty + y;
@@ -208,8 +211,9 @@ std::shared_ptr<engine::Texture2D> PictureSaver::TakePicture() {
                           onScreen.height * kScale};
         std::shared_ptr<engine::Texture2D> text;
         if (engine::TextPainter* painter = engine::TextPainter::Current()) {
-            int pixelSize = std::max(
-                1, static_cast<int>(std::lround(_nameTagText->fontSize() * canvasToScreen * kScale)));
+            int pixelSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(_nameTagText->fontSize()) *
+                                                         canvasToScreen * kScale)));
             text = painter->PaintText(_nameTagText->text(), pixelSize, _nameTagText->bold());
         }
         PutNameTag(*picture, pill, _nameTagRadius * canvasToScreen * kScale, _nameTag->color(), text.get(),

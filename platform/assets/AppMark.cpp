@@ -15,14 +15,15 @@ float CircleD(Vector2 p, Vector2 c, float r) {
 template <class Distance> float Cover(Distance distance, Vector2 centre, float pixel) {
     float cover = 0;
     for (int s = 0; s < 4; ++s) {
-        Vector2 p = centre + Vector2(-0.25f + 0.5f * (s % 2), -0.25f + 0.5f * (s / 2)) * pixel;
+        const float column = static_cast<float>(s % 2), row = static_cast<float>(s / 2);
+        Vector2 p = centre + Vector2(-0.25f + 0.5f * column, -0.25f + 0.5f * row) * pixel;
         cover += std::clamp(0.5f - distance(p) / pixel, 0.0f, 1.0f);
     }
     return cover / 4;
 }
 
 float Channel(uint32_t rgb, int shift) {
-    return ((rgb >> shift) & 255) / 255.0f;
+    return static_cast<float>((rgb >> shift) & 255) / 255.0f;
 }
 
 } // namespace
@@ -41,14 +42,15 @@ float AppMark::FigureDistance(Vector2 p) {
 
 std::vector<uint8_t> AppMark::DrawIcon(int size) {
     std::vector<uint8_t> rgba(size_t(size) * size * 4, 0);
-    const float pixel = 1.0f / size;
+    const float pixel = 1.0f / static_cast<float>(size);
     const float figureScale = 1.0f - 2 * kFigureInset;
     auto figure = [figureScale](Vector2 p) {
         return FigureDistance((p - Vector2(kFigureInset)) / figureScale) * figureScale;
     };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            Vector2 centre((x + 0.5f) * pixel, 1.0f - (y + 0.5f) * pixel);
+            Vector2 centre((static_cast<float>(x) + 0.5f) * pixel,
+                           1.0f - (static_cast<float>(y) + 0.5f) * pixel);
             float disc = Cover(DiscDistance, centre, pixel);
             if (disc <= 0) continue;
             float f = Cover(figure, centre, pixel);

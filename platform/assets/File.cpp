@@ -75,9 +75,9 @@ template <class Buffer> Buffer ReadAll(const std::filesystem::path& path, std::s
     // text where it is instead of from a padded copy.
     buffer.reserve(size + 64);
     buffer.resize(size);
-    auto readSome = [&](void* into, size_t size) {
+    auto readSome = [&](void* into, size_t room) {
         for (;;) {
-            ssize_t got = ::read(fd.get(), into, size);
+            ssize_t got = ::read(fd.get(), into, room);
             if (got >= 0) return static_cast<size_t>(got);
             if (errno == EAGAIN) return size_t{0}; // nothing more without waiting
             if (errno != EINTR) Fail("cannot read", path, errno);

@@ -46,7 +46,7 @@ Steps Drag(const ScriptCall& call) {
     Steps steps;
     steps.push_back({[a](Engine& e) { e.input().FingerDown(0, a); }, {}});
     for (int i = 1; i <= frames; ++i) {
-        Vector2 p = a + (b - a) * (static_cast<float>(i) / frames);
+        Vector2 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(frames));
         steps.push_back({[p](Engine& e) { e.input().FingerMove(0, p); }, {}});
     }
     steps.push_back({[b](Engine& e) { e.input().FingerUp(0, b); }, {}});

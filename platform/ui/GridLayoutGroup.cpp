@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace {
+// The length of `count` cells of `cell` with `spacing` between neighbours.
+float BlockLength(int count, float cell, float spacing) {
+    return static_cast<float>(count) * cell + static_cast<float>(std::max(0, count - 1)) * spacing;
+}
+} // namespace
+
 void GridLayoutGroup::SetConstraintCount(int count) {
     if (count < 1)
         throw std::invalid_argument("a grid needs at least one column or row, not " + std::to_string(count));
@@ -33,8 +40,8 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     int columns = ColumnCount(n);
     int usedColumns = std::clamp(n, 1, columns);
     int rows = n == 0 ? 0 : (n + columns - 1) / columns;
-    float width = usedColumns * _cellSize.x + (usedColumns - 1) * _spacing.x + padding().horizontal();
-    float height = rows * _cellSize.y + std::max(0, rows - 1) * _spacing.y + padding().vertical();
+    float width = BlockLength(usedColumns, _cellSize.x, _spacing.x) + padding().horizontal();
+    float height = BlockLength(rows, _cellSize.y, _spacing.y) + padding().vertical();
     return {n == 0 ? padding().horizontal() : width, height};
 }
 
@@ -46,15 +53,15 @@ void GridLayoutGroup::PlaceChildren(const std::vector<RectTransform*>& children)
     int rows = (n + columns - 1) / columns;
     Vector2 size = rectTransform()->Size();
     RectOffset p = padding();
-    float blockWidth = usedColumns * _cellSize.x + (usedColumns - 1) * _spacing.x;
-    float blockHeight = rows * _cellSize.y + (rows - 1) * _spacing.y;
+    float blockWidth = BlockLength(usedColumns, _cellSize.x, _spacing.x);
+    float blockHeight = BlockLength(rows, _cellSize.y, _spacing.y);
     float left = p.left + (size.x - p.horizontal() - blockWidth) * HorizontalFraction(childAlignment());
     float top = p.top + (size.y - p.vertical() - blockHeight) * VerticalFraction(childAlignment());
     for (int i = 0; i < n; ++i) {
         int column = i % columns;
         int row = i / columns;
-        PlaceChild(children[i], left + column * (_cellSize.x + _spacing.x),
-                   top + row * (_cellSize.y + _spacing.y), _cellSize.x, _cellSize.y);
+        PlaceChild(children[i], left + static_cast<float>(column) * (_cellSize.x + _spacing.x),
+                   top + static_cast<float>(row) * (_cellSize.y + _spacing.y), _cellSize.x, _cellSize.y);
     }
 }
 

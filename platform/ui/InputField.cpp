@@ -243,7 +243,8 @@ int InputField::CharacterAt(Vector2 screenPoint) const {
     Canvas* canvas = label->canvas();
     float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     if (!(scale > 0)) scale = 1;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(label->fontSize() * scale)));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(label->fontSize()) * scale)));
     auto width = [&](int count) {
         return TextMetrics::Width(Encode(chars.substr(0, count)), pixelSize, label->bold()) / scale;
     };

@@ -18,17 +18,17 @@ std::shared_ptr<Sprite> RoundedOutlineSprite(int radius, float thickness) {
     const int size = radius * 2 + 2;
     auto tex = Texture2D::LazyPixels(size, size, [radius, size, thickness] {
         std::vector<uint8_t> rows(size_t(size) * size * 4);
-        const float half = size * 0.5f;
+        const float half = static_cast<float>(size) * 0.5f, r = static_cast<float>(radius);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 // Distance to a rounded square's edge, sampled 4 times a pixel for smooth edges.
                 float cover = 0;
                 for (int s = 0; s < 4; ++s) {
-                    float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
-                    float qx = std::fabs(px - half) - (half - radius),
-                          qy = std::fabs(py - half) - (half - radius);
+                    float px = static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2),
+                          py = static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2);
+                    float qx = std::fabs(px - half) - (half - r), qy = std::fabs(py - half) - (half - r);
                     float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
-                              std::min(std::max(qx, qy), 0.0f) - radius; // < 0 inside
+                              std::min(std::max(qx, qy), 0.0f) - r; // < 0 inside
                     float band = std::fabs(d + thickness * 0.5f) - thickness * 0.5f;
                     cover += std::clamp(0.5f - band, 0.0f, 1.0f);
                 }

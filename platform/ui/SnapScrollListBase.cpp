@@ -102,7 +102,8 @@ SnapScrollListBase::Layout SnapScrollListBase::ComputeLayout() const {
     if (!(l.interval > 0)) throw std::invalid_argument("a list's cell size plus spacing must be positive");
     l.viewport = ViewportLength();
     int n = ItemCount();
-    float total = _paddingTop + _paddingBottom + n * l.cell + std::max(0, n - 1) * _spacing;
+    float total = _paddingTop + _paddingBottom + static_cast<float>(n) * l.cell +
+                  static_cast<float>(std::max(0, n - 1)) * _spacing;
     l.shift = _snapAlignment * (l.viewport - l.cell) - _paddingTop;
     l.maxOffset = std::max(0.0f, total - l.viewport);
     l.valid = true;
@@ -162,7 +163,7 @@ void SnapScrollListBase::OnScrollerMoved(const Scroller* from) {
 
 float SnapScrollListBase::ScrollPositionFor(int index, float alignment) const {
     Layout l = _layout.valid ? _layout : ComputeLayout();
-    float offset = _paddingTop + index * l.interval - alignment * (l.viewport - l.cell);
+    float offset = _paddingTop + static_cast<float>(index) * l.interval - alignment * (l.viewport - l.cell);
     Scroller* s = scroller();
     if (!s || s->movementType() != MovementType::Unrestricted) offset = std::clamp(offset, 0.0f, l.maxOffset);
     return (offset + l.shift) / l.interval;
@@ -231,7 +232,7 @@ void SnapScrollListBase::UpdateCells(bool rebindAll) {
         float offset = scroller()->position() * l.interval - l.shift;
         int first = std::max(0, static_cast<int>(std::floor((offset - _paddingTop - l.cell) / l.interval)));
         for (int i = first; i < n; ++i) {
-            float start = _paddingTop + i * l.interval - offset;
+            float start = _paddingTop + static_cast<float>(i) * l.interval - offset;
             if (start >= l.viewport) break;
             if (start + l.cell <= 0) continue;
             int slot = i % slots;

@@ -20,8 +20,8 @@ Installed& State() {
 
 float TextMetrics::Width(const std::string& text, int pixelSize, bool bold) {
     if (const Measure& m = State().measure) return static_cast<float>(m(text, pixelSize, bold));
-    int characters = static_cast<int>(Utf8Count(text));
-    return std::round(characters * pixelSize * 0.55f);
+    float characters = static_cast<float>(Utf8Count(text));
+    return std::round(characters * static_cast<float>(pixelSize) * 0.55f);
 }
 
 int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
@@ -35,7 +35,7 @@ int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, in
         size_t end = text.find_first_of(" \n", i);
         if (end == std::string::npos) end = text.size();
         float word = Width(text.substr(i, end - i), pixelSize, bold);
-        if (line > 0 && wrapWidth > 0 && line + space + word > wrapWidth) {
+        if (line > 0 && wrapWidth > 0 && line + space + word > static_cast<float>(wrapWidth)) {
             ++lines;
             line = word;
         } else {
@@ -52,7 +52,7 @@ int TextMetrics::LineCount(const std::string& text, int pixelSize, bool bold, in
 
 int TextMetrics::LineSkipOf(int pixelSize, bool bold) {
     if (const LineSkip& s = State().skip) return s(pixelSize, bold);
-    return static_cast<int>(std::lround(pixelSize * 1.17f));
+    return static_cast<int>(std::lround(static_cast<float>(pixelSize) * 1.17f));
 }
 
 void TextMetrics::SetMeasure(Measure measure, Lines lines, LineSkip skip) {

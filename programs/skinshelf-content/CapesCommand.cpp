@@ -51,7 +51,7 @@ void PaintNet(engine::Texture2D& t, int u, int v, int w, int h, int d, const Cap
 
 Color32 Trimmed(Color32 cloth, Color32 trim, int x, int y, int w, int h) {
     bool border = x == 0 || x == w - 1 || y == h - 1;
-    return border ? trim : Shade(cloth, 1.0f - 0.25f * y / h);
+    return border ? trim : Shade(cloth, 1.0f - 0.25f * static_cast<float>(y) / static_cast<float>(h));
 }
 
 const CapeLook kLooks[] = {

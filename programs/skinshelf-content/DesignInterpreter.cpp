@@ -483,10 +483,10 @@ private:
         }
         if (op == "repeat") {
             // [n, value]: a list of n values, worked out (and drawn) one after the other.
-            int n = AsInt(Eval(Arg(a, 0, "repeat")));
+            int times = AsInt(Eval(Arg(a, 0, "repeat")));
             Value list;
             list.kind = Value::Kind::List;
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < times; ++i)
                 list.list.push_back(Eval(Arg(a, 1, "repeat")));
             return list;
         }

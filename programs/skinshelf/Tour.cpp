@@ -62,7 +62,7 @@ double ProcessAge() {
     timespec now{};
     if (field.empty() || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
     double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return now.tv_sec + now.tv_nsec * 1e-9 - started;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
 // The tour's script: resources/scripts/tour.skinshelf in the packaged resources.

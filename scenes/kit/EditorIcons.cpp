@@ -115,7 +115,8 @@ std::shared_ptr<engine::Sprite> EditorIconSprite(EditorIcon icon) {
             for (int x = 0; x < kSize; ++x) {
                 float cover = 0;
                 for (int s = 0; s < 4; ++s) {
-                    Vector2 p{(x + 0.25f + 0.5f * (s % 2)) / kSize, (y + 0.25f + 0.5f * (s / 2)) / kSize};
+                    Vector2 p{(static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kSize,
+                              (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kSize};
                     cover += std::clamp(0.5f - Distance(icon, p) * kSize, 0.0f, 1.0f);
                 }
                 uint8_t* px = &rows[(size_t(y) * kSize + x) * 4];

@@ -32,11 +32,13 @@ float FitTextHeight::NeededHeight() {
     Canvas* canvas = text->canvas();
     float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     if (!(scale > 0)) scale = 1;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text->fontSize() * scale)));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
     const int wrap = std::max(1, static_cast<int>(std::floor(rt->rect().width * scale + 0.5f)));
     const int lines = std::max(_minimumLines, LinesFor(text->text(), pixelSize, text->bold(), wrap));
-    const float skip = TextMetrics::LineSkipOf(pixelSize, text->bold()) * text->lineSpacing();
-    return lines * skip / scale;
+    const float skip =
+        static_cast<float>(TextMetrics::LineSkipOf(pixelSize, text->bold())) * text->lineSpacing();
+    return static_cast<float>(lines) * skip / scale;
 }
 
 void FitTextHeight::Fit() {

@@ -31,7 +31,7 @@ using namespace shapes;
 std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner) {
     std::vector<Vector2> pts;
     for (int i = 0; i < 10; ++i) {
-        float a = engine::Mathf::PI / 2 + i * engine::Mathf::PI / 5;
+        float a = engine::Mathf::PI / 2 + static_cast<float>(i) * engine::Mathf::PI / 5;
         float r = i % 2 == 0 ? outer : inner;
         pts.push_back(c + Vector2(std::cos(a), std::sin(a)) * r);
     }
@@ -453,13 +453,15 @@ std::shared_ptr<Sprite> IconSprite(Icon icon) {
         // offsets of exact distances), so a pixel whose centre lies beyond the edge ramp plus the
         // reach of its samples is wholly outside or inside: one distance instead of four.
         constexpr float kFar = 0.5f + 0.36f;
-        const float centre = IconDistance(icon, {(x + 0.5f) / kSize, (y + 0.5f) / kSize}) * kSize;
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        const float centre = IconDistance(icon, {(fx + 0.5f) / kSize, (fy + 0.5f) / kSize}) * kSize;
         if (centre >= kFar) return Color{1, 1, 1, 0};
         if (centre <= -kFar) return Color{1, 1, 1, 1};
         // 4 samples a pixel for smooth edges.
         float cover = 0;
         for (int s = 0; s < 4; ++s) {
-            Vector2 p{(x + 0.25f + 0.5f * (s % 2)) / kSize, (y + 0.25f + 0.5f * (s / 2)) / kSize};
+            Vector2 p{(fx + 0.25f + 0.5f * static_cast<float>(s % 2)) / kSize,
+                      (fy + 0.25f + 0.5f * static_cast<float>(s / 2)) / kSize};
             float d = IconDistance(icon, p) * kSize;
             cover += std::clamp(0.5f - d, 0.0f, 1.0f);
         }
@@ -474,8 +476,8 @@ std::shared_ptr<Sprite> RoundedSprite(int radius) {
     if (slot) return slot;
     int size = radius * 2 + 2;
     slot = MakeSprite(size, size, [radius, size](int x, int y) {
-        Vector2 p{x + 0.5f, y + 0.5f};
-        float half = size * 0.5f;
+        Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        float half = static_cast<float>(size) * 0.5f;
         float d = Box(p, {half, half}, {half, half}, float(radius));
         return Color{1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f)};
     });
@@ -484,12 +486,13 @@ std::shared_ptr<Sprite> RoundedSprite(int radius) {
 
 std::shared_ptr<Sprite> GradientSprite(unsigned top, unsigned bottom) {
     auto rgb = [](unsigned c) {
-        return Color{((c >> 16) & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, (c & 255) / 255.0f, 1};
+        auto channel = [c](int shift) { return static_cast<float>((c >> shift) & 255) / 255.0f; };
+        return Color{channel(16), channel(8), channel(0), 1};
     };
     Color a = rgb(top), b = rgb(bottom);
     const int h = 256;
     return MakeSprite(4, h, [a, b](int, int y) {
-        float t = y / float(h - 1); // 0 bottom, 1 top
+        float t = static_cast<float>(y) / float(h - 1); // 0 bottom, 1 top
         return Color{b.r + (a.r - b.r) * t, b.g + (a.g - b.g) * t, b.b + (a.b - b.b) * t, 1};
     });
 }

@@ -6,7 +6,8 @@
 namespace kit::style {
 
 inline engine::Color Rgb(unsigned rgb, float a = 1) {
-    return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
+    auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 255) / 255.0f; };
+    return {channel(16), channel(8), channel(0), a};
 }
 
 inline const engine::Color Background = Rgb(0x1B1830);

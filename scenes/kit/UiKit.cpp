@@ -25,7 +25,7 @@ public:
 private:
     void Fit() {
         auto* canvas = GetComponent<Canvas>();
-        float screenAspect = Screen::Width() / float(std::max(1, Screen::Height()));
+        float screenAspect = static_cast<float>(Screen::Width()) / float(std::max(1, Screen::Height()));
         float referenceAspect = style::ReferenceWidth / style::ReferenceHeight;
         canvas->SetMatchWidthOrHeight(screenAspect > referenceAspect ? 1.0f : 0.0f);
         canvas->Apply();

@@ -83,7 +83,7 @@ GameObject* BuildBanner(Transform* row) {
     kit::Fill(ground->rectTransform());
     constexpr float kBlock = 72, kGap = 8;
     for (int i = 0; i < 12; ++i)
-        AddGrassBlock(ground->transform(), i, 32 + i * (kBlock + kGap), kBlock);
+        AddGrassBlock(ground->transform(), i, 32 + static_cast<float>(i) * (kBlock + kGap), kBlock);
     return banner;
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 GameObject* BuildGridSlot(Transform* parent, int column) {
     Image* tile = kit::MakePanel("Slot" + std::to_string(column + 1), parent, style::Surface, style::Radius);
-    float from = column / float(FullCategory::kRowLength),
-          to = (column + 1) / float(FullCategory::kRowLength);
+    float from = static_cast<float>(column) / float(FullCategory::kRowLength),
+          to = static_cast<float>(column + 1) / float(FullCategory::kRowLength);
     kit::Place(tile->rectTransform(), {from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {-style::Gap, 0});
     auto* button = tile->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(tile);

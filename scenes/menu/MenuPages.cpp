@@ -67,7 +67,7 @@ void AddFaqEntry(Transform* column, int number, const FaqEntry& entry) {
     arrow->transform()->SetLocalScale({0.6f, 0.6f, 1});
 
     GameObject* answer = kit::MakeRect("Answer", card->transform());
-    answer->rectTransform()->SetSizeDelta({0, entry.lines * kAnswerLine + 40});
+    answer->rectTransform()->SetSizeDelta({0, static_cast<float>(entry.lines) * kAnswerLine + 40});
     Text* answerText =
         kit::MakeText("Text", answer->transform(), "", kAnswerSize, style::TextMuted, TextAnchor::UpperLeft);
     kit::Fill(answerText->rectTransform(), 40, 40, 0, 36);
@@ -136,7 +136,7 @@ void FillAbout(GameObject* aboutPanel) {
     int row = 0;
     for (const Feature& f : features) {
         GameObject* line = kit::MakeRect("Feature" + std::to_string(row + 1), list->transform());
-        kit::Top(line->rectTransform(), kFeatureRow, 24 + row * kFeatureRow);
+        kit::Top(line->rectTransform(), kFeatureRow, 24 + static_cast<float>(row) * kFeatureRow);
         Image* disc = kit::MakeIcon("IconBack", line->transform(), kit::Icon::Disc, style::SurfaceRaised);
         kit::At(disc->rectTransform(), {0, 0.5f}, {40, 0}, {84, 84}, {0, 0.5f});
         Image* glyph = kit::MakeIcon("Icon", disc->transform(), f.icon, style::Accent);

@@ -115,8 +115,8 @@ SkinPackPanel* BuildSkinPackDialog(Transform* overlay) {
         // A third of the width: "Избранное" has to fit.
         button->transform()->Find("Label")->gameObject()->GetComponent<Text>()->SetFontSize(
             style::CaptionSize);
-        kit::Place(button->rectTransform(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {0, 0},
-                   {-style::Gap, 0});
+        kit::Place(button->rectTransform(), {static_cast<float>(i) / 3.0f, 0},
+                   {static_cast<float>(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-style::Gap, 0});
         button->onClick.AddListener(c.call, [dialog = Ref<SkinPackPanel>(dialog), choose = c.choose] {
             if (dialog) ((*dialog).*choose)();
         });

@@ -112,7 +112,7 @@ void MakeCapeEntry(Transform* strip, const CapeChoice::Entry& entry, CapeChoice*
     });
     Image* picture = nullptr;
     if (entry.picture) {
-        float s = entry.picture->width() / 64.0f;
+        float s = static_cast<float>(entry.picture->width()) / 64.0f;
         picture = kit::MakeRect("Picture", background->transform())->AddComponent<Image>();
         picture->SetSprite(Sprite::Create(entry.picture, {1 * s, 15 * s, 10 * s, 16 * s}, {0.5f, 0.5f}));
         kit::At(picture->rectTransform(), {0.5f, 1}, {0, -8}, {40, 64}, {0.5f, 1});

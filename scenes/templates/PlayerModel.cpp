@@ -228,11 +228,16 @@ std::shared_ptr<Material> SkinMaterial(MaterialKind kind, const char* name) {
     return std::make_shared<Material>(kind, name);
 }
 
+// A skin unit's first pixel on a texture `scale` times as wide as 64.
+int ScaledUnit(int unit, float scale) {
+    return static_cast<int>(std::floor(static_cast<float>(unit) * scale));
+}
+
 bool TransparentBlock(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1) {
     // Skin units (64 wide) scaled to the texture; rows counted from the top.
-    float sx = skin.width() / 64.0f, sy = skin.height() / 64.0f;
-    int px0 = static_cast<int>(std::floor(x0 * sx)), px1 = static_cast<int>(std::floor(x1 * sx));
-    int py0 = static_cast<int>(std::floor(yTop0 * sy)), py1 = static_cast<int>(std::floor(yTop1 * sy));
+    float sx = static_cast<float>(skin.width()) / 64.0f, sy = static_cast<float>(skin.height()) / 64.0f;
+    int px0 = ScaledUnit(x0, sx), px1 = ScaledUnit(x1, sx);
+    int py0 = ScaledUnit(yTop0, sy), py1 = ScaledUnit(yTop1, sy);
     if (px1 <= px0 || py1 <= py0) return false;
     for (int yTop = py0; yTop < py1; ++yTop)
         for (int x = px0; x < px1; ++x)
@@ -243,9 +248,9 @@ bool TransparentBlock(const Texture2D& skin, int x0, int x1, int yTop0, int yTop
 // The pixels of a block in skin units (64 wide, rows from the top), scaled to the texture.
 template <class Visit>
 bool EveryPixel(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1, Visit visit) {
-    float sx = skin.width() / 64.0f, sy = skin.height() / 64.0f;
-    int px0 = static_cast<int>(std::floor(x0 * sx)), px1 = static_cast<int>(std::floor(x1 * sx));
-    int py0 = static_cast<int>(std::floor(yTop0 * sy)), py1 = static_cast<int>(std::floor(yTop1 * sy));
+    float sx = static_cast<float>(skin.width()) / 64.0f, sy = static_cast<float>(skin.height()) / 64.0f;
+    int px0 = ScaledUnit(x0, sx), px1 = ScaledUnit(x1, sx);
+    int py0 = ScaledUnit(yTop0, sy), py1 = ScaledUnit(yTop1, sy);
     if (px1 <= px0 || py1 <= py0) return false;
     for (int yTop = py0; yTop < py1; ++yTop)
         for (int x = px0; x < px1; ++x)
