@@ -118,11 +118,12 @@ public:
     int CurrentBuildScene() const;
 
     // Everything created inside a build scope wakes (Awake, OnEnable) when the outermost scope
-    // ends, so builders can wire references before any component runs.
+    // ends, so builders can wire references before any component runs. Ending a scope never
+    // throws; what goes wrong then is logged.
     class BuildScope {
     public:
         BuildScope();
-        ~BuildScope();
+        ~BuildScope() noexcept;
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
     };
