@@ -558,12 +558,6 @@ void Engine::CancelInvokes(const Component* owner, const std::string* name) {
         if (e.owner.Get() == owner && (!name || e.name == *name)) e.cancelled = true;
 }
 
-bool Engine::HasInvoke(const Component* owner, const std::string* name) const {
-    for (auto& e : _invokes)
-        if (!e.cancelled && e.owner.Get() == owner && (!name || e.name == *name)) return true;
-    return false;
-}
-
 // ---- object functions ----------------------------------------------------------------------
 
 void Destroy(GameObject* object) {

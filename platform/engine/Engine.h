@@ -140,7 +140,6 @@ public:
     void StartRoutine(Component* owner, Routine routine, std::string name);
     void AddInvoke(Component* owner, std::function<void()> call, double seconds, std::string name);
     void CancelInvokes(const Component* owner, const std::string* name);
-    bool HasInvoke(const Component* owner, const std::string* name) const;
 
     // Runs a step of a component, writing any error to the log; the frame goes on.
     static void Guard(const Component* component, const char* step, const std::function<void()>& call);
