@@ -6,6 +6,7 @@
 
 // Equality of catalogue skins by `id` alone: two records with the same id are the same skin even
 // when their titles or images differ. Also usable as the hash and equality of std containers.
+// Despite its name, it compares skins by id.
 struct FooComparer {
     bool Equals(const Skin& x, const Skin& y) const { return x.id == y.id; }
     int32_t GetHashCode(const Skin& obj) const {

@@ -22,6 +22,7 @@ struct Skin {
 SKINSHELF_RECORD(Skin, id, title, skin_base64, thumbnail, title_ru)
 
 // One category; `title` keys it, `title_ru` as for Skin.
+// Despite its name, a catalogue category.
 struct Temperatures {
     std::string title;
     std::vector<Skin> skins;

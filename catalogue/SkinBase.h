@@ -9,6 +9,7 @@
 
 // The older selection path: a list of numbered textures set with the scene; SkinSet picks one and
 // opens the preview. One per run; its object survives scene changes.
+// No scene of this app creates it; it stays for scenes that list it.
 class SkinBase : public engine::Component {
     SKINSHELF_COMPONENT(SkinBase)
 public:

@@ -14,6 +14,7 @@
 // The found skins also become the browsing category, so the preview steps through them. It is
 // built at creation, before anything starts: when the menu reopens on a category's grid, the
 // grid's start makes that category the browsing one again, and the grid's skins step through it.
+// Not FavoritesSystem (the preview's star): this is the menu's favourites screen.
 class FavoriteSystem : public engine::Component {
     SKINSHELF_COMPONENT(FavoriteSystem)
 public:

@@ -16,6 +16,7 @@ class Sprite;
 // The star of the preview: shows whether the skin on display is a favourite and toggles it. It
 // reads the favourites and the current skin when it starts, and again for each skin the preview
 // steps to (ShowSkin); own skins (id -1) have no star.
+// Not FavoriteSystem (the menu's favourites screen): this is the preview's star.
 class FavoritesSystem : public engine::Component {
     SKINSHELF_COMPONENT(FavoritesSystem)
 public:

@@ -38,34 +38,10 @@ bool SameRecord(const LocalSkinModel& a, const LocalSkinModel& b) {
 std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPicture(const std::string& path) {
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     // An own skin's picture may have been replaced since: one far too large is refused from its header.
-    texture->LoadImage(engine::File::ReadAllBytes(ResolvePath(path), engine::File::PictureLimit),
-                       kSkinPictureMaxPixels);
+    texture->LoadImage(
+        engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit),
+        kSkinPictureMaxPixels);
     return texture;
-}
-
-std::string MySkinsManager::ResolvePath(const std::string& path) {
-    fs::path stored(path);
-    if (path.empty() || stored.is_absolute()) return path;
-    // Older records kept paths relative to the folder the app was started from.
-    std::error_code ec;
-    fs::path folder = engine::Application::PersistentDataPath();
-    for (const fs::path& candidate : {folder / stored, folder / stored.filename()})
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    return path;
-}
-
-// Only the preview the app wrote for this record: "<ID>.png" directly in the data folder. The
-// record's text may have been changed by hand, so nothing else there is ever removed (not the
-// settings, their log, the events file), and nothing outside it (the picked pictures).
-bool MySkinsManager::IsOwnPreviewFile(const LocalSkinModel& record) {
-    const std::string resolved = ResolvePath(record.pathToPreview);
-    if (resolved.empty()) return false;
-    std::error_code ec;
-    fs::path file = fs::absolute(resolved, ec).lexically_normal();
-    if (ec || file.filename() != std::to_string(record.ID) + ".png") return false;
-    if (!fs::equivalent(file.parent_path(), engine::Application::PersistentDataPath(), ec) || ec)
-        return false;
-    return fs::symlink_status(file, ec).type() == fs::file_type::regular;
 }
 
 void MySkinsManager::Awake() {
@@ -312,7 +288,7 @@ void MySkinsManager::AppendEntry(const LocalSkinModel& record) {
 
     // Only whether the picture is there: it is decoded when the skin is opened.
     std::error_code ec;
-    const std::string skinPath = ResolvePath(record.pathToSkin);
+    const std::string skinPath = OwnSkinFiles::ResolvePath(record.pathToSkin);
     const bool present = !skinPath.empty() && fs::is_regular_file(skinPath, ec);
     if (!present)
         // The picture it was made from is gone: keep the record, show that it is missing.

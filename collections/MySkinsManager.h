@@ -109,11 +109,6 @@ public:
     // The confirmation's delete control.
     void ConfirmDelete();
 
-    // A stored path as a file to open: relative paths of older records are looked for in the data
-    // folder (by themselves, then by their file name) and otherwise left as they are.
-    static std::string ResolvePath(const std::string& path);
-    // Whether the record's preview is the file the app wrote for it, which deleting it may remove.
-    static bool IsOwnPreviewFile(const LocalSkinModel& record);
     // An own skin's picture or preview read from its stored path; throws when it cannot be.
     static std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path);
 

@@ -19,10 +19,6 @@ void OwnSkinArms::ClearOpened() {
     OpenedSlot().reset();
 }
 
-std::optional<int32_t> OwnSkinArms::OpenedId() {
-    return OpenedSlot();
-}
-
 std::optional<LocalSkinModel> OwnSkinArms::Opened() {
     if (!OpenedSlot()) return std::nullopt;
     for (const LocalSkinModel& record : CollectionStore::LoadLocalSkins().LocalSkins)

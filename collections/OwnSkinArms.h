@@ -14,7 +14,6 @@ public:
 
     // The own skin that the my-skins screen opens in the preview.
     static void SetOpened(int32_t id);
-    static std::optional<int32_t> OpenedId();
     // Nothing stored is on display (a new skin).
     static void ClearOpened();
 

@@ -1,7 +1,6 @@
 #include "collections/OwnSkinFiles.h"
 
 #include "collections/CollectionStore.h"
-#include "collections/MySkinsManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
 #include "platform/assets/ImageCodec.h"
@@ -38,7 +37,7 @@ fs::path DataFolder() {
 // links resolved; the file's own name is kept (it may be a link itself).
 fs::path Located(const std::string& stored) {
     std::error_code ec;
-    fs::path path = fs::absolute(MySkinsManager::ResolvePath(stored), ec).lexically_normal();
+    fs::path path = fs::absolute(OwnSkinFiles::ResolvePath(stored), ec).lexically_normal();
     if (ec || !path.has_filename()) return path;
     fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
     return ec ? path : folder / path.filename();
@@ -67,6 +66,31 @@ bool ReadsAsPicture(const fs::path& file, std::string& why) {
 
 } // namespace
 
+std::string OwnSkinFiles::ResolvePath(const std::string& path) {
+    fs::path stored(path);
+    if (path.empty() || stored.is_absolute()) return path;
+    // Older records kept paths relative to the folder the app was started from.
+    std::error_code ec;
+    fs::path folder = engine::Application::PersistentDataPath();
+    for (const fs::path& candidate : {folder / stored, folder / stored.filename()})
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    return path;
+}
+
+// Only the preview the app wrote for this record: "<ID>.png" directly in the data folder. The
+// record's text may have been changed by hand, so nothing else there is ever removed (not the
+// settings, their log, the events file), and nothing outside it (the picked pictures).
+bool OwnSkinFiles::IsOwnPreviewFile(const LocalSkinModel& record) {
+    const std::string resolved = ResolvePath(record.pathToPreview);
+    if (resolved.empty()) return false;
+    std::error_code ec;
+    fs::path file = fs::absolute(resolved, ec).lexically_normal();
+    if (ec || file.filename() != std::to_string(record.ID) + ".png") return false;
+    if (!fs::equivalent(file.parent_path(), engine::Application::PersistentDataPath(), ec) || ec)
+        return false;
+    return fs::symlink_status(file, ec).type() == fs::file_type::regular;
+}
+
 bool OwnSkinFiles::IsKeptPicture(const std::string& path) {
     if (path.empty()) return false;
     fs::path located = Located(path);
@@ -85,7 +109,7 @@ bool OwnSkinFiles::IsInDataFolder(const std::string& path) {
 }
 
 OwnSkinFiles::Kept OwnSkinFiles::KeepPicture(const LocalSkinModel& record, engine::File::Flush flush) {
-    const fs::path source = MySkinsManager::ResolvePath(record.pathToSkin);
+    const fs::path source = ResolvePath(record.pathToSkin);
     if (IsKeptPicture(source.string())) return {Located(source.string()).string(), false};
     std::vector<uint8_t> bytes;
     try {
@@ -130,8 +154,7 @@ void OwnSkinFiles::RemoveFilesOf(const std::vector<LocalSkinModel>& gone,
     for (const LocalSkinModel& g : gone) {
         std::vector<fs::path> doomed;
         // Two records may share one preview (same number) or one picture: kept while one shows it.
-        if (MySkinsManager::IsOwnPreviewFile(g) &&
-            !usedByRemaining(Located(g.pathToPreview), &LocalSkinModel::pathToPreview))
+        if (IsOwnPreviewFile(g) && !usedByRemaining(Located(g.pathToPreview), &LocalSkinModel::pathToPreview))
             doomed.push_back(Located(g.pathToPreview));
         if (IsKeptPicture(g.pathToSkin) &&
             !usedByRemaining(Located(g.pathToSkin), &LocalSkinModel::pathToSkin))

@@ -25,6 +25,11 @@ public:
     // Whether `path` is one of the pictures the app keeps for own skins (directly in the data
     // folder, named as above, a regular file).
     static bool IsKeptPicture(const std::string& path);
+    // A stored path as a file to open: relative paths of older records are looked for in the data
+    // folder (by themselves, then by their file name) and otherwise left as they are.
+    static std::string ResolvePath(const std::string& path);
+    // Whether the record's preview is the file the app wrote for it, which deleting it may remove.
+    static bool IsOwnPreviewFile(const LocalSkinModel& record);
     // Whether `path` lies in the data folder or below it.
     static bool IsInDataFolder(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "collections/Extensions.h"
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
+#include "collections/OwnSkinFiles.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Texture2D.h"
@@ -15,7 +16,7 @@ void SkinNaming::Set(const LocalSkinModel& model) {
     _focusPending = true;
     _localSkinModel = model;
     auto preview = std::make_shared<engine::Texture2D>(2, 2);
-    preview->LoadImage(engine::File::ReadAllBytes(MySkinsManager::ResolvePath(_localSkinModel.pathToPreview),
+    preview->LoadImage(engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(_localSkinModel.pathToPreview),
                                                   engine::File::PictureLimit));
     _skinPreview->SetSprite(Extensions::ConvertToSprite(preview));
 }

@@ -39,6 +39,7 @@ public:
 
     // The strip's callbacks.
     void OnFillItem(int index, engine::GameObject* item);
+    // Despite its name, the width of a strip item (the strip runs across).
     int OnHeightItem(int index);
     void OnPullItem(int direction);
 

@@ -1,7 +1,6 @@
 #include "menu/PreviewScreenManager.h"
 
 #include "menu/FullCategory.h"
-#include "menu/SkinSearchPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -18,8 +17,8 @@ void PreviewScreenManager::SetCategory(SkinArray skins, const std::string& title
 }
 
 void PreviewScreenManager::OpenCategory() {
-    if (!_searchQuery.empty() && SkinSearchPanel::_instance) {
-        SkinSearchPanel::_instance->Restore(_searchQuery);
+    if (!_searchQuery.empty() && _restoreSearch) {
+        _restoreSearch(_searchQuery);
         return;
     }
     FullCategory::_instance->OpenCategory(_skins, _title);

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <functional>
 #include <string>
 
 // Remembers, across a visit to the preview, which menu panel was shown and which category the
@@ -21,8 +22,10 @@ public:
     // Remembers that the grid shows the skins found for `query` (after SetCategory).
     void SetSearch(std::string query) { _searchQuery = std::move(query); }
     const std::string& SearchQuery() const { return _searchQuery; }
-    // Fills the grid again with the remembered category, or runs the remembered search again.
+    // Fills the grid again with the remembered category, or runs the remembered search again
+    // through the restorer the menu's search panel sets while it lives.
     void OpenCategory();
+    static inline std::function<void(const std::string& query)> _restoreSearch;
 
     const SkinArray& Skins() const { return _skins; }
     const std::string& Title() const { return _title; }

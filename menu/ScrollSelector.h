@@ -9,6 +9,7 @@
 // A second way to share drags between a vertical list and its horizontal rows: while a touch
 // moves, the rows scroll only as long as the finger stays within `_reactionDistanceY` pixels of
 // where it went down vertically. Idle until SetUp is called; the carousel uses SecondScrollRect.
+// No scene of this app creates it; it stays for scenes that list it.
 class ScrollSelector : public engine::Component {
     SKINSHELF_COMPONENT(ScrollSelector)
 public:

@@ -23,8 +23,15 @@ std::string Format(const char* key, const char* fallback, const std::string& val
 
 void SkinSearchPanel::Awake() {
     _instance = this;
+    // The survivor that remembers the menu's panels knows nothing of the search: it is told how
+    // to bring a remembered search back.
+    PreviewScreenManager::_restoreSearch = [this](const std::string& query) { Restore(query); };
     Wire();
     ShowLook(false);
+}
+
+void SkinSearchPanel::OnDestroy() {
+    if (!_instance || _instance.Get() == this) PreviewScreenManager::_restoreSearch = nullptr;
 }
 
 void SkinSearchPanel::Wire() {

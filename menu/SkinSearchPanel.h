@@ -43,6 +43,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Show(std::string query);

@@ -40,10 +40,6 @@ void TextureView::Toggle() {
     if (_panel) _panel->SetActive(!_panel->activeSelf());
 }
 
-bool TextureView::gridShown() const {
-    return _grid && _grid->gameObject()->activeSelf();
-}
-
 void TextureView::ToggleGrid() {
     if (_grid) _grid->gameObject()->SetActive(!_grid->gameObject()->activeSelf());
 }

@@ -40,7 +40,6 @@ public:
     void Show(const SkinDocument* document);
     bool open() const;
     void Toggle();
-    bool gridShown() const;
     void ToggleGrid();
     float zoom() const { return _zoom; }
 

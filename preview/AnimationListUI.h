@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 
 // An open/close toggle for an animation list with an "Open"/"Close" caption.
+// No scene of this app creates it; it stays for scenes that list it.
 class AnimationListUI : public engine::Component {
     SKINSHELF_COMPONENT(AnimationListUI)
 public:

@@ -109,9 +109,6 @@ int Screen::Width() {
 int Screen::Height() {
     return A().screenHeight;
 }
-float Screen::Dpi() {
-    return A().dpi;
-}
 int Screen::SleepTimeoutValue() {
     return A().sleepTimeout;
 }

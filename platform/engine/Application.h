@@ -47,7 +47,6 @@ struct ApplicationState {
     std::vector<std::string> openedUrls;
     int screenWidth = 540;
     int screenHeight = 960;
-    float dpi = 96;
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
@@ -80,7 +79,6 @@ class Screen {
 public:
     static int Width();
     static int Height();
-    static float Dpi();
     static int SleepTimeoutValue();
     static void SetSleepTimeout(int value);
 };

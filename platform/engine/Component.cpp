@@ -36,9 +36,6 @@ void Component::StartCoroutine(Routine routine, std::string name) {
 void Component::StopCoroutine(const std::string& name) {
     Engine::Current().StopRoutines(this, &name);
 }
-void Component::StopAllCoroutines() {
-    Engine::Current().StopRoutines(this, nullptr);
-}
 int Component::RunningCoroutines(const std::string& name) const {
     return Engine::Current().CountRoutines(this, name.empty() ? nullptr : &name);
 }
@@ -48,9 +45,6 @@ void Component::Invoke(std::function<void()> call, float seconds, std::string na
 }
 void Component::CancelInvoke(const std::string& name) {
     Engine::Current().CancelInvokes(this, name.empty() ? nullptr : &name);
-}
-bool Component::IsInvoking(const std::string& name) const {
-    return Engine::Current().HasInvoke(this, name.empty() ? nullptr : &name);
 }
 
 } // namespace engine

@@ -50,13 +50,11 @@ public:
     // deactivated.
     void StartCoroutine(Routine routine, std::string name = {});
     void StopCoroutine(const std::string& name);
-    void StopAllCoroutines();
     int RunningCoroutines(const std::string& name = {}) const;
 
     // A delayed call in scaled game time; named so it can be cancelled.
     void Invoke(std::function<void()> call, float seconds, std::string name = {});
     void CancelInvoke(const std::string& name = {});
-    bool IsInvoking(const std::string& name = {}) const;
 
     // Engine bookkeeping.
     bool _awoken = false;

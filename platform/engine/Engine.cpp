@@ -283,9 +283,22 @@ void Engine::DestroySceneObjects() {
 Engine::BuildScope::BuildScope() {
     Engine::Current()._buildDepth++;
 }
-Engine::BuildScope::~BuildScope() {
-    Engine& e = Engine::Current();
-    if (--e._buildDepth == 0) e.EndBuild();
+// A destructor that threw would end the program (it may run while an exception unwinds): a
+// failure here is logged instead, like a component's.
+Engine::BuildScope::~BuildScope() noexcept {
+    if (!HasCurrent()) {
+        Debug::LogError("A build scope ended after its engine: nothing was woken");
+        return;
+    }
+    Engine& e = *s_current;
+    if (--e._buildDepth > 0) return;
+    try {
+        e.EndBuild();
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("Waking the built objects failed: ") + ex.what());
+    } catch (...) {
+        Debug::LogError("Waking the built objects failed");
+    }
 }
 
 void Engine::EndBuild() {
@@ -543,12 +556,6 @@ void Engine::RunInvokes() {
 void Engine::CancelInvokes(const Component* owner, const std::string* name) {
     for (auto& e : _invokes)
         if (e.owner.Get() == owner && (!name || e.name == *name)) e.cancelled = true;
-}
-
-bool Engine::HasInvoke(const Component* owner, const std::string* name) const {
-    for (auto& e : _invokes)
-        if (!e.cancelled && e.owner.Get() == owner && (!name || e.name == *name)) return true;
-    return false;
 }
 
 // ---- object functions ----------------------------------------------------------------------

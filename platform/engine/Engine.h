@@ -118,11 +118,12 @@ public:
     int CurrentBuildScene() const;
 
     // Everything created inside a build scope wakes (Awake, OnEnable) when the outermost scope
-    // ends, so builders can wire references before any component runs.
+    // ends, so builders can wire references before any component runs. Ending a scope never
+    // throws; what goes wrong then is logged.
     class BuildScope {
     public:
         BuildScope();
-        ~BuildScope();
+        ~BuildScope() noexcept;
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
     };
@@ -139,7 +140,6 @@ public:
     void StartRoutine(Component* owner, Routine routine, std::string name);
     void AddInvoke(Component* owner, std::function<void()> call, double seconds, std::string name);
     void CancelInvokes(const Component* owner, const std::string* name);
-    bool HasInvoke(const Component* owner, const std::string* name) const;
 
     // Runs a step of a component, writing any error to the log; the frame goes on.
     static void Guard(const Component* component, const char* step, const std::function<void()>& call);

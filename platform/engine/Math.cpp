@@ -63,14 +63,8 @@ namespace Mathf {
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
-float Clamp(float v, float lo, float hi) {
-    return std::clamp(v, lo, hi);
-}
 float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
-}
-float Repeat(float t, float length) {
-    return t - std::floor(t / length) * length;
 }
 } // namespace Mathf
 

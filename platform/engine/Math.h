@@ -70,9 +70,7 @@ constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.0f;
 constexpr float Rad2Deg = 180.0f / PI;
 float Clamp01(float v);
-float Clamp(float v, float lo, float hi);
 float Lerp(float a, float b, float t);
-float Repeat(float t, float length);
 } // namespace Mathf
 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);

@@ -19,9 +19,6 @@ float Time::UnscaledDeltaTime() {
 float Time::time() {
     return static_cast<float>(T().time);
 }
-double Time::TimeAsDouble() {
-    return T().time;
-}
 float Time::UnscaledTime() {
     return static_cast<float>(T().unscaledTime);
 }

@@ -10,7 +10,6 @@ public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float time();
-    static double TimeAsDouble();
     static float UnscaledTime();
     static float RealtimeSinceStartup();
     static float TimeScale();

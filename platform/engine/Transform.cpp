@@ -187,10 +187,4 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
-void Transform::DetachChildren() {
-    auto children = _children;
-    for (Transform* c : children)
-        c->SetParent(nullptr);
-}
-
 } // namespace engine

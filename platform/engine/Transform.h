@@ -72,8 +72,6 @@ public:
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
 
-    void DetachChildren();
-
     // Bumped whenever any parent or sibling order changes (renderers compare it between frames).
     static uint64_t HierarchyRevision();
 

@@ -25,12 +25,6 @@ ClipProperty ParseClipProperty(std::string_view name) {
     throw std::invalid_argument("unknown animated property \"" + std::string(name) + "\"");
 }
 
-const char* ClipPropertyName(ClipProperty property) {
-    for (auto& [p, text] : kNames)
-        if (p == property) return text;
-    return "?";
-}
-
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : _name(std::move(name)), _length(length), _loop(loop) {
     if (!(length > 0))

@@ -23,7 +23,6 @@ enum class ClipProperty {
 
 // "localPosition.x" -> LocalPositionX, ...; std::invalid_argument for any other name.
 ClipProperty ParseClipProperty(std::string_view name);
-const char* ClipPropertyName(ClipProperty property);
 
 // Curves that drive the transforms of an animated object and its descendants, plus named events
 // at set times.

@@ -11,10 +11,6 @@ void AnimatorController::AddState(std::string name, std::shared_ptr<const Animat
     _states.push_back({std::move(name), std::move(clip), std::move(exitState), speed});
 }
 
-void AnimatorController::SetDefaultState(const std::string& name) {
-    _defaultState = Require(name, "default").name;
-}
-
 void AnimatorController::AddTransition(const std::string& from, std::string trigger, const std::string& to) {
     Require(from, "source");
     Require(to, "target");

@@ -31,7 +31,6 @@ public:
     // The first state added is the default. Duplicate names are std::invalid_argument.
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, std::string exitState = {},
                   float speed = 1);
-    void SetDefaultState(const std::string& name);
     // Both states must exist already (std::invalid_argument otherwise).
     void AddTransition(const std::string& from, std::string trigger, const std::string& to);
     void AddAnyStateTransition(std::string trigger, const std::string& to);

@@ -20,27 +20,6 @@ using engine::Vector3;
 DetectedPlane::DetectedPlane(int id, DetectedPlaneType type, Pose centerPose, std::vector<Vector2> outline)
     : _id(id), _type(type), _centerPose(centerPose), _outline(std::move(outline)) {}
 
-std::vector<Vector3> DetectedPlane::Boundary() const {
-    std::vector<Vector3> out;
-    for (const Vector2& p : _outline)
-        out.push_back(_centerPose.position + _centerPose.rotation * Vector3(p.x, 0, p.y));
-    return out;
-}
-
-float DetectedPlane::ExtentX() const {
-    if (_outline.empty()) return 0;
-    auto [lo, hi] = std::minmax_element(_outline.begin(), _outline.end(),
-                                        [](const Vector2& a, const Vector2& b) { return a.x < b.x; });
-    return hi->x - lo->x;
-}
-
-float DetectedPlane::ExtentZ() const {
-    if (_outline.empty()) return 0;
-    auto [lo, hi] = std::minmax_element(_outline.begin(), _outline.end(),
-                                        [](const Vector2& a, const Vector2& b) { return a.y < b.y; });
-    return hi->y - lo->y;
-}
-
 Vector2 DetectedPlane::ToPlane(const Vector3& world) const {
     Vector3 local = glm::inverse(_centerPose.rotation.q) * (world - _centerPose.position);
     return {local.x, local.z};

@@ -72,11 +72,6 @@ public:
     const Pose& CenterPose() const { return _centerPose; }
     // The outline, in the centre pose's x-z plane (x, z), counter-clockwise seen from above.
     const std::vector<engine::Vector2>& Outline() const { return _outline; }
-    // The outline's corners in world space.
-    std::vector<engine::Vector3> Boundary() const;
-    // Width (x) and depth (z) of the outline's bounding box; its centre may differ from the pose.
-    float ExtentX() const;
-    float ExtentZ() const;
 
     // A point of the plane (world space) expressed in the centre pose's x-z plane.
     engine::Vector2 ToPlane(const engine::Vector3& world) const;

@@ -24,13 +24,4 @@ std::shared_ptr<engine::Texture2D> PixelGrid::ToTexture() const {
     return texture;
 }
 
-PixelGrid PixelGrid::FromTexture(const engine::Texture2D& texture) {
-    PixelGrid grid(texture.width(), texture.height());
-    std::vector<Color32> rows = texture.GetPixels32();
-    for (int y = 0; y < grid._height; ++y)
-        std::copy_n(&rows[size_t(grid._height - 1 - y) * grid._width], grid._width,
-                    &grid._pixels[size_t(y) * grid._width]);
-    return grid;
-}
-
 } // namespace content

@@ -21,7 +21,6 @@ public:
     void Fill(int x, int y, int w, int h, engine::Color32 c);
     // A texture of the grid (textures keep the bottom row first).
     std::shared_ptr<engine::Texture2D> ToTexture() const;
-    static PixelGrid FromTexture(const engine::Texture2D& texture);
 
 private:
     int _width;

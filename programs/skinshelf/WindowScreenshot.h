@@ -7,5 +7,3 @@ class GlRenderer;
 
 // Writes the renderer's last drawn frame as a PNG, creating the folders on the way.
 void WriteScreenshot(render::GlRenderer& renderer, const std::filesystem::path& file);
-// True when every pixel of the PNG file has one colour (a frame where nothing was drawn).
-bool IsBlankScreenshot(const std::filesystem::path& file);

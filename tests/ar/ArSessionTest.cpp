@@ -1,10 +1,10 @@
 // The simulated AR session: detection, raycasts and their filters, the camera it drives, anchors
 // and the displays of what it found.
+#include "platform/ar/ArPlaneGenerator.h"
+#include "platform/ar/ArPointCloud.h"
 #include "platform/scene3d/MeshFilter.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/services/ArAnchor.h"
-#include "platform/services/ArPlaneGenerator.h"
-#include "platform/services/ArPointCloud.h"
 #include "platform/services/desktop/ArWorld.h"
 #include "platform/services/desktop/SimulatedArSession.h"
 #include "tests/ar/ArTestSupport.h"

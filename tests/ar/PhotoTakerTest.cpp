@@ -1,10 +1,10 @@
 // Photos of the AR view, saving them to the gallery and sharing them.
 #include "ar/PhotoTaker.h"
 #include "ar/SharingModule.h"
+#include "platform/ar/ArPlaneGenerator.h"
 #include "platform/assets/File.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/services/ArPlaneGenerator.h"
 #include "tests/ar/ArTestSupport.h"
 
 #include "platform/services/Toast.h"

@@ -1,20 +1,21 @@
 #include "tests/architecture/IncludeRules.h"
 
 #include <array>
+#include <fstream>
+#include <regex>
 #include <string_view>
-#include <utility>
 
 namespace architecture {
 
 namespace {
 
 // A folder (and everything under it that has no row of its own) with its rank: a file may
-// include its own folder and folders of a lower rank. Folders of one layer (the subsystems)
-// share a rank and may include each other; other folders of equal rank may not.
+// include its own folder and folders of a lower rank; folders of equal rank may not include each
+// other. The subsystems share a rank; between them only the arrows of kSubsystemArrows hold.
 struct Folder {
     std::string_view path;
     int rank;
-    bool oneLayer = false;
+    bool subsystem = false;
 };
 
 // Rows may name folders that do not exist yet; they simply match nothing.
@@ -27,6 +28,7 @@ constexpr std::array kFolders{
     Folder{"platform/scene3d", 5},
     Folder{"platform/services", 6},
     Folder{"platform/services/desktop", 7},
+    Folder{"platform/ar", 7},
     Folder{"platform/render", 8},
     Folder{"platform/render/null", 9},
     Folder{"platform/render/gl", 9},
@@ -46,6 +48,41 @@ constexpr std::array kFolders{
     Folder{"fuzz", 50},
     Folder{"tests", 50},
 };
+
+// The arrows between subsystems. `app` is below all others; every arrow points one way except
+// where the components hand off to each other by design, noted at both ends of the pair.
+constexpr std::pair<std::string_view, std::string_view> kSubsystemArrows[] = {
+    {"catalogue", "app"},
+    // Cycle with menu -> catalogue: SkinSelector.Select has the menu's ScreenManager remember the
+    // shown panel (reached through `ScreenManager._instnce`), and SkinsDecoder hands the carousel
+    // rows to the CategoriesScrollView the menu scene sets on it.
+    {"catalogue", "menu"},
+    {"menu", "app"},
+    // Cycle with catalogue -> menu: the carousel, grid and search show catalogue records in the
+    // catalogue's skin cells and open a skin through SkinSelector.
+    {"menu", "catalogue"},
+    {"collections", "catalogue"},
+    {"collections", "app"},
+    {"collections", "menu"},
+    {"export", "catalogue"},
+    {"export", "app"},
+    {"export", "collections"},
+    {"preview", "catalogue"},
+    {"preview", "app"},
+    {"preview", "collections"},
+    {"ar", "app"},
+    {"ar", "collections"},
+    {"painting", "catalogue"},
+    {"painting", "app"},
+    {"painting", "menu"},
+    {"painting", "collections"},
+};
+
+bool SubsystemArrow(std::string_view from, std::string_view to) {
+    for (auto [f, t] : kSubsystemArrows)
+        if (f == from && t == to) return true;
+    return false;
+}
 
 // Backends and desktop forms: beyond their own folder only programs, tests, benchmarks and the
 // arrows below may include them, so the app's code sees the contracts alone.
@@ -100,7 +137,12 @@ std::string CheckInclude(const std::string& file, const std::string& header) {
     if (IsBackend(*to) && !MayUseBackend(*from, *to))
         return Str(to->path) + " is a backend: only programs, tests and the backends themselves include it";
     if (from == to) return {};
-    if (to->rank < from->rank || (to->rank == from->rank && from->oneLayer && to->oneLayer)) return {};
+    if (from->subsystem && to->subsystem) {
+        if (SubsystemArrow(from->path, to->path)) return {};
+        return Str(from->path) + " may not include " + Str(to->path) +
+               " (no arrow between these subsystems in the table)";
+    }
+    if (to->rank < from->rank) return {};
     return Str(from->path) + " may not include " + Str(to->path) +
            (to->rank == from->rank ? " (they sit side by side)" : " (an arrow upwards)");
 }
@@ -111,12 +153,52 @@ std::string CheckSystemInclude(const std::string& file, const std::string& heade
     bool graphics = false;
     for (std::string_view g : kGraphics)
         if (std::string_view(header).substr(0, g.size()) == g) graphics = true;
-    if (!graphics) return {};
     const Folder* from = FolderOf(file);
-    if (from && (from->path == "platform/window" || from->path == "platform/render/gl")) return {};
+    if (!from) return file + " is in no folder of the table";
+    if (!graphics) return {};
+    if (from->path == "platform/window" || from->path == "platform/render/gl") return {};
     for (std::string_view free : kFreeUsers)
-        if (from && from->path == free) return {};
+        if (from->path == free) return {};
     return "<" + header + "> belongs to the window and GL backends";
+}
+
+std::vector<std::string> CheckFile(const std::string& file, std::istream& text) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
+    std::vector<std::string> offences;
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        std::string why = m[1] == "\"" ? CheckInclude(file, m[2]) : CheckSystemInclude(file, m[2]);
+        if (!why.empty()) offences.push_back(file + ":" + std::to_string(number) + ": " + line + ": " + why);
+    }
+    return offences;
+}
+
+std::vector<std::string> CheckTree(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> offences;
+    for (const auto& top : fs::directory_iterator(root)) {
+        std::string name = top.path().filename().string();
+        // Hidden folders (.git) and build trees hold no code of ours.
+        if (!top.is_directory() || name.starts_with(".") || fs::exists(top.path() / "CMakeCache.txt"))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            for (std::string& o : CheckFile(fs::relative(entry.path(), root).generic_string(), in))
+                offences.push_back(std::move(o));
+        }
+    }
+    return offences;
+}
+
+std::vector<std::pair<std::string, std::string>> SubsystemArrows() {
+    std::vector<std::pair<std::string, std::string>> arrows;
+    for (auto [from, to] : kSubsystemArrows)
+        arrows.emplace_back(from, to);
+    return arrows;
 }
 
 } // namespace architecture

@@ -5,6 +5,7 @@
 #include "collections/LocalSkinPreview.h"
 #include "collections/MySkinsManager.h"
 #include "collections/OwnSkinArms.h"
+#include "collections/OwnSkinFiles.h"
 #include "platform/records/JsonUtility.h"
 #include "platform/services/Toast.h"
 #include "tests/collections/CollectionsWorld.h"
@@ -208,7 +209,7 @@ TEST_F(StoredData, RelativePathsOfOlderRecordsAreFoundInTheDataFolder) {
     ASSERT_EQ(manager->_instantiatedSkins.size(), 1u);
     EXPECT_NE(manager->_instantiatedSkins[0]->GetComponent<LocalSkinPreview>()->_image->sprite(),
               manager->_missingPreview);
-    EXPECT_TRUE(MySkinsManager::IsOwnPreviewFile(base.LocalSkins[0]));
+    EXPECT_TRUE(OwnSkinFiles::IsOwnPreviewFile(base.LocalSkins[0]));
 }
 
 // Writes a string key straight into the file, as another running copy would.

@@ -1,6 +1,8 @@
 #include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <type_traits>
 
 using namespace engine;
 
@@ -101,4 +103,20 @@ TEST(Scenes, InstantiateBuildsAFreshTreeAndWakesItAfterBuilding) {
     EXPECT_EQ(parent->transform()->childCount(), 2);
     EXPECT_TRUE(a->GetComponent<Cell>()->labelAtAwake);
     EXPECT_NE(a->GetComponent<Cell>()->label.Get(), b->GetComponent<Cell>()->label.Get());
+}
+
+// Ending a scope may run while an exception unwinds, so it must not throw: a scope that outlives
+// its engine is logged, and the program goes on.
+TEST(Scenes, ABuildScopeThatOutlivesItsEngineIsLoggedNotThrown) {
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+    static_assert(std::is_nothrow_destructible_v<Engine::BuildScope>);
+    auto engine = std::make_unique<Engine>();
+    {
+        Engine::BuildScope scope;
+        GameObject::Create("Built")->AddComponent<Probe>();
+        engine.reset();
+    }
+    ASSERT_FALSE(Debug::Lines().empty());
+    EXPECT_EQ(Debug::Lines().back(), "A build scope ended after its engine: nothing was woken");
 }

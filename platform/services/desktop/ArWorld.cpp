@@ -37,7 +37,7 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 float Hash01(uint32_t x) {
-    return (Hash(x) & 0xFFFFFF) / float(0x1000000);
+    return static_cast<float>(Hash(x) & 0xFFFFFF) / float(0x1000000);
 }
 
 struct Sequence {
@@ -225,7 +225,8 @@ ArWorld ArWorld::Room() {
     // The crate: its top, its front and its right side carry normals; its edges do not.
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 7; ++j) {
-            float fx = (i + 0.5f + rnd.Range(-0.3f, 0.3f)) / 7, fz = (j + 0.5f + rnd.Range(-0.3f, 0.3f)) / 7;
+            float fx = (static_cast<float>(i) + 0.5f + rnd.Range(-0.3f, 0.3f)) / 7,
+                  fz = (static_cast<float>(j) + 0.5f + rnd.Range(-0.3f, 0.3f)) / 7;
             w.points.push_back({{kCrateMin.x + fx * (kCrateMax.x - kCrateMin.x), kCrateMax.y,
                                  kCrateMin.z + fz * (kCrateMax.z - kCrateMin.z)},
                                 Vector3(0, 1, 0),
@@ -233,7 +234,7 @@ ArWorld ArWorld::Room() {
         }
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
-            float fx = (i + 0.5f) / 5, fy = (j + 0.5f) / 5;
+            float fx = (static_cast<float>(i) + 0.5f) / 5, fy = (static_cast<float>(j) + 0.5f) / 5;
             w.points.push_back(
                 {{kCrateMin.x + fx * (kCrateMax.x - kCrateMin.x), fy * kCrateMax.y, kCrateMin.z},
                  Vector3(0, 0, -1),
@@ -244,7 +245,7 @@ ArWorld ArWorld::Room() {
                  delay()});
         }
     for (int i = 0; i < 8; ++i) {
-        float f = (i + 0.5f) / 8;
+        float f = (static_cast<float>(i) + 0.5f) / 8;
         w.points.push_back({{kCrateMin.x + f * (kCrateMax.x - kCrateMin.x), kCrateMax.y, kCrateMin.z},
                             std::nullopt,
                             delay()});
@@ -284,13 +285,13 @@ void ArWorld::Render(const Pose& pose, float fieldOfView, int width, int height,
     const glm::mat3 rot = glm::mat3_cast(pose.rotation.q);
     const Vector3 origin = pose.position;
     // Size of one pixel at one metre, for lines that stay smooth at any distance.
-    const float pixelAngle = 2 * tanHalf / height;
+    const float pixelAngle = 2 * tanHalf / static_cast<float>(height);
     const uint32_t frame = static_cast<uint32_t>(time * 30);
 
     for (int y = 0; y < height; ++y) {
-        float ny = ((y + 0.5f) / height) * 2 - 1;
+        float ny = ((static_cast<float>(y) + 0.5f) / static_cast<float>(height)) * 2 - 1;
         for (int x = 0; x < width; ++x) {
-            float nx = ((x + 0.5f) / width) * 2 - 1;
+            float nx = ((static_cast<float>(x) + 0.5f) / static_cast<float>(width)) * 2 - 1;
             Vector3 d = glm::normalize(rot * Vector3(nx * tanHalf * aspect, ny * tanHalf, 1));
             Surface s = Trace(origin, d);
             Vector3 colour{0.1f, 0.1f, 0.1f};

@@ -26,7 +26,7 @@ float Hash01(uint32_t x) {
     x ^= x >> 15;
     x *= 0x846ca68bU;
     x ^= x >> 16;
-    return (x & 0xFFFFFF) / float(0x1000000);
+    return static_cast<float>(x & 0xFFFFFF) / float(0x1000000);
 }
 
 // A new picture whenever the camera's frame clock ticks.
@@ -98,9 +98,10 @@ private:
         }
         const uint32_t frame = static_cast<uint32_t>(time * 30);
         for (int y = 0; y < _height; ++y) {
-            float v = (y + 0.5f) / _height; // 0 at the bottom of the upright picture
+            float v = (static_cast<float>(y) + 0.5f) /
+                      static_cast<float>(_height); // 0 at the bottom of the upright picture
             for (int x = 0; x < _width; ++x) {
-                float u = (x + 0.5f) / _width;
+                float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(_width);
                 Vector3 c = glm::mix(Vector3(0.50f, 0.30f, 0.27f), Vector3(0.97f, 0.78f, 0.55f), v);
                 for (const Blob& b : blobs) {
                     float dx = (u - b.x) * aspect, dy = v - b.y;

@@ -29,11 +29,11 @@ public:
     void Show(const std::string& text) {
         // Without a way to measure text, a width from the number of characters; long texts wrap.
         float chars = static_cast<float>(engine::Utf8Count(text));
-        float textWidth = chars * style.fontSize * 0.52f;
+        float textWidth = chars * static_cast<float>(style.fontSize) * 0.52f;
         int lines =
             std::max(1, static_cast<int>(std::ceil(textWidth / (style.maxWidth - 2 * style.padding))));
         float width = std::min(style.maxWidth, textWidth + 2 * style.padding);
-        float height = lines * style.lineHeight + style.padding;
+        float height = static_cast<float>(lines) * style.lineHeight + style.padding;
         auto* rect = pill->rectTransform();
         rect->SetSizeDelta({width, height});
         label->SetText(text);
@@ -57,7 +57,8 @@ private:
     void Fit() {
         // Match the width on tall screens and the height on wide ones, like the app's canvases.
         auto* canvas = GetComponent<engine::Canvas>();
-        float screen = engine::Screen::Width() / float(std::max(1, engine::Screen::Height()));
+        float screen =
+            static_cast<float>(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
         float reference = style.referenceResolution.x / style.referenceResolution.y;
         canvas->SetMatchWidthOrHeight(screen > reference ? 1.0f : 0.0f);
         canvas->Apply();

@@ -1,4 +1,4 @@
-#include "platform/services/ArPointCloud.h"
+#include "platform/ar/ArPointCloud.h"
 
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +28,8 @@ std::shared_ptr<engine::Texture2D> DotTexture() {
         auto t = std::make_shared<engine::Texture2D>(kCell, kCell);
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {
-                float dx = (x + 0.5f) / kCell * 2 - 1, dy = (y + 0.5f) / kCell * 2 - 1;
+                float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(kCell) * 2 - 1,
+                      dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(kCell) * 2 - 1;
                 float r = std::sqrt(dx * dx + dy * dy);
                 float a = std::clamp((1 - r) * 3.0f, 0.0f, 1.0f);
                 t->SetPixel(x, y, {1, 1, 1, a});
@@ -46,7 +47,8 @@ std::shared_ptr<engine::Texture2D> RingTexture() {
             float strength = 1 - float(f) / kFrames;
             for (int y = 0; y < kCell; ++y)
                 for (int x = 0; x < kCell; ++x) {
-                    float dx = (x + 0.5f) / kCell * 2 - 1, dy = (y + 0.5f) / kCell * 2 - 1;
+                    float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(kCell) * 2 - 1,
+                          dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(kCell) * 2 - 1;
                     float r = std::sqrt(dx * dx + dy * dy);
                     float a = std::clamp(1 - std::abs(r - 0.8f) * 8.0f, 0.0f, 1.0f) * strength;
                     t->SetPixel(f * kCell + x, y, {1, 1, 1, a});
@@ -62,7 +64,7 @@ std::shared_ptr<engine::Texture2D> RingTexture() {
 float Phase(int id) {
     uint32_t x = static_cast<uint32_t>(id) * 2654435761U;
     x ^= x >> 13;
-    return (x % 1000) / 1000.0f;
+    return static_cast<float>(x % 1000) / 1000.0f;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/services/ArSessionDriver.h"
+#include "platform/ar/ArSessionDriver.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"

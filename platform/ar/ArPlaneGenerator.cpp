@@ -1,4 +1,4 @@
-#include "platform/services/ArPlaneGenerator.h"
+#include "platform/ar/ArPlaneGenerator.h"
 
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
@@ -56,7 +56,8 @@ std::shared_ptr<engine::Texture2D> GridTexture(const DetectedPlane& plane, Vecto
     std::vector<engine::Color32> pixels(size_t(w) * h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
-            Vector2 p{low.x + (i + 0.5f) / w * size.x, low.y + (j + 0.5f) / h * size.y};
+            Vector2 p{low.x + (static_cast<float>(i) + 0.5f) / static_cast<float>(w) * size.x,
+                      low.y + (static_cast<float>(j) + 0.5f) / static_cast<float>(h) * size.y};
             float alpha = 0;
             if (plane.OutlineContains(p)) {
                 float edge = 1e9f;
