@@ -9,13 +9,6 @@ void Image::SetFillAmount(float amount) {
     _fillAmount = Mathf::Clamp01(amount);
 }
 
-void Image::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!_sprite || !rt) return;
-    rt->SetSizeWithCurrentAnchors(0, _sprite->rect().width);
-    rt->SetSizeWithCurrentAnchors(1, _sprite->rect().height);
-}
-
 Rect Image::DrawRect() const {
     const RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};

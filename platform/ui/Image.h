@@ -37,8 +37,6 @@ public:
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
-    // Sizes the rectangle to the sprite's pixel size (canvas units); nothing without a sprite.
-    void SetNativeSize();
     // The part of the rectangle (local units, origin at the pivot) the picture covers, after the
     // aspect rule and a linear fill; a radial fill keeps the whole rectangle.
     Rect DrawRect() const;

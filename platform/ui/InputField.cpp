@@ -102,22 +102,12 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     UpdateLabel();
 }
 
-void InputField::SetCaretPosition(int position) {
-    _caret = std::clamp(position, 0, static_cast<int>(Decode(_text).size()));
-    _anchor = -1;
-}
-
 int InputField::selectionStart() const {
     return _anchor < 0 ? _caret : std::min(_anchor, _caret);
 }
 
 int InputField::selectionEnd() const {
     return _anchor < 0 ? _caret : std::max(_anchor, _caret);
-}
-
-void InputField::SelectAll() {
-    _anchor = 0;
-    _caret = static_cast<int>(Decode(_text).size());
 }
 
 void InputField::SetCharacterLimit(int limit) {

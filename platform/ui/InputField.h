@@ -47,11 +47,9 @@ public:
     void SetPlaceholder(Graphic* placeholder);
 
     int caretPosition() const { return _caret; }
-    void SetCaretPosition(int position);
     // The selected characters [selectionStart, selectionEnd); empty when both are equal.
     int selectionStart() const;
     int selectionEnd() const;
-    void SelectAll();
     // The most characters the field takes; 0 for no limit.
     int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);

@@ -10,13 +10,7 @@
 namespace engine {
 
 ScrollRect* RecyclingList::scrollRect() const {
-    if (ScrollRect* s = _scrollRect.Get()) return s;
     return GetComponent<ScrollRect>();
-}
-
-void RecyclingList::SetScrollRect(ScrollRect* scrollRect) {
-    _scrollRect = Ref<ScrollRect>(scrollRect);
-    EnsureSetUp();
 }
 
 void RecyclingList::EnsureSetUp() {

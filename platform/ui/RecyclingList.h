@@ -35,7 +35,6 @@ public:
     const Template& itemTemplate() const { return _itemTemplate; }
     void SetItemTemplate(Template itemTemplate) { _itemTemplate = std::move(itemTemplate); }
     ScrollRect* scrollRect() const;
-    void SetScrollRect(ScrollRect* scrollRect);
 
     float spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
@@ -88,7 +87,6 @@ private:
     WidthHandler _width;
     PullHandler _pull;
     Template _itemTemplate;
-    Ref<ScrollRect> _scrollRect;
     Ref<ScrollRect> _listening;
     float _spacing = 0;
     float _paddingLeft = 0;

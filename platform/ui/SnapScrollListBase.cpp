@@ -42,22 +42,8 @@ Scroller* SnapScrollListBase::scroller() const {
     return GetComponent<Scroller>();
 }
 
-void SnapScrollListBase::SetScroller(Scroller* scroller) {
-    _scroller = Ref<Scroller>(scroller);
-    if (_setUp) {
-        _setUp = false;
-        EnsureSetUp();
-        Relayout();
-    }
-}
-
 Transform* SnapScrollListBase::cellContainer() const {
-    GameObject* g = _container.Get();
-    return g ? g->transform() : transform();
-}
-
-void SnapScrollListBase::SetCellContainer(Transform* container) {
-    _container = Ref<GameObject>(container ? container->gameObject() : nullptr);
+    return transform();
 }
 
 float SnapScrollListBase::ViewportLength() const {

@@ -43,11 +43,8 @@ public:
     void SetSnapAlignment(float alignment);
 
     Scroller* scroller() const;
-    void SetScroller(Scroller* scroller);
-    // Where the cells live; the list's own object unless set. Its rectangle should cover the
-    // viewport's.
+    // Where the cells live: the list's own object, whose rectangle covers the viewport's.
     Transform* cellContainer() const;
-    void SetCellContainer(Transform* container);
     // The scroller's viewport length along the scroll axis.
     float ViewportLength() const;
 
@@ -109,7 +106,6 @@ private:
     float _snapAlignment = 0.5f;
     Ref<Scroller> _scroller;
     Ref<Scroller> _listening;
-    Ref<GameObject> _container;
 
     Layout _layout;
     std::vector<Ref<SnapScrollCellBase>> _cells;
