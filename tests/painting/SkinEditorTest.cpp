@@ -807,6 +807,28 @@ TEST(SkinEditor, TheDocumentKeepsMoreThanAHundredSteps) {
     EXPECT_EQ(doc.Texel(0, 0), Color32(0, 9, 2, 255));
 }
 
+// Opened from the skin itself, the document's texels are the skin's pixels (no trip through the
+// worn copy), and the copy the model wears has each texel as a whole block.
+TEST(SkinEditor, ADocumentFromASkinHoldsItsPixelsAndWearsABlockCopy) {
+    engine::Texture2D skin(64, 64);
+    std::vector<Color32> pixels(64 * 64);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {uint8_t(i), uint8_t(i >> 4), uint8_t(i * 3), uint8_t(i % 7 ? 255 : 0)};
+    skin.SetPixels32(pixels);
+    auto doc = SkinDocument::FromSkin(skin, 20);
+    EXPECT_EQ(doc->ToSkin()->GetPixels32(), pixels);
+    EXPECT_FALSE(doc->HasUnsavedChanges());
+    ASSERT_EQ(doc->texture()->width(), 1280);
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{19, 19}, std::pair{20, 0}, std::pair{1279, 1279}, std::pair{645, 77}})
+        EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(x, y)),
+                  pixels[size_t(y / 20) * 64 + size_t(x / 20)])
+            << x << ", " << y;
+    doc->Set(3, 2, {9, 9, 9, 255});
+    doc->Flush();
+    EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(3 * 20 + 10, 2 * 20 + 19)), Color32(9, 9, 9, 255));
+}
+
 TEST(SkinEditor, BackAsksOnlyWhenSomethingChanged) {
     {
         Editor e;
