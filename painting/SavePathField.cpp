@@ -41,7 +41,8 @@ fs::path SavePathField::Write(const engine::Texture2D& picture, std::string_view
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), ec);
         if (ec)
-            throw engine::FileError("cannot create the folder " + file.parent_path().string() + ": " + ec.message(),
+            throw engine::FileError("cannot create the folder " + file.parent_path().string() + ": " +
+                                        ec.message(),
                                     file.parent_path(), ec.value());
     }
     engine::File::WriteAllBytes(file, picture.EncodeToPNG());
@@ -70,8 +71,8 @@ void SavePathField::Confirm() {
         // The field stays, so another path can be tried.
         engine::Debug::LogWarning(std::string("Save as PNG: ") + e.what());
         if (_error)
-            _error->SetText(LocalizationManager::TextOr("SkinFileFailed", "The skin could not be saved:") + " " +
-                            e.what());
+            _error->SetText(LocalizationManager::TextOr("SkinFileFailed", "The skin could not be saved:") +
+                            " " + e.what());
         _path->ActivateInputField();
     }
 }

@@ -502,7 +502,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         Text* head =
             kit::MakeText(std::string("Head") + columns[c].second, card->transform(), columns[c].second,
                           style::CaptionSize - 6, style::TextMuted, TextAnchor::MiddleCenter);
-        kit::At(head->rectTransform(), {0, 1}, {240 + c * 136.0f, -12}, {128, rowH}, {0, 1});
+        kit::At(head->rectTransform(), {0, 1}, {240 + float(c) * 136.0f, -12}, {128, rowH}, {0, 1});
         Localized(head, columns[c].first);
     }
     struct PartRow {
@@ -518,7 +518,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
                             {"EditorPartRightLeg", "Right leg", "RightLeg", "RightPants"},
                             {"EditorPartLeftLeg", "Left leg", "LeftLeg", "LeftPants"}};
     for (int r = 0; r < 6; ++r) {
-        const float rowY = -12 - (r + 1) * rowH;
+        const float rowY = -12 - float(r + 1) * rowH;
         Text* name = kit::MakeText(std::string("Name") + rows[r].base, card->transform(), rows[r].name,
                                    style::CaptionSize - 6, style::Text, TextAnchor::MiddleLeft);
         kit::At(name->rectTransform(), {0, 1}, {24, rowY}, {216, rowH}, {0, 1});
@@ -526,7 +526,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         for (int c = 0; c < 2; ++c) {
             std::string object = c == 0 ? rows[r].base : rows[r].outer;
             Button* b = kit::MakeButton(object, card->transform(), "", style::SurfaceRaised);
-            kit::At(b->rectTransform(), {0, 1}, {240 + c * 136.0f, rowY - 8}, {128, rowH - 16}, {0, 1});
+            kit::At(b->rectTransform(), {0, 1}, {240 + float(c) * 136.0f, rowY - 8}, {128, rowH - 16},
+                    {0, 1});
             Choice(b, editor, "TogglePart", [object](SkinEditor& e) { e.TogglePart(object); });
             look->_parts.push_back({Background(b), object});
         }
@@ -629,7 +630,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
 
     const float gridX = 24 + 168 + 32;
     for (int i = 0; i < 16; ++i) {
-        float x = gridX + (i % 8) * (kSwatch + kSwatchGap), sy = -20 - (i / 8) * (kSwatch + kSwatchGap);
+        float x = gridX + float(i % 8) * (kSwatch + kSwatchGap),
+              sy = -20 - float(i / 8) * (kSwatch + kSwatchGap);
         Swatch s = MakeSwatch("Colour" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
         auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
         choice->_editor = editor;
@@ -638,7 +640,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         look->_defaults.push_back(s);
     }
     for (int i = 0; i < int(SkinEditor::kRecentCount); ++i) {
-        float x = gridX + i * (kSwatch + kSwatchGap), sy = -20 - 2 * (kSwatch + kSwatchGap) - 20;
+        float x = gridX + float(i) * (kSwatch + kSwatchGap), sy = -20 - 2 * (kSwatch + kSwatchGap) - 20;
         Swatch s = MakeSwatch("Recent" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
         auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
         choice->_editor = editor;

@@ -424,6 +424,10 @@ TEST(SkinEditor, SaveAsPngWritesThePaintingAsItIsNow) {
     e.Tap(e.Chest(3, 8));
     ASSERT_EQ(e.At(23, 28), kBlack);
     e.Tap("PaintCanvas/Options/SaveSkinFile");
+    // No save dialog answers here: the path field asks, proposing the album's file.
+    ASSERT_TRUE(e.Find("PaintOverlay/SavePathField")->activeSelf());
+    e.Tap("PaintOverlay/SavePathField/Card/Buttons/Save");
+    EXPECT_FALSE(e.Find("PaintOverlay/SavePathField")->activeSelf());
     std::string path;
     for (const std::string& line : engine::Debug::Lines())
         if (line.rfind("Save as PNG: ", 0) == 0) path = line.substr(13);
@@ -592,6 +596,49 @@ TEST(SkinEditor, HidingPartsReachesTheInnerFaceOfALeg) {
     }
     e.editor->ShowAllParts();
     EXPECT_TRUE(e.editor->PartShown("LeftLeg"));
+}
+
+// In a landscape window the net sits beside the model, clear of it and of the buttons, at the
+// model's height; in a portrait one below the model's chest. A tap on it paints the texel under
+// the pointer wherever it sits.
+TEST(SkinEditor, TheTextureViewSitsBesideTheModelInALandscapeWindow) {
+    struct Case {
+        int width, height;
+        bool beside;
+    };
+    for (const Case& c : {Case{1280, 720, true}, Case{540, 960, false}, Case{1000, 900, true}}) {
+        Editor e;
+        e.engine().app().screenWidth = c.width;
+        e.engine().app().screenHeight = c.height;
+        e.Frames(2);
+        e.Press(engine::KeyCode::V, false);
+        e.Frames(1);
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+        engine::Rect panel = e.Find("PaintCanvas/TextureView")->rectTransform()->WorldRect();
+        EXPECT_NEAR(net.width, net.height, 1) << size;
+        EXPECT_GE(panel.x, 0) << size;
+        EXPECT_LE(panel.x + panel.width, float(c.width)) << size;
+        // The model's widest points: the arms' outer sides, at the shoulders and at the hands.
+        float modelRight = 0;
+        for (Vector2 p : {e.Screen(8, 24, 0), e.Screen(-8, 24, 0), e.Screen(8, 12, 0), e.Screen(-8, 12, 0)})
+            modelRight = std::max(modelRight, p.x);
+        Vector2 chest = e.Chest(4, 4);
+        if (c.beside) {
+            EXPECT_GT(panel.x, modelRight) << size << ": right of the model";
+            EXPECT_LT(panel.y, chest.y) << size;
+            EXPECT_GT(panel.y + panel.height, chest.y) << size << ": at the model's height";
+            engine::Rect options = e.Find("PaintCanvas/Options/Size1")->rectTransform()->WorldRect();
+            EXPECT_LT(panel.x + panel.width, options.x) << size << ": clear of the right column";
+        } else {
+            EXPECT_LT(panel.y + panel.height, chest.y) << size << ": below the chest";
+        }
+        // The face's texel (10, 12), from the top, through the net.
+        e.editor->SetLayerMode(LayerMode::Base);
+        e.Tap(Vector2(net.x + 10.5f / 64 * net.width, net.y + (64 - 12.5f) / 64 * net.height));
+        EXPECT_EQ(e.At(10, 12), kBlack) << size;
+        EXPECT_EQ(e.At(11, 12), Made(11, 12)) << size;
+    }
 }
 
 TEST(SkinEditor, TheTextureViewPaintsTheRightLegsInnerFace) {
