@@ -66,7 +66,10 @@ void PaintExit::Update() {
 
 void PaintExit::Ask(bool replacing) {
     if (!replacing) _replacement = nullptr;
-    if (_questionSave) _questionSave->SetActive(!replacing);
+    for (auto& part : _leavingOnly)
+        if (part) part->SetActive(!replacing);
+    for (auto& part : _replacingOnly)
+        if (part) part->SetActive(replacing);
     if (_question) _question->SetActive(true);
 }
 

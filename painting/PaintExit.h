@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 
 #include <functional>
+#include <vector>
 
 class SkinEditor;
 class PaintedSkinSaver;
@@ -30,8 +31,10 @@ public:
     // The question; hidden until asked.
     engine::Ref<engine::GameObject> _question;
     engine::Ref<ColourPicker> _colourPicker;
-    // The question's "Save as my skin", hidden while the question is about a replacement.
-    engine::Ref<engine::GameObject> _questionSave;
+    // Parts of the question shown only when it is about leaving (its "Save as my skin", its
+    // title and text) or only when it is about a replacement (their title and text).
+    std::vector<engine::Ref<engine::GameObject>> _leavingOnly;
+    std::vector<engine::Ref<engine::GameObject>> _replacingOnly;
 
     void Awake() override;
     void OnDestroy() override;

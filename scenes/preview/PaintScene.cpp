@@ -184,11 +184,29 @@ GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
         kit::At(b->rectTransform(), {0.5f, 0}, {0, y}, {680, style::ButtonHeight - 12}, {0.5f, 0});
         Localized(Label(b), choices[i].key);
         b->onClick.AddListener(choices[i].operation, choices[i].call);
-        if (i == 0) exit->_questionSave = b->gameObject();
+        if (i == 0) exit->_leavingOnly.push_back(b->gameObject());
         y += style::ButtonHeight;
     }
     Text* message = popUp->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     kit::Fill(message->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    // Asked before a dropped picture replaces the painting: its own title and text.
+    Text* title = popUp->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>();
+    Text* replaceTitle = kit::MakeText("ReplaceTitle", card, "Open the dropped picture?", style::HeadingSize,
+                                       style::Text, TextAnchor::MiddleCenter);
+    replaceTitle->SetBold(true);
+    kit::Top(replaceTitle->rectTransform(), 120, 40);
+    Localized(replaceTitle, "EditorReplaceTitle");
+    Text* replaceText = kit::MakeText("ReplaceMessage", card,
+                                      "It takes the place of your painting, whose changes are not saved.",
+                                      style::BodySize, style::TextMuted, TextAnchor::UpperCenter);
+    kit::Fill(replaceText->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    Localized(replaceText, "EditorReplaceText");
+    exit->_leavingOnly.push_back(title->gameObject());
+    exit->_leavingOnly.push_back(message->gameObject());
+    exit->_replacingOnly.push_back(replaceTitle->gameObject());
+    exit->_replacingOnly.push_back(replaceText->gameObject());
+    replaceTitle->gameObject()->SetActive(false);
+    replaceText->gameObject()->SetActive(false);
     return popUp;
 }
 

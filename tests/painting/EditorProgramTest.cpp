@@ -322,14 +322,21 @@ TEST(EditorProgram, APictureDroppedOnTheEditorOpensInItOrIsRefused) {
     const std::string refused = "expect-text PaintOverlay/BadSkinPopUp/Card/Title Not a skin\n"
                                 "expect-scene Paint\npress PaintOverlay/BadSkinPopUp/Card/Buttons/Close\n"
                                 "frames 2\nexpect-hidden PaintOverlay/BadSkinPopUp\n";
-    const std::string asked = "expect-scene Paint\nexpect-text PaintOverlay/LeaveQuestion/Card/Title Save\n"
-                              "expect-hidden PaintOverlay/LeaveQuestion/Card/Save\n";
+    const std::string asked = "expect-scene Paint\nexpect-text PaintOverlay/LeaveQuestion/Card/ReplaceTitle "
+                              "Open the dropped picture\n"
+                              "expect-hidden PaintOverlay/LeaveQuestion/Card/Save\nexpect-hidden "
+                              "PaintOverlay/LeaveQuestion/Card/Title\n";
+    // Back then asks its own question again, Save and all.
+    const std::string backAsks = "press PaintCanvas/TopBar/Back\nframes 2\n"
+                                 "expect-text PaintOverlay/LeaveQuestion/Card/Save/Label Save as my skin\n"
+                                 "expect-hidden PaintOverlay/LeaveQuestion/Card/ReplaceTitle\n"
+                                 "press PaintOverlay/LeaveQuestion/Card/Keep\nframes 2\n";
     const Case cases[] = {
         {"a skin, nothing painted", "small.png", false, "", Holds::Dropped},
         {"a skin over paint, discarded", "small.png", true,
          asked + "press PaintOverlay/LeaveQuestion/Card/Discard\nframes 5\n", Holds::Dropped},
         {"a skin over paint, kept", "small.png", true,
-         asked + "press PaintOverlay/LeaveQuestion/Card/Keep\nframes 5\n", Holds::Painting},
+         asked + "press PaintOverlay/LeaveQuestion/Card/Keep\nframes 5\n" + backAsks, Holds::Painting},
         {"an old 64 x 32 skin", "legacy.png", false, "", Holds::Dropped},
         {"a picture of another size", "wide.png", true, refused, Holds::Painting},
         {"a file that is no picture", "broken.png", true, refused, Holds::Painting},
