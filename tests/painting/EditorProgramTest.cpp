@@ -409,7 +409,9 @@ TEST(EditorProgram, SaveAsPngWithoutADialogAsksForAPath) {
              field + "/Card/Error could not be saved\n" +
              "key ctrl+a\ntype @/again.png\nkey return\nframes 2\n" + "expect-hidden " + field + "\n",
          "again.png"},
-        {"cancelled", open + "key escape\nframes 2\nexpect-hidden " + field + "\nexpect-scene Paint\n",
+        {"cancelled",
+         open + "key escape\nframes 2\nexpect-hidden " + field +
+             "\nexpect-scene Paint\nexpect-hidden PaintOverlay/LeaveQuestion\n",
          nullptr},
     };
     for (const Case& c : cases) {
