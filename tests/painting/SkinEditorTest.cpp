@@ -75,9 +75,15 @@ struct Editor : previewtest::AppWorld {
         return {s.x, s.y};
     }
     // Centres of front texels: the body's chest, the face, the right arm.
-    Vector2 Chest(int column, int row) { return Screen(-4 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
-    Vector2 Face(int column, int row) { return Screen(-4 + column + 0.5f, 32 - row - 0.5f, -4.5f); }
-    Vector2 RightArm(int column, int row) { return Screen(-8 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
+    Vector2 Chest(int column, int row) {
+        return Screen(float(column - 4) + 0.5f, float(24 - row) - 0.5f, -2.25f);
+    }
+    Vector2 Face(int column, int row) {
+        return Screen(float(column - 4) + 0.5f, float(32 - row) - 0.5f, -4.5f);
+    }
+    Vector2 RightArm(int column, int row) {
+        return Screen(float(column - 8) + 0.5f, float(24 - row) - 0.5f, -2.25f);
+    }
     void Press(engine::KeyCode key, bool ctrl, bool shift = false) {
         auto& in = engine().input();
         if (ctrl) in.Key(engine::KeyCode::LeftControl, true);
@@ -228,7 +234,7 @@ TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
     e.engine().input().FingerDown(0, from);
     e.Frames(1);
     for (int i = 1; i <= 8; ++i) {
-        e.engine().input().FingerMove(0, from + (to - from) * (i / 8.0f));
+        e.engine().input().FingerMove(0, from + (to - from) * (float(i) / 8.0f));
         e.Frames(1);
     }
     e.engine().input().FingerUp(0, to);
@@ -298,7 +304,7 @@ TEST(SkinEditor, RandomOffCentreClicksPaintExactlyTheTexelUnderEach) {
         // A colour of its own for every click, so a stray texel is never mistaken for a hit.
         Color32 colour{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255};
         e.editor->SetColour(colour);
-        e.Tap(e.Screen(f.left + column + dx, f.top - row - dy, f.z));
+        e.Tap(e.Screen(f.left + float(column) + dx, f.top - float(row) - dy, f.z));
         if (e.At(f.first.x + column, f.first.y + row) != colour) {
             ++wrong;
             ADD_FAILURE() << f.name << " texel " << column << "," << row << " at " << dx << "," << dy;
@@ -455,7 +461,7 @@ TEST(SkinEditor, TheOutlineShowsTheBrushesFootprintOnTheFace) {
     };
     for (const Case& c : cases) {
         e.editor->SetBrushSize(c.size);
-        auto hit = e.editor->PickAt(e.Screen(-4 + c.column + 0.5f, 24 - c.row - 0.5f, -2));
+        auto hit = e.editor->PickAt(e.Screen(float(c.column - 4) + 0.5f, float(24 - c.row) - 0.5f, -2));
         ASSERT_TRUE(hit);
         const auto& k = hit->corners;
         EXPECT_NEAR(glm::length(k[1] - k[0]) * 16, c.across, 1e-3f) << c.size << " at " << c.column;
@@ -542,7 +548,7 @@ TEST(SkinEditor, ToolButtonsShowTheirNameAndKeyWhileTheMouseRestsOnThem) {
 // the box's own mesh and texture coordinates; none when the box does not show that texel.
 std::optional<Vector2> TexelOnScreen(engine::GameObject* part, int x, int yTop) {
     const engine::Mesh& mesh = *part->GetComponent<engine::MeshFilter>()->sharedMesh();
-    const Vector2 want((x + 0.5f) / 64, (64 - yTop - 0.5f) / 64);
+    const Vector2 want((float(x) + 0.5f) / 64, (float(64 - yTop) - 0.5f) / 64);
     const auto& tris = mesh.triangles();
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         Vector2 a = mesh.uv()[tris[i]], b = mesh.uv()[tris[i + 1]], c = mesh.uv()[tris[i + 2]];
@@ -728,10 +734,10 @@ TEST(SkinEditor, ThePointersFootprintIsOutlinedOnTheNetFromEitherView) {
         if (!c.mark) continue;
         // The frame covers exactly those texels of the net on screen.
         engine::Rect r = frame->rectTransform()->WorldRect();
-        EXPECT_NEAR(r.x, net.x + c.mark->x / 64.0f * net.width, 0.01f) << c.where;
-        EXPECT_NEAR(r.y, net.y + c.mark->y / 64.0f * net.height, 0.01f) << c.where;
-        EXPECT_NEAR(r.width, c.mark->width / 64.0f * net.width, 0.01f) << c.where;
-        EXPECT_NEAR(r.height, c.mark->height / 64.0f * net.height, 0.01f) << c.where;
+        EXPECT_NEAR(r.x, net.x + float(c.mark->x) / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.y, net.y + float(c.mark->y) / 64.0f * net.height, 0.01f) << c.where;
+        EXPECT_NEAR(r.width, float(c.mark->width) / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.height, float(c.mark->height) / 64.0f * net.height, 0.01f) << c.where;
     }
     // Over the model the model's own outline shows too.
     e.editor->SetBrushSize(1);
@@ -998,7 +1004,7 @@ TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPaintin
     in.FingerDown(0, empty);
     e.Frames(1);
     for (int i = 1; i <= 5; ++i) {
-        in.FingerMove(0, empty + Vector2(20.0f * i, 0));
+        in.FingerMove(0, empty + Vector2(20.0f * float(i), 0));
         e.Frames(1);
     }
     in.FingerUp(0, empty + Vector2(100, 0));
@@ -1012,7 +1018,7 @@ TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPaintin
     in.FingerDown(1, centre + Vector2(60, 0));
     e.Frames(1);
     for (int i = 1; i <= 5; ++i) {
-        float a = 0.1f * i;
+        float a = 0.1f * float(i);
         Vector2 d(60 * std::cos(a), 60 * std::sin(a));
         in.FingerMove(0, centre - d);
         in.FingerMove(1, centre + d);
@@ -1079,7 +1085,7 @@ struct HdEditor : previewtest::AppWorld {
     // top) in skin pixels from the feet, at depth z.
     Vector2 Front(float left, float top, float z, int column, int row) {
         Vector3 s = engine::Camera::main()->WorldToScreenPoint(
-            Vector3(left + (column + 0.5f) / 2, top - (row + 0.5f) / 2, z) / 16.0f);
+            Vector3(left + (float(column) + 0.5f) / 2, top - (float(row) + 0.5f) / 2, z) / 16.0f);
         return {s.x, s.y};
     }
     Vector2 Face(int column, int row) { return Front(-4, 32, -4.5f, column, row); }
