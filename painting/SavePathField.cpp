@@ -5,10 +5,10 @@
 #include "platform/assets/FileError.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
+#include "platform/services/HomeDir.h"
 #include "platform/services/Toast.h"
 #include "platform/services/TypedPaths.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 std::string SavePathField::Shown(const fs::path& path) {
     std::string text = path.string();
-    const char* home = std::getenv("HOME");
-    std::string prefix = home ? std::string(home) : std::string();
+    // The home folder the field's "~" stands for.
+    std::string prefix = services::HomeDir();
     while (prefix.size() > 1 && prefix.back() == '/')
         prefix.pop_back();
     if (prefix.size() > 1 && text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0 &&
