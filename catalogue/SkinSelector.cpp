@@ -49,6 +49,16 @@ void SkinSelector::Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, c
     engine::SceneManager::LoadScene("SkinPreview");
 }
 
+void SkinSelector::SelectUnsaved(std::shared_ptr<engine::Texture2D> skinImage) {
+    if (!skinImage) throw std::invalid_argument("SkinSelector.SelectUnsaved needs the texture of the skin");
+    _selectedSkinImage = std::move(skinImage);
+    _selectedSkinImage->SetFilterMode(engine::FilterMode::Point);
+    _ownSkin.reset();
+    _selectedSkin = Skin{};
+    _selectedSkin.id = -1;
+    nowSkin = -1;
+}
+
 void SkinSelector::SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id,
                              const std::string& name) {
     // Known before the preview starts loading, so nothing of the last catalogue skin is left on it.

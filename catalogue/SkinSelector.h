@@ -29,6 +29,9 @@ public:
     void SetCategory(const std::vector<Skin>& category);
     // Makes the skin current and opens the preview. `skin` is none for an own skin.
     void Select(std::shared_ptr<engine::Texture2D> seletedSkinImage, const Skin* skin);
+    // A picture opened straight in the editor (neither a catalogue skin nor an own one yet)
+    // becomes the current skin, without the preview's opening: the editor's scene loads next.
+    void SelectUnsaved(std::shared_ptr<engine::Texture2D> skinImage);
     // Opens an own skin, remembering its number and name (what the preview, the name tag, sharing
     // and saved pictures call it).
     void SelectOwn(std::shared_ptr<engine::Texture2D> skinImage, int32_t id, const std::string& name);

@@ -137,13 +137,21 @@ std::shared_ptr<engine::Texture2D> SkindAdder::LoadSkin(const std::string& path)
     // Before the size check: the preview model wears whatever was picked.
     _skinMaterial->SetMainTexture(texture);
     if (CheckSkin(*texture)) return texture;
+    ShowBadSkin(path, WrongSizeReason(texture->width(), texture->height()));
+    return nullptr;
+}
+
+std::string SkindAdder::WrongSizeReason(int width, int height) {
     std::string reason =
         Localized("BadSkinWrongSize",
                   "The picture is {size} pixels. Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
-    std::string size = std::to_string(texture->width()) + " × " + std::to_string(texture->height());
+    std::string size = std::to_string(width) + " × " + std::to_string(height);
     if (auto at = reason.find("{size}"); at != std::string::npos) reason.replace(at, 6, size);
-    ShowBadSkin(path, reason);
-    return nullptr;
+    return reason;
+}
+
+std::string SkindAdder::RefusalReason(const std::exception& failure) {
+    return ReasonFor(failure);
 }
 
 void SkindAdder::Refuse(const std::string& path, const std::exception& failure) {

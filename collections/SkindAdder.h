@@ -5,6 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/scene3d/Camera.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // import is refused).
     void OpenInEditor();
     void OpenPathInEditor(const std::vector<std::string>& paths);
+    // Why a picture is no skin, in the display language: its size, or what reading it failed on
+    // (also the editor's, for a picture dropped on it).
+    static std::string WrongSizeReason(int width, int height);
+    static std::string RefusalReason(const std::exception& failure);
 
 private:
     bool CheckSkin(const engine::Texture2D& texture2d) const;

@@ -32,10 +32,13 @@ void SkinFileSaver::SaveSkinFile() {
                      : (SkinSelector::_instance ? SkinSelector::_instance->SelectedSkinImage() : nullptr);
         if (!texture) throw std::runtime_error("there is no skin on show");
         std::string name = FileName(_title ? _title() : "", _slim && _slim());
-        services::Gallery::Instance().SaveImageAs(
+        using services::Gallery;
+        Gallery::Instance().SaveImageAs(
             *texture, kAlbum, name, LocalizationManager::TextOr("ViewSkinFile", "Save as PNG…"),
-            [](const services::Gallery::SaveAsResult& result) {
-                if (result.path) {
+            [askWhere = _askWhere, texture](const Gallery::SaveAsResult& result) {
+                if (result.unasked && askWhere) {
+                    askWhere(*result.unasked, texture);
+                } else if (result.path) {
                     engine::Debug::Log("Save as PNG: " + result.path->string());
                     services::Toast::Instance().Show(
                         LocalizationManager::TextOr("SkinFileSaved", "Skin saved:") + " " +
@@ -44,7 +47,8 @@ void SkinFileSaver::SaveSkinFile() {
                     Failed(result.error);
                 }
                 // Otherwise the user closed the dialog: nothing to say.
-            });
+            },
+            _askWhere ? Gallery::NoDialog::ToCaller : Gallery::NoDialog::IntoAlbum);
     } catch (const std::exception& e) {
         Failed(e.what());
     }

@@ -25,6 +25,10 @@ public:
     std::function<bool()> _slim;
     // The picture to save (the editor's painting); unset: the skin on show.
     std::function<std::shared_ptr<engine::Texture2D>()> _picture;
+    // Asks where, when no save dialog can (the editor's path field), proposing the album's file;
+    // unset: the picture goes into the album.
+    std::function<void(const std::filesystem::path& proposed, std::shared_ptr<engine::Texture2D> picture)>
+        _askWhere;
 
     // Returns at once; the toast comes when the file is written (or the dialog cancelled).
     void SaveSkinFile();

@@ -16,7 +16,7 @@ constexpr int kStrip = 96;
 std::shared_ptr<Texture2D> HueStrip() {
     auto strip = std::make_shared<Texture2D>(1, kStrip);
     for (int y = 0; y < kStrip; ++y)
-        strip->SetPixel(0, y, ToColor(HsvToColour({360.0f * y / kStrip, 1, 1})));
+        strip->SetPixel(0, y, ToColor(HsvToColour({360.0f * float(y) / float(kStrip), 1, 1})));
     strip->SetFilterMode(FilterMode::Bilinear);
     strip->Apply();
     return strip;
@@ -101,7 +101,7 @@ void ColourPicker::ShowSquare() {
     for (int y = 0; y < kSquare; ++y)
         for (int x = 0; x < kSquare; ++x)
             pixels[size_t(y) * kSquare + x] =
-                HsvToColour({_hsv.h, x / float(kSquare - 1), y / float(kSquare - 1)});
+                HsvToColour({_hsv.h, float(x) / float(kSquare - 1), float(y) / float(kSquare - 1)});
     _squareTexture->SetPixels32(pixels);
     _squareTexture->Apply();
 }

@@ -105,11 +105,12 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode, const 
         ModelHit hit;
         hit.layer = c.layer;
         hit.uv = uv;
-        hit.pixelX = int(std::floor(uv.x * texture.width() * scale.x));
-        hit.pixelY = int(std::floor(uv.y * texture.height() * scale.y));
+        hit.pixelX = int(std::floor(uv.x * float(texture.width()) * scale.x));
+        hit.pixelY = int(std::floor(uv.y * float(texture.height()) * scale.y));
         // The triangle's texels: its corners' coordinates lie on texel edges, so the face spans
         // [floor(min), ceil(max) - 1]; a little slack keeps rounding from adding a texel.
-        const float tw = texture.width() * scale.x / cell, th = texture.height() * scale.y / cell;
+        const float tw = float(texture.width()) * scale.x / float(cell),
+                    th = float(texture.height()) * scale.y / float(cell);
         const float minU = std::min({ta.x, tb.x, tc.x}) * tw, maxU = std::max({ta.x, tb.x, tc.x}) * tw;
         const float minV = std::min({ta.y, tb.y, tc.y}) * th, maxV = std::max({ta.y, tb.y, tc.y}) * th;
         const int faceX0 = int(std::floor(minU + 1e-3f)), faceX1 = int(std::ceil(maxU - 1e-3f)) - 1;
@@ -140,10 +141,10 @@ std::optional<ModelHit> ModelPicker::Pick(const Ray& ray, LayerMode mode, const 
             const int size = std::clamp(brush, 1, 3), from = -(size - 1) / 2, to = size / 2;
             const int x0 = std::max(faceX0, hit.texelX + from), x1 = std::min(faceX1, hit.texelX + to);
             const int y0 = std::max(faceY0, hit.texelY - to), y1 = std::min(faceY1, hit.texelY - from);
-            float u0 = float(x0 * cell) / (texture.width() * scale.x);
-            float u1 = float((x1 + 1) * cell) / (texture.width() * scale.x);
-            float v0 = float(y0 * cell) / (texture.height() * scale.y);
-            float v1 = float((y1 + 1) * cell) / (texture.height() * scale.y);
+            float u0 = float(x0 * cell) / (float(texture.width()) * scale.x);
+            float u1 = float((x1 + 1) * cell) / (float(texture.width()) * scale.x);
+            float v0 = float(y0 * cell) / (float(texture.height()) * scale.y);
+            float v1 = float((y1 + 1) * cell) / (float(texture.height()) * scale.y);
             const Vector2 square[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
             for (int k = 0; k < 4; ++k) {
                 Vector2 q = square[k] - ta;
@@ -173,9 +174,10 @@ std::optional<std::array<Vector3, 4>> ModelPicker::Outline(const SkinDocument& d
         if (uvs.size() != verts.size() || verts.empty()) continue;
         Vector2 scale =
             renderer->sharedMaterial() ? renderer->sharedMaterial()->mainTextureScale() : Vector2(1, 1);
-        const float tw = texture.width() * scale.x / cell, th = texture.height() * scale.y / cell;
+        const float tw = float(texture.width()) * scale.x / float(cell),
+                    th = float(texture.height()) * scale.y / float(cell);
         // The square's middle, in texels: the triangle that holds it dresses those texels.
-        const Vector2 middle((x0 + x1 + 1) * 0.5f, (y0 + y1 + 1) * 0.5f);
+        const Vector2 middle(float(x0 + x1 + 1) * 0.5f, float(y0 + y1 + 1) * 0.5f);
         Vector3 centroid(0, 0, 0);
         for (const Vector3& v : verts)
             centroid += v;

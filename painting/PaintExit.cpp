@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 using engine::Input;
 using engine::KeyCode;
@@ -30,7 +31,7 @@ bool PaintExit::OnQuitRequest(bool canAsk) {
     if (!_editor || !_editor->HasUnsavedChanges()) return true;
     if (canAsk && _question) {
         _quitting = true;
-        _question->SetActive(true);
+        Ask(false);
         return false;
     }
     // Nobody can answer: the painting is kept rather than lost.
@@ -63,16 +64,37 @@ void PaintExit::Update() {
         Back();
 }
 
+void PaintExit::Ask(bool replacing) {
+    if (!replacing) _replacement = nullptr;
+    for (auto& part : _leavingOnly)
+        if (part) part->SetActive(!replacing);
+    for (auto& part : _replacingOnly)
+        if (part) part->SetActive(replacing);
+    if (_question) _question->SetActive(true);
+}
+
 void PaintExit::Back() {
     _quitting = false;
     if (_editor && _editor->HasUnsavedChanges() && _question) {
-        _question->SetActive(true);
+        Ask(false);
         return;
     }
     if (_back) _back->Load();
 }
 
+void PaintExit::ReplaceAfterAsking(std::function<void()> replace) {
+    if (!replace) return;
+    if (!_editor || !_editor->HasUnsavedChanges() || !_question) {
+        replace();
+        return;
+    }
+    _quitting = false;
+    _replacement = std::move(replace);
+    Ask(true);
+}
+
 void PaintExit::SaveAsMySkin() {
+    _replacement = nullptr;
     if (_question) _question->SetActive(false);
     if (!_saver) return;
     if (_quitting) {
@@ -89,6 +111,12 @@ void PaintExit::SaveAsMySkin() {
 
 void PaintExit::Discard() {
     if (_question) _question->SetActive(false);
+    if (_replacement) {
+        std::function<void()> replace = std::move(_replacement);
+        _replacement = nullptr;
+        replace();
+        return;
+    }
     if (_quitting) {
         engine::Application::Quit();
         return;
@@ -98,5 +126,6 @@ void PaintExit::Discard() {
 
 void PaintExit::KeepPainting() {
     _quitting = false;
+    _replacement = nullptr;
     if (_question) _question->SetActive(false);
 }

@@ -134,10 +134,9 @@ std::shared_ptr<engine::Texture2D> PaintedSkinSaver::PictureOfTheWholeCharacter(
 }
 
 LocalSkinModel PaintedSkinSaver::WriteFiles() {
-    SkinDocument* document = _editor ? _editor->document() : nullptr;
-    if (!document) throw std::logic_error("PaintedSkinSaver: there is no painting to save");
     // The document's own texels: the skin at the size it was opened at, untouched texels as they were.
-    auto skin = document->ToSkin();
+    std::shared_ptr<engine::Texture2D> skin = _editor ? _editor->PaintedSkin() : nullptr;
+    if (!skin) throw std::logic_error("PaintedSkinSaver: there is no painting to save");
     auto preview = PictureOfTheWholeCharacter();
 
     fs::path folder = engine::Application::PersistentDataPath();
@@ -226,7 +225,18 @@ LocalSkinModel PaintedSkinSaver::KeepAsOwnSkin() {
     return model;
 }
 
+namespace {
+// The one painted skin travelling between the editor and the naming screen.
+engine::Ref<PaintedSkinHandOver> g_waiting;
+} // namespace
+
+PaintedSkinHandOver* PaintedSkinHandOver::Waiting() {
+    return g_waiting.Get();
+}
+
 void PaintedSkinHandOver::Awake() {
+    // A newer save replaces an older carrier still on its way (it has stored its record or will).
+    g_waiting = engine::Ref<PaintedSkinHandOver>(this);
     engine::Ref<PaintedSkinHandOver> self(this);
     _quitHandler = engine::Application::AddQuitHandler([self](bool) {
         // The user asked to save it: a quit on the naming screen keeps it rather than lose it.
@@ -238,6 +248,20 @@ void PaintedSkinHandOver::Awake() {
 void PaintedSkinHandOver::OnDestroy() {
     if (_quitHandler) engine::Application::RemoveQuitHandler(_quitHandler);
     _quitHandler = 0;
+    if (g_waiting.Get() == this) g_waiting = {};
+}
+
+void PaintedSkinHandOver::HandTo(SkinNaming& naming) {
+    if (_handed || _returning) return;
+    try {
+        naming.Set(_model);
+        _handed = true;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("The naming screen cannot show the painted skin " + _model.pathToSkin + ": " +
+                                e.what());
+        Settle();
+        engine::Destroy(gameObject());
+    }
 }
 
 bool PaintedSkinHandOver::OnNamingScreen() const {
@@ -248,22 +272,8 @@ bool PaintedSkinHandOver::OnNamingScreen() const {
 }
 
 void PaintedSkinHandOver::Update() {
-    if (_returning) return;
-    if (!_handed) {
-        if (SkinNaming::_instance) {
-            SkinNaming::_instance->Set(_model);
-            _handed = true;
-            return;
-        }
-        if (engine::SceneManager::GetActiveScene().name != "Menu") return;
-        // The menu shows its naming screen as it starts; one that has none after a few frames never will.
-        if (++_framesInMenu > 3) {
-            engine::Debug::Log("The menu has no naming screen for the painted skin " + _model.pathToSkin);
-            Settle();
-            engine::Destroy(gameObject());
-        }
-        return;
-    }
+    // On the way (the loading screen), or back to the editor: nothing to watch yet.
+    if (_returning || !_handed) return;
     // Save stored it (or the screen went another way): the painting's road ends here.
     if (!OnNamingScreen()) {
         Settle();

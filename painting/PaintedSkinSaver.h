@@ -16,6 +16,7 @@ namespace engine {
 class Texture2D;
 }
 class SkinEditor;
+class SkinNaming;
 
 // "Save as my skin" of the paint scene (an addition of this app): the skin as painted, at the size
 // it was opened at (64 x 64, or 128 x 128 for an HD skin), becomes a new own skin. Like an
@@ -75,11 +76,12 @@ private:
     LocalSkinModel _lastSaved;
 };
 
-// Carries a saved painted skin across the scene change and hands it to the naming screen
-// (SkinNaming) as soon as the menu shows it; gives up with a log line if the menu has none. It
-// holds the painting while the naming screen shows it: Back there takes the painting back to the
-// editor and removes the two files, which no record names; leaving the screen any other way
-// without Save, or quitting, stores the record all the same (the user asked to save it), so no
+// Carries a saved painted skin across the scene change to the naming screen (SkinNaming): the
+// menu's builder hands the record to the naming screen it builds (HandTo), so nothing waits for
+// the screen to appear. It holds the painting while the naming screen shows it: Back there takes
+// the painting back to the editor, which takes it when its scene is built (Waiting, then
+// TakeReturning), and removes the two files, which no record names; leaving the screen any other
+// way without Save, or quitting, stores the record all the same (the user asked to save it), so no
 // file is left without a record and no painting is lost.
 class PaintedSkinHandOver : public engine::Component {
     SKINSHELF_COMPONENT(PaintedSkinHandOver)
@@ -92,6 +94,13 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The painted skin on its way to the naming screen or back to the editor, if one is: what
+    // the scene being built takes over. At most one travels at a time.
+    static PaintedSkinHandOver* Waiting();
+    // The naming screen just built receives the record (once); a record it cannot show is
+    // stored as it is, named after the skin and the time.
+    void HandTo(SkinNaming& naming);
 
     // The naming screen's Back: the painting goes back to the editor. False when no painting
     // waits on the naming screen.
@@ -107,7 +116,6 @@ private:
     void Settle();
     void RemoveFiles();
     bool _handed = false;
-    int _framesInMenu = 0;
     int _quitHandler = 0;
     bool _returning = false;
 };

@@ -81,9 +81,9 @@ void Painting::ColorRay() {
 
     engine::Vector2 uv = hit.textureCoord;
     engine::Vector2 scale = material->mainTextureScale();
-    int x = static_cast<int>(std::floor(uv.x * texture->width() * scale.x));
-    int y = static_cast<int>(std::floor(uv.y * texture->height() * scale.y));
-    engine::Debug::Log(HitLine(scale, {uv.x * texture->width(), uv.y * texture->height()}));
+    int x = static_cast<int>(std::floor(uv.x * float(texture->width()) * scale.x));
+    int y = static_cast<int>(std::floor(uv.y * float(texture->height()) * scale.y));
+    engine::Debug::Log(HitLine(scale, {uv.x * float(texture->width()), uv.y * float(texture->height())}));
 
     std::optional<GridCell> cell = CellAt(x, y);
     if (!cell) return;

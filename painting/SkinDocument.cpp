@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 using engine::Color32;
 
@@ -24,6 +25,32 @@ SkinDocument::SkinDocument(std::shared_ptr<engine::Texture2D> paintTexture, int 
     _original = _texels;
     _saved = _texels;
     _slot.assign(_texels.size(), -1);
+}
+
+SkinDocument::SkinDocument(std::vector<Color32> texels, int width, int height, int cell)
+    : _cell(cell), _width(width), _height(height), _texels(std::move(texels)) {
+    const int across = width * cell, down = height * cell;
+    std::vector<Color32> blocks(size_t(across) * size_t(down));
+    for (int y = 0; y < down; ++y) {
+        const Color32* row = &_texels[size_t(y / cell) * size_t(width)];
+        Color32* out = &blocks[size_t(y) * size_t(across)];
+        for (int x = 0; x < across; ++x)
+            out[x] = row[x / cell];
+    }
+    _texture = std::make_shared<engine::Texture2D>(across, down);
+    _texture->SetPixels32(blocks);
+    _texture->SetFilterMode(engine::FilterMode::Point);
+    _texture->Apply();
+    _original = _texels;
+    _saved = _texels;
+    _slot.assign(_texels.size(), -1);
+}
+
+std::unique_ptr<SkinDocument> SkinDocument::FromSkin(const engine::Texture2D& skin, int cell) {
+    if (cell < 1 || skin.width() < 1 || skin.height() < 1)
+        throw std::invalid_argument("SkinDocument needs a skin and a cell of at least one pixel");
+    return std::unique_ptr<SkinDocument>(
+        new SkinDocument(skin.GetPixels32(), skin.width(), skin.height(), cell));
 }
 
 void SkinDocument::Write(size_t index, Color32 colour) {

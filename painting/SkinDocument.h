@@ -22,8 +22,13 @@ class SkinDocument {
 public:
     static constexpr size_t kMaxSteps = 200;
 
-    // Reads the texels from the centres of the texture's blocks.
+    // Reads the texels from the centres of the texture's blocks (a worn texture whose skin is
+    // not known).
     SkinDocument(std::shared_ptr<engine::Texture2D> paintTexture, int cell);
+    // The skin's own pixels are the texels; the paint texture is made from them, each texel a
+    // `cell` x `cell` block, for the model to wear. Throws std::invalid_argument for an empty
+    // skin or a cell below 1.
+    static std::unique_ptr<SkinDocument> FromSkin(const engine::Texture2D& skin, int cell);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -60,6 +65,8 @@ public:
     std::shared_ptr<engine::Texture2D> ToSkin() const;
 
 private:
+    SkinDocument(std::vector<engine::Color32> texels, int width, int height, int cell);
+
     struct Change {
         int32_t index;
         engine::Color32 before, after;

@@ -90,8 +90,8 @@ void SkinEditor::Start() {
 
 void SkinEditor::Open() {
     if (!_character) throw std::logic_error("SkinEditor: there is no character to paint");
-    if (_resume) {
-        _document = std::move(_resume);
+    if (_handedOver) {
+        _document = std::move(_handedOver);
     } else {
         std::shared_ptr<Texture2D> worn;
         for (Renderer* r : _character->GetComponentsInChildren<Renderer>(true))
@@ -100,14 +100,7 @@ void SkinEditor::Open() {
                 break;
             }
         if (!worn) throw std::logic_error("SkinEditor: the character wears no texture to paint");
-        int cell = Painting::kCellSize;
-        if (_skin && _skin->width() > 0) {
-            cell = worn->width() / _skin->width();
-            if (cell < 1 || worn->width() != _skin->width() * cell ||
-                worn->height() != _skin->height() * cell)
-                throw std::logic_error("SkinEditor: the worn texture is no block copy of the skin");
-        }
-        _document = std::make_unique<SkinDocument>(worn, cell);
+        _document = std::make_unique<SkinDocument>(worn, Painting::kCellSize);
     }
     SkinDocument& doc = *_document;
     NetLayout layout = SkinNet::Detect(doc.width(), doc.height(), [&doc](int x, int yTop) {
@@ -126,6 +119,10 @@ std::unique_ptr<SkinDocument> SkinEditor::TakeDocument() {
     ++_revision;
     if (_textureView) _textureView->Show(nullptr);
     return std::move(_document);
+}
+
+std::shared_ptr<Texture2D> SkinEditor::PaintedSkin() const {
+    return _document ? _document->ToSkin() : nullptr;
 }
 
 void SkinEditor::SetTool(PaintTool tool) {
@@ -232,7 +229,8 @@ std::optional<ModelHit> SkinEditor::PickAt(Vector2 screen) const {
             hit.texelY = texel->second;
             auto face = _net.FaceAt({hit.texelX, _document->height() - 1 - hit.texelY});
             hit.layer = face ? _net.box(face->box).layer : SkinLayer::Base;
-            hit.uv = {(hit.texelX + 0.5f) / _document->width(), (hit.texelY + 0.5f) / _document->height()};
+            hit.uv = {(float(hit.texelX) + 0.5f) / float(_document->width()),
+                      (float(hit.texelY) + 0.5f) / float(_document->height())};
             hit.fromNet = true;
             return hit;
         }
@@ -519,7 +517,7 @@ void SkinEditor::StrokeTo(Vector2 at) {
     Vector2 step = at - _last;
     int samples = std::max(1, int(std::ceil(glm::length(step) / kSampleSpacing)));
     for (int i = 1; i <= samples; ++i)
-        if (auto hit = PickAt(_last + step * (float(i) / samples))) ApplyAt(*hit);
+        if (auto hit = PickAt(_last + step * (float(i) / float(samples)))) ApplyAt(*hit);
     _document->Flush();
     _last = at;
 }
@@ -548,7 +546,8 @@ void SkinEditor::LogRelease(Vector2 screen) {
             scale = r->sharedMaterial()->mainTextureScale();
             break;
         }
-    Debug::Log(Painting::HitLine(scale, {hit->uv.x * texture.width(), hit->uv.y * texture.height()}));
+    Debug::Log(
+        Painting::HitLine(scale, {hit->uv.x * float(texture.width()), hit->uv.y * float(texture.height())}));
 }
 
 void SkinEditor::Turn(Vector2 pixels) {
@@ -601,7 +600,7 @@ void SkinEditor::Pan(Vector2 pixels) {
     Vector3 middle = _character->transform()->position() + Vector3(0, 1, 0);
     float depth = std::max(0.1f, glm::dot(middle - t->position(), t->forward()));
     float perPixel = 2 * depth * std::tan(_camera->fieldOfView() * 0.5f * 3.14159265f / 180) /
-                     std::max(1, _camera->pixelHeight());
+                     float(std::max(1, _camera->pixelHeight()));
     t->SetPosition(t->position() - (t->right() * pixels.x + t->up() * pixels.y) * perPixel);
 }
 

@@ -63,13 +63,11 @@ public:
     // What a drag turns: the character's holder. The painted model is its child.
     engine::Ref<engine::GameObject> _character;
     engine::Ref<Painting> _painting;
-    // The skin as it was opened, at its own size (64 x 64, or 128 x 128 for an HD skin): the
-    // worn texture is a block copy of it, and one of its texels is what a brush texel is. Without
-    // it the worn texture is read in the paint grid's blocks of 20.
-    std::shared_ptr<engine::Texture2D> _skin;
-    // A painting carried over from before (the naming screen's Back): opened instead of the worn
-    // texture, with its history.
-    std::unique_ptr<SkinDocument> _resume;
+    // The painting the scene hands over before the editor starts: the skin at its own size (64 x
+    // 64, or 128 x 128 for an HD skin; one of its texels is what a brush texel is) with the block
+    // copy the model wears, or a painting carried back from the naming screen with its history.
+    // Without one the worn texture is read in the paint grid's blocks of 20.
+    std::unique_ptr<SkinDocument> _handedOver;
     // The arm model chosen for the skin (kept with an own skin's record): it wins over the one
     // the picture's texels suggest, except for the old 64 x 32 net. None detects.
     std::optional<NetLayout> _arms;
@@ -94,6 +92,10 @@ public:
     SkinDocument* document() { return _document.get(); }
     // Hands the painting over (to carry it across scenes); the editor then paints nothing.
     std::unique_ptr<SkinDocument> TakeDocument();
+    // The painting as it is now, one pixel per texel at the skin's own size: the one way the
+    // painted skin leaves the editor (the export, Save as PNG, Save as my skin). None before the
+    // editor has opened a painting or after it handed it over.
+    std::shared_ptr<engine::Texture2D> PaintedSkin() const;
     const SkinNet& net() const { return _net; }
 
     PaintTool tool() const { return _tool; }

@@ -51,7 +51,8 @@ std::optional<std::pair<int, int>> TextureView::TexelAt(Vector2 screen) const {
     Rect uv = _image->uvRect();
     float u = uv.x + (screen.x - r.x) / r.width * uv.width;
     float v = uv.y + (screen.y - r.y) / r.height * uv.height;
-    int x = int(std::floor(u * _document->width())), y = int(std::floor(v * _document->height()));
+    int x = int(std::floor(u * float(_document->width()))),
+        y = int(std::floor(v * float(_document->height())));
     if (!_document->Contains(x, y)) return std::nullopt;
     return std::pair{x, y};
 }
@@ -116,9 +117,9 @@ void TextureView::PlaceOutline() {
     }
     Rect uv = _image->uvRect();
     const float w = float(_document->width()), h = float(_document->height());
-    Vector2 lo((_marked->x / w - uv.x) / uv.width, (_marked->y / h - uv.y) / uv.height);
-    Vector2 hi(((_marked->x + _marked->width) / w - uv.x) / uv.width,
-               ((_marked->y + _marked->height) / h - uv.y) / uv.height);
+    Vector2 lo((float(_marked->x) / w - uv.x) / uv.width, (float(_marked->y) / h - uv.y) / uv.height);
+    Vector2 hi((float(_marked->x + _marked->width) / w - uv.x) / uv.width,
+               (float(_marked->y + _marked->height) / h - uv.y) / uv.height);
     if (hi.x <= 0 || hi.y <= 0 || lo.x >= 1 || lo.y >= 1) {
         _outline->gameObject()->SetActive(false);
         return;

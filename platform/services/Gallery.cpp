@@ -46,9 +46,15 @@ void Gallery::GetImageFromGallery(PickCallback callback, const std::string& titl
 }
 
 void Gallery::SaveImageAs(const engine::Texture2D& texture, const std::string& album,
-                          const std::string& fileName, const std::string&, SaveAsCallback callback) {
+                          const std::string& fileName, const std::string&, SaveAsCallback callback,
+                          NoDialog noDialog) {
     if (!callback) throw std::invalid_argument("a save needs a callback");
     SaveAsResult result;
+    if (noDialog == NoDialog::ToCaller) {
+        result.unasked = AlbumFolder(album) / fileName;
+        callback(result);
+        return;
+    }
     result.intoAlbum = true;
     try {
         result.path = SaveImageToGallery(texture, album, fileName);

@@ -50,14 +50,23 @@ public:
         std::string error;
         // True when no dialog could ask and the picture went into the album.
         bool intoAlbum = false;
+        // No dialog could ask and the caller asks itself (NoDialog::ToCaller): nothing was
+        // written; the file the album would have got, for the caller to propose.
+        std::optional<std::filesystem::path> unasked;
     };
+    // What happens when no save dialog can ask: the picture goes into the album, or back to the
+    // caller (its own path field).
+    enum class NoDialog { IntoAlbum, ToCaller };
     using SaveAsCallback = std::function<void(const SaveAsResult& result)>;
     // Asks the desktop's save dialog where to write `texture` as a PNG, proposing `fileName`; with
     // no dialog to ask, it goes into the album as SaveImageToGallery writes it. Returns at once;
     // the callback runs on a later frame on the main thread, or before this returns when nothing
-    // is asked. This form never asks: it writes into the album.
+    // is asked. This form never asks: it writes into the album, or leaves it to the caller.
     virtual void SaveImageAs(const engine::Texture2D& texture, const std::string& album,
-                             const std::string& fileName, const std::string& title, SaveAsCallback callback);
+                             const std::string& fileName, const std::string& title, SaveAsCallback callback,
+                             NoDialog noDialog = NoDialog::IntoAlbum);
+    // The folder SaveImageToGallery writes the album's pictures to.
+    virtual std::filesystem::path AlbumFolder(const std::string& album) const = 0;
     // Called once a frame by the pump (InstallGalleryPump): delivers answers that have arrived.
     virtual void Poll() {}
 

@@ -13,6 +13,7 @@
 #include "collections/SkinNaming.h"
 #include "collections/SkindAdder.h"
 #include "painting/NewSkin.h"
+#include "painting/PaintedSkinSaver.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -442,6 +443,8 @@ void BuildNaming(MenuParts& parts) {
     naming->_skinName = field;
     naming->_skinPreview = preview;
     save->onClick.AddListener(SKINSHELF_CALL(SkinNaming, Save, naming));
+    // A skin painted and saved in the editor is named here: it is handed over as the screen is built.
+    if (PaintedSkinHandOver* painted = PaintedSkinHandOver::Waiting()) painted->HandTo(*naming);
 }
 
 // The character that the import's camera renders, with one material for all its parts so the

@@ -53,7 +53,7 @@ GameObject* MakeMenuPanel(const std::string& name, Transform* canvas, const std:
             ScreenManager& manager = *ScreenManager::_instnce;
             // A painted skin waiting for its name goes back to the editor, painting and all.
             if (manager.CurrentScreen() == ::ScreenType::SkingName)
-                if (auto* painted = FindObjectOfType<PaintedSkinHandOver>();
+                if (PaintedSkinHandOver* painted = PaintedSkinHandOver::Waiting();
                     painted && painted->ReturnToEditor())
                     return;
             PreviewScreenManager* remembered = PreviewScreenManager::_instance.Get();

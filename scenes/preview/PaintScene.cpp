@@ -18,11 +18,11 @@
 #include "collections/OwnSkinArms.h"
 #include "export/SkinSaver.h"
 #include "painting/ColourPicker.h"
+#include "painting/EditorDrop.h"
 #include "painting/PaintExit.h"
 #include "painting/PaintedSkinSaver.h"
 #include "painting/Painting.h"
 #include "painting/SkinEditor.h"
-#include "painting/SkinScaling.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -32,6 +32,7 @@
 #include "platform/scene3d/MeshFilter.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Renderer.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scenes/Scenes.h"
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
@@ -68,17 +69,15 @@ public:
         if (!SkinSelector::_instance || !SkinSelector::_instance->SelectedSkinImage())
             throw std::logic_error("the paint scene needs a current skin");
         const auto& skin = SkinSelector::_instance->SelectedSkinImage();
-        std::unique_ptr<SkinDocument> returning;
-        if (auto* carrier = FindObjectOfType<PaintedSkinHandOver>(); carrier && carrier->Returning())
-            returning = carrier->TakeReturning();
-        if (returning) {
-            _paintTexture = returning->texture();
-        } else {
-            // Whole blocks, so every texel of the skin stays itself; the plain tap grid's 1280
-            // pixels across for the skin sizes there are.
-            int block = std::max(1, kPaintSize / std::max(1, skin->width()));
-            _paintTexture = ScaleSkinUp(*skin, skin->width() * block);
-        }
+        // The painting the editor opens: one coming back from the naming screen, else the skin's
+        // own pixels, each worn by the model as a whole block (the plain tap grid's 1280 pixels
+        // across for the skin sizes there are), so every texel of the skin stays itself.
+        std::unique_ptr<SkinDocument> document;
+        if (PaintedSkinHandOver* carrier = PaintedSkinHandOver::Waiting(); carrier && carrier->Returning())
+            document = carrier->TakeReturning();
+        if (!document)
+            document = SkinDocument::FromSkin(*skin, std::max(1, kPaintSize / std::max(1, skin->width())));
+        _paintTexture = document->texture();
         for (Renderer* renderer : _character->GetComponentsInChildren<Renderer>(true))
             renderer->material()->SetMainTexture(_paintTexture);
         _painting->_skin = skin;
@@ -88,8 +87,7 @@ public:
             if (auto* layout = _character->GetComponentInChildren<PlayerSkinLayout>())
                 layout->SetArmModel(*arms == NetLayout::Slim ? ArmModel::Slim : ArmModel::Classic);
         if (_editor) {
-            _editor->_skin = skin;
-            _editor->_resume = std::move(returning);
+            _editor->_handedOver = std::move(document);
             _editor->_arms = arms;
         }
     }
@@ -151,7 +149,7 @@ GameObject* InfoPopUp(Transform* overlay, const char* name, const char* titleKey
 SkinSaver* BuildExport(Transform* overlay, SkinEditor* editor) {
     auto* saver = GameObject::Create("SkinSaver")->AddComponent<SkinSaver>();
     saver->_skin = [ref = Ref<SkinEditor>(editor)]() -> std::shared_ptr<Texture2D> {
-        return ref && ref->document() ? ref->document()->ToSkin() : nullptr;
+        return ref ? ref->PaintedSkin() : nullptr;
     };
     BuildExportPopUps(overlay, saver);
     return saver;
@@ -187,10 +185,29 @@ GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
         kit::At(b->rectTransform(), {0.5f, 0}, {0, y}, {680, style::ButtonHeight - 12}, {0.5f, 0});
         Localized(Label(b), choices[i].key);
         b->onClick.AddListener(choices[i].operation, choices[i].call);
+        if (i == 0) exit->_leavingOnly.push_back(b->gameObject());
         y += style::ButtonHeight;
     }
     Text* message = popUp->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
     kit::Fill(message->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    // Asked before a dropped picture replaces the painting: its own title and text.
+    Text* title = popUp->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>();
+    Text* replaceTitle = kit::MakeText("ReplaceTitle", card, "Open the dropped picture?", style::HeadingSize,
+                                       style::Text, TextAnchor::MiddleCenter);
+    replaceTitle->SetBold(true);
+    kit::Top(replaceTitle->rectTransform(), 120, 40);
+    Localized(replaceTitle, "EditorReplaceTitle");
+    Text* replaceText = kit::MakeText("ReplaceMessage", card,
+                                      "It takes the place of your painting, whose changes are not saved.",
+                                      style::BodySize, style::TextMuted, TextAnchor::UpperCenter);
+    kit::Fill(replaceText->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    Localized(replaceText, "EditorReplaceText");
+    exit->_leavingOnly.push_back(title->gameObject());
+    exit->_leavingOnly.push_back(message->gameObject());
+    exit->_replacingOnly.push_back(replaceTitle->gameObject());
+    exit->_replacingOnly.push_back(replaceText->gameObject());
+    replaceTitle->gameObject()->SetActive(false);
+    replaceText->gameObject()->SetActive(false);
     return popUp;
 }
 
@@ -325,6 +342,20 @@ void BuildPaintScene() {
             saver->_savedText = *text;
 
     exit->_question = BuildLeaveQuestion(overlay->transform(), exit);
+
+    // A picture dropped here opens in the editor; one that is no skin is refused, saying why.
+    auto* drop = logic->AddComponent<EditorDrop>();
+    drop->_exit = exit;
+    GameObject* refusal = kit::MakePopUp("BadSkinPopUp", overlay->transform(), "Not a skin",
+                                         "Pick a skin picture of 64 × 64 or 128 × 128 pixels.");
+    Localized(refusal->transform()->Find("Card/Title")->gameObject()->GetComponent<Text>(), "BadSkinTitle");
+    // The message names the file and the reason each time.
+    drop->_refusalReason = refusal->transform()->Find("Card/Message")->gameObject()->GetComponent<Text>();
+    drop->_refusal = refusal;
+    Button* ok = kit::AddPopUpButton(refusal, "Close", "OK");
+    KeyShortcut::On(ok, {KeyCode::Escape, KeyCode::Return});
+    Localized(Label(ok), "PopUpOk");
+    ok->onClick.AddListener(SKINSHELF_CALL(EditorDrop, CloseRefusal, drop));
     BuildWaitPopUp(overlay->transform());
     BuildPermissionDialog(overlay->transform());
     BuildSaveFailurePopUp(overlay->transform());

@@ -6,18 +6,24 @@
 #include "export/SkinFileSaver.h"
 #include "painting/ColourCodes.h"
 #include "painting/ColourPicker.h"
+#include "painting/SavePathField.h"
 #include "painting/SkinEditor.h"
 #include "painting/TextureView.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/EditorIcons.h"
 #include "scenes/kit/UiKit.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -55,6 +61,96 @@ Button* EditorButton(const char* name, Transform* parent, kit::EditorIcon icon, 
     Button* b = ToolButton(name, parent, anchor, position);
     b->transform()->Find("Icon")->gameObject()->GetComponent<Image>()->SetSprite(kit::EditorIconSprite(icon));
     return b;
+}
+
+// Where the texture view sits: in a portrait window above the palette between the two columns of
+// buttons (below the model's middle); in a landscape one beside the model, on its right, as large
+// as the room between the model and the right column allows.
+class NetPlacement : public Component {
+    SKINSHELF_COMPONENT(NetPlacement)
+public:
+    static constexpr float kPortraitNet = 544;
+    // Canvas units from the middle of the screen to the net's left edge: the model's half width,
+    // arms and a margin included.
+    static constexpr float kModelHalf = 360;
+    static constexpr float kSmallestBeside = 400;
+    static constexpr float kLargest = 1100;
+    // The grid switch's row above the net, and the panel's border around it.
+    static constexpr float kSwitchRow = 72;
+    static constexpr float kBorder = 16;
+
+    Ref<GameObject> _panel;
+    Ref<GameObject> _image;
+
+    void Start() override { Place(); }
+    void Update() override { Place(); }
+
+    bool beside() const { return _beside; }
+
+private:
+    void Place() {
+        if (!_panel || !_image) return;
+        const float width = float(std::max(1, Screen::Width())),
+                    height = float(std::max(1, Screen::Height()));
+        // The canvas keeps its height on windows wider than the reference (FitCanvas).
+        const bool wide = width / height > style::ReferenceWidth / style::ReferenceHeight;
+        const float canvasWidth = wide ? style::ReferenceHeight * width / height : style::ReferenceWidth;
+        const float bottom = kPaletteBottom + kPaletteHeight + 16;
+        const float top = style::ReferenceHeight - (32 + style::IconButton + 24);
+        const float roomAcross =
+            canvasWidth / 2 - kModelHalf - (style::Margin + kTool + 36 + 24) - 2 * kBorder;
+        const float roomDown = top - bottom - kSwitchRow - 2 * kBorder;
+        float net = std::min({roomAcross, roomDown, kLargest});
+        bool beside = width > height && net >= kSmallestBeside;
+        RectTransform* panel = _panel->rectTransform();
+        if (beside) {
+            net = std::floor(net);
+            const float panelHeight = net + 2 * kBorder + kSwitchRow;
+            kit::Place(panel, {0.5f, 0}, {0.5f, 0}, {0, 0},
+                       {kModelHalf, bottom + std::floor((top - bottom - panelHeight) / 2)},
+                       {net + 2 * kBorder, panelHeight});
+        } else {
+            net = kPortraitNet;
+            kit::Place(panel, {0, 0}, {0, 0}, {0, 0}, {style::Margin + kTool + 24, bottom},
+                       {net + 2 * kBorder, net + 2 * kBorder + kSwitchRow});
+        }
+        kit::At(_image->rectTransform(), {0, 0}, {kBorder, kBorder}, {net, net}, {0, 0});
+        _beside = beside;
+    }
+    bool _beside = false;
+};
+
+// The path field of "Save as PNG…": a window with the proposed file, Save (Return) and Cancel
+// (Escape), the reason of a failed try under the field.
+SavePathField* BuildSavePathField(Transform* overlay) {
+    GameObject* window =
+        kit::MakePopUp("SavePathField", overlay, LocalizationManager::TextOr("ViewSkinFile", "Save as PNG…"),
+                       LocalizationManager::TextOr("EditorSavePathText", "Where shall the picture go?"));
+    Transform* card = window->transform()->Find("Card");
+    card->gameObject()->rectTransform()->SetSizeDelta({880, 700});
+    Text* message = card->Find("Message")->gameObject()->GetComponent<Text>();
+    kit::Fill(message->rectTransform(), 56, 56, 150, 520);
+    InputField* path = kit::MakeInputField("Path", card, "~/Pictures/Skinshelf/skin.png");
+    kit::At(path->rectTransform(), {0.5f, 0}, {0, 330}, {768, 120}, {0.5f, 0});
+    // A path is one long word: it breaks where it must.
+    path->textComponent()->SetBreakLongWords(true);
+    Text* error =
+        kit::MakeText("Error", card, "", style::CaptionSize - 4, style::Danger, TextAnchor::UpperCenter);
+    kit::At(error->rectTransform(), {0.5f, 0}, {0, 200}, {768, 120}, {0.5f, 0});
+    error->SetBreakLongWords(true);
+    auto* field = window->AddComponent<SavePathField>();
+    field->_window = window;
+    field->_path = path;
+    field->_error = error;
+    Button* save =
+        kit::AddPopUpButton(window, "Save", LocalizationManager::TextOr("EditorSavePathSave", "Save"));
+    KeyShortcut::On(save, {KeyCode::Return});
+    save->onClick.AddListener(SKINSHELF_CALL(SavePathField, Confirm, field));
+    Button* cancel = kit::AddPopUpButton(
+        window, "Cancel", LocalizationManager::TextOr("MySkinsCancel", "Cancel"), style::SurfaceRaised);
+    cancel->onClick.AddListener(SKINSHELF_CALL(SavePathField, Cancel, field));
+    KeyShortcut::On(cancel, {KeyCode::Escape});
+    return field;
 }
 
 // A tool's name and key, shown beside its button while the mouse rests on it (touch screens
@@ -406,7 +502,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         Text* head =
             kit::MakeText(std::string("Head") + columns[c].second, card->transform(), columns[c].second,
                           style::CaptionSize - 6, style::TextMuted, TextAnchor::MiddleCenter);
-        kit::At(head->rectTransform(), {0, 1}, {240 + c * 136.0f, -12}, {128, rowH}, {0, 1});
+        kit::At(head->rectTransform(), {0, 1}, {240 + float(c) * 136.0f, -12}, {128, rowH}, {0, 1});
         Localized(head, columns[c].first);
     }
     struct PartRow {
@@ -422,7 +518,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
                             {"EditorPartRightLeg", "Right leg", "RightLeg", "RightPants"},
                             {"EditorPartLeftLeg", "Left leg", "LeftLeg", "LeftPants"}};
     for (int r = 0; r < 6; ++r) {
-        const float rowY = -12 - (r + 1) * rowH;
+        const float rowY = -12 - float(r + 1) * rowH;
         Text* name = kit::MakeText(std::string("Name") + rows[r].base, card->transform(), rows[r].name,
                                    style::CaptionSize - 6, style::Text, TextAnchor::MiddleLeft);
         kit::At(name->rectTransform(), {0, 1}, {24, rowY}, {216, rowH}, {0, 1});
@@ -430,7 +526,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         for (int c = 0; c < 2; ++c) {
             std::string object = c == 0 ? rows[r].base : rows[r].outer;
             Button* b = kit::MakeButton(object, card->transform(), "", style::SurfaceRaised);
-            kit::At(b->rectTransform(), {0, 1}, {240 + c * 136.0f, rowY - 8}, {128, rowH - 16}, {0, 1});
+            kit::At(b->rectTransform(), {0, 1}, {240 + float(c) * 136.0f, rowY - 8}, {128, rowH - 16},
+                    {0, 1});
             Choice(b, editor, "TogglePart", [object](SkinEditor& e) { e.TogglePart(object); });
             look->_parts.push_back({Background(b), object});
         }
@@ -438,8 +535,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     look->_partsPanel = card->gameObject();
     card->gameObject()->SetActive(false);
 
-    // The texture view: the flat net above the palette, over the model's legs (V, or the Net
-    // button under Parts); its grid switch sits on its top edge.
+    // The texture view: the flat net (V, or the Net button under Parts); its grid switch sits on
+    // its top edge.
     Button* netButton = kit::MakeButton("Net", right->transform(), "Net", style::SurfaceRaised);
     kit::At(netButton->rectTransform(), {1, 1}, {0, y - 12 - 96}, {kTool + 36, 84}, {1, 1});
     {
@@ -450,13 +547,12 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     }
     AddTip(netButton, "EditorNetTip", "Texture view", "V", -1);
     Image* netPanel = kit::MakePanel("TextureView", canvas, style::Rgb(0x1B1830, 0.92f), 24);
-    const float netSize = 544;
-    // Between the two columns of buttons, so none of them is covered.
-    kit::Place(netPanel->rectTransform(), {0, 0}, {0, 0}, {0, 0},
-               {style::Margin + kTool + 24, kPaletteBottom + kPaletteHeight + 16},
-               {netSize + 32, netSize + 32 + 72});
     GameObject* netImageObject = kit::MakeRect("Image", netPanel->transform());
-    kit::At(netImageObject->rectTransform(), {0, 0}, {16, 16}, {netSize, netSize}, {0, 0});
+    // Placed by NetPlacement: beside the model in a landscape window, else between the two
+    // columns of buttons, so none of them is covered.
+    auto* placement = canvas->gameObject()->AddComponent<NetPlacement>();
+    placement->_panel = netPanel->gameObject();
+    placement->_image = netImageObject;
     auto* netImage = netImageObject->AddComponent<RawImage>();
     netImage->SetRaycastTarget(true);
     GameObject* gridObject = kit::MakeRect("Grid", netImageObject->transform());
@@ -493,8 +589,11 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     skinFile->_title = [title] { return title; };
     Ref<SkinEditor> ed(editor);
     skinFile->_slim = [ed] { return ed && ed->net().layout() == NetLayout::Slim; };
-    skinFile->_picture = [ed]() -> std::shared_ptr<Texture2D> {
-        return ed && ed->document() ? ed->document()->ToSkin() : nullptr;
+    skinFile->_picture = [ed]() -> std::shared_ptr<Texture2D> { return ed ? ed->PaintedSkin() : nullptr; };
+    // Without a save dialog of the desktop, the path field asks where.
+    Ref<SavePathField> field(BuildSavePathField(slots.overlay));
+    skinFile->_askWhere = [field](const std::filesystem::path& proposed, std::shared_ptr<Texture2D> picture) {
+        if (field) field->Ask(proposed, std::move(picture));
     };
     png->onClick.AddListener(SKINSHELF_CALL(SkinFileSaver, SaveSkinFile, skinFile));
     AddTip(png, "ViewSkinFile", "Save as PNG…", "", -1);
@@ -531,7 +630,8 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
 
     const float gridX = 24 + 168 + 32;
     for (int i = 0; i < 16; ++i) {
-        float x = gridX + (i % 8) * (kSwatch + kSwatchGap), sy = -20 - (i / 8) * (kSwatch + kSwatchGap);
+        float x = gridX + float(i % 8) * (kSwatch + kSwatchGap),
+              sy = -20 - float(i / 8) * (kSwatch + kSwatchGap);
         Swatch s = MakeSwatch("Colour" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
         auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
         choice->_editor = editor;
@@ -540,7 +640,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
         look->_defaults.push_back(s);
     }
     for (int i = 0; i < int(SkinEditor::kRecentCount); ++i) {
-        float x = gridX + i * (kSwatch + kSwatchGap), sy = -20 - 2 * (kSwatch + kSwatchGap) - 20;
+        float x = gridX + float(i) * (kSwatch + kSwatchGap), sy = -20 - 2 * (kSwatch + kSwatchGap) - 20;
         Swatch s = MakeSwatch("Recent" + std::to_string(i), palette->transform(), {x, sy}, kSwatch);
         auto* choice = s.ring->gameObject()->AddComponent<PaletteChoice>();
         choice->_editor = editor;

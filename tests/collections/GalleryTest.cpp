@@ -365,12 +365,18 @@ TEST(GalleryPortal, SaveAsWritesWhereTheDialogSaysOrElseIntoTheAlbum) {
         std::vector<std::string> portal;
         std::optional<fs::path> written; // none: cancelled, nothing written
         bool intoAlbum;
+        // Without a dialog the choice goes back to the caller (its own path field), proposing
+        // the album's file.
+        bool toCaller = false;
     };
     const Case cases[] = {
         {"chosen", {"pick", uri}, chosen, false},
         {"cancelled", {"cancel"}, std::nullopt, false},
         {"never answers", {"silent"}, album, true},
         {"no portal on the bus", {}, album, true},
+        {"chosen, the caller would ask", {"pick", uri}, chosen, false, true},
+        {"never answers, the caller asks", {"silent"}, std::nullopt, false, true},
+        {"no portal on the bus, the caller asks", {}, std::nullopt, false, true},
     };
     auto picture = testworld::SkinPicture(4);
     for (const Case& c : cases) {
@@ -388,8 +394,11 @@ TEST(GalleryPortal, SaveAsWritesWhereTheDialogSaysOrElseIntoTheAlbum) {
         options.picturesDir = temp.Path() / "Pictures";
         DesktopGallery gallery(options);
         std::vector<services::Gallery::SaveAsResult> got;
-        gallery.SaveImageAs(*picture, "Skinshelf", "Flower Girl (slim).png", "Save as PNG",
-                            [&](const services::Gallery::SaveAsResult& r) { got.push_back(r); });
+        using NoDialog = services::Gallery::NoDialog;
+        gallery.SaveImageAs(
+            *picture, "Skinshelf", "Flower Girl (slim).png", "Save as PNG",
+            [&](const services::Gallery::SaveAsResult& r) { got.push_back(r); },
+            c.toCaller ? NoDialog::ToCaller : NoDialog::IntoAlbum);
         // Nothing is written before the dialog has answered.
         EXPECT_TRUE(got.empty());
         if (!c.portal.empty()) {
@@ -403,6 +412,8 @@ TEST(GalleryPortal, SaveAsWritesWhereTheDialogSaysOrElseIntoTheAlbum) {
         EXPECT_EQ(got[0].error, "");
         EXPECT_EQ(got[0].intoAlbum, c.intoAlbum);
         EXPECT_EQ(got[0].path, c.written);
+        const bool asksBack = c.toCaller && c.portal != std::vector<std::string>{"pick", uri};
+        EXPECT_EQ(got[0].unasked, asksBack ? std::optional<fs::path>(album) : std::nullopt);
         if (c.written) {
             EXPECT_EQ(testworld::PixelsOfFile(*c.written), picture->GetPixels32());
         } else {

@@ -4,6 +4,7 @@
 // program left: the pictures, the stored records and the log (whose hit lines say which texel
 // each tap painted).
 #include "collections/CollectionStore.h"
+#include "painting/LegacySkin.h"
 #include "painting/NewSkin.h"
 #include "painting/PaintedSkinSaver.h"
 #include "platform/assets/File.h"
@@ -96,6 +97,8 @@ struct Program {
     fs::path storage() const { return dir.Path() / "storage"; }
     fs::path game() const { return storage() / "games/com.mojang/minecraftpe"; }
     int runs = 0;
+    // Put before the command: the environment of the run.
+    std::string env;
 
     Program() { fs::create_directories(game()); }
 
@@ -106,7 +109,7 @@ struct Program {
         testsupport::WriteFile(file, script);
         fs::path state = dir.Path() / ("state" + std::to_string(runs));
         log = state / "skinshelf" / "skinshelf.log";
-        return "XDG_STATE_HOME=" + Quoted(state) + " " + SKINSHELF_APP_PROGRAM +
+        return env + "XDG_STATE_HOME=" + Quoted(state) + " " + SKINSHELF_APP_PROGRAM +
                " --headless --quiet --data " + Quoted(data()) + " --resources " +
                Quoted(testsupport::ResourcesDir()) + " --storage-root " + Quoted(storage()) + " --script " +
                Quoted(file) + " " + extra;
@@ -300,6 +303,133 @@ TEST(EditorProgram, APickedPictureOpensInTheEditorOrIsRefusedOnTheMenu) {
                                    "expect-text OverlayCanvas/BadSkinPopUp/Card/Title Not a skin\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(p.Records().LocalSkins.empty());
+    }
+}
+
+// A picture dropped on the open editor opens in it: at once without unsaved paint, after the
+// Back question (without its Save) with it; a picture of another size or a file that is no
+// picture gets the "Not a skin" pop-up and the painting stays. What the editor then holds is
+// read from the skin it saves.
+TEST(EditorProgram, APictureDroppedOnTheEditorOpensInItOrIsRefused) {
+    enum class Holds { Dropped, Painting };
+    struct Case {
+        const char* what;
+        const char* file; // written below, by its name
+        bool paint;       // one tap on the face before the drop
+        std::string answer;
+        Holds holds;
+    };
+    const std::string refused = "expect-text PaintOverlay/BadSkinPopUp/Card/Title Not a skin\n"
+                                "expect-scene Paint\npress PaintOverlay/BadSkinPopUp/Card/Buttons/Close\n"
+                                "frames 2\nexpect-hidden PaintOverlay/BadSkinPopUp\n";
+    const std::string asked = "expect-scene Paint\nexpect-text PaintOverlay/LeaveQuestion/Card/ReplaceTitle "
+                              "Open the dropped picture\n"
+                              "expect-hidden PaintOverlay/LeaveQuestion/Card/Save\nexpect-hidden "
+                              "PaintOverlay/LeaveQuestion/Card/Title\n";
+    // Back then asks its own question again, Save and all.
+    const std::string backAsks = "press PaintCanvas/TopBar/Back\nframes 2\n"
+                                 "expect-text PaintOverlay/LeaveQuestion/Card/Save/Label Save as my skin\n"
+                                 "expect-hidden PaintOverlay/LeaveQuestion/Card/ReplaceTitle\n"
+                                 "press PaintOverlay/LeaveQuestion/Card/Keep\nframes 2\n";
+    const Case cases[] = {
+        {"a skin, nothing painted", "small.png", false, "", Holds::Dropped},
+        {"a skin over paint, discarded", "small.png", true,
+         asked + "press PaintOverlay/LeaveQuestion/Card/Discard\nframes 5\n", Holds::Dropped},
+        {"a skin over paint, kept", "small.png", true,
+         asked + "press PaintOverlay/LeaveQuestion/Card/Keep\nframes 5\n" + backAsks, Holds::Painting},
+        {"an old 64 x 32 skin", "legacy.png", false, "", Holds::Dropped},
+        {"a picture of another size", "wide.png", true, refused, Holds::Painting},
+        {"a file that is no picture", "broken.png", true, refused, Holds::Painting},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        fs::path picture = p.dir.Path() / "skin.png";
+        WriteSkin(picture, 128);
+        fs::path dropped = p.dir.Path() / c.file;
+        const std::string name = c.file;
+        std::vector<Color32> want;
+        if (name == "small.png") {
+            WriteSkin(dropped, 64);
+            want = SkinTexels(64);
+        } else if (name == "legacy.png") {
+            engine::Texture2D legacy(64, 32);
+            std::vector<Color32> texels(64 * 32);
+            for (size_t i = 0; i < texels.size(); ++i)
+                texels[i] = {uint8_t(i * 7), uint8_t(i / 64 * 8), 200, 255};
+            legacy.SetPixels32(texels);
+            engine::File::WriteAllBytes(dropped, legacy.EncodeToPNG());
+            want = UpgradeLegacySkin(legacy)->GetPixels32();
+        } else if (name == "wide.png") {
+            engine::File::WriteAllBytes(dropped, engine::Texture2D(96, 64).EncodeToPNG());
+        } else {
+            testsupport::WriteFile(dropped, "PNG, not really");
+        }
+        Program::Run run =
+            p.Start(kToTheEditor + (c.paint ? kFaceTap + "frames 2\n" : "") + "drop " + dropped.string() +
+                        "\nframes 5\n" + c.answer +
+                        "expect-scene Paint\npress PaintCanvas/BottomBar/SaveAsMySkin\nwait 2\n"
+                        "expect-scene Menu\npress-action SkinNaming.Save\nframes 5\n",
+                    Quoted(picture));
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.output;
+        LocalSkinsBase records = p.Records();
+        ASSERT_EQ(records.LocalSkins.size(), 2u) << c.what << ": the drop imported nothing";
+        const fs::path saved = records.LocalSkins.back().pathToSkin;
+        if (c.holds == Holds::Painting) {
+            ExpectPainted(saved, 128, PaintedTexels(run.log, 128), c.what);
+            continue;
+        }
+        int w = 0, h = 0;
+        std::vector<Color32> texels = ReadTexels(saved, w, h);
+        ASSERT_EQ(w, 64) << c.what;
+        ASSERT_EQ(h, 64) << c.what;
+        EXPECT_TRUE(texels == want) << c.what << ": the dropped skin, as it was";
+    }
+}
+
+// "Save as PNG…" in the editor with no save dialog to ask shows a path field proposing the
+// album's file: Return writes the painting there (or where the field was changed to), a failed
+// write is shown in the field's window, which stays; Escape closes it without writing.
+TEST(EditorProgram, SaveAsPngWithoutADialogAsksForAPath) {
+    const std::string open = "press PaintCanvas/Options/SaveSkinFile\nframes 2\n";
+    const std::string field = "PaintOverlay/SavePathField";
+    struct Case {
+        const char* what;
+        std::string script;  // "@" stands for the case's folder
+        const char* written; // under the case's folder; none: nothing written
+    };
+    const Case cases[] = {
+        {"proposed",
+         open + "expect-text " + field + "/Card/Path/Text Skinshelf/HD one (classic).png\n" +
+             "key return\nframes 2\nexpect-hidden " + field + "\n",
+         "pics/Skinshelf/HD one (classic).png"},
+        {"typed", open + "key ctrl+a\ntype @/out/mine\nkey return\nframes 2\nexpect-hidden " + field + "\n",
+         "out/mine.png"},
+        {"failed, then typed again",
+         open + "key ctrl+a\ntype @/skin.png/under-a-file.png\nkey return\nframes 2\n" + "expect-text " +
+             field + "/Card/Error could not be saved\n" +
+             "key ctrl+a\ntype @/again.png\nkey return\nframes 2\n" + "expect-hidden " + field + "\n",
+         "again.png"},
+        {"cancelled",
+         open + "key escape\nframes 2\nexpect-hidden " + field +
+             "\nexpect-scene Paint\nexpect-hidden PaintOverlay/LeaveQuestion\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.env = "XDG_PICTURES_DIR=" + Quoted(p.dir.Path() / "pics") + " ";
+        fs::path picture = p.dir.Path() / "skin.png";
+        WriteSkin(picture, 128);
+        std::string script = c.script;
+        for (size_t at; (at = script.find('@')) != std::string::npos;)
+            script.replace(at, 1, p.dir.Path().string());
+        Program::Run run = p.Start(kToTheEditor + kFaceTap + "frames 2\n" + script, Quoted(picture));
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.output;
+        if (!c.written) {
+            EXPECT_FALSE(fs::exists(p.dir.Path() / "pics"))
+                << c.what << ": nothing goes into the album unasked";
+            continue;
+        }
+        ExpectPainted(p.dir.Path() / c.written, 128, PaintedTexels(run.log, 128), c.what);
     }
 }
 

@@ -64,10 +64,18 @@ TEST(PaintRoad, APaintedSkinIsNamedAndJoinsTheOwnSkins) {
                               "save.script");
     auto* saver = FindObjectOfType<PaintedSkinSaver>();
     ASSERT_NE(saver, nullptr);
+    // The carrier does nothing of its own on the way: the menu hands the record to the naming
+    // screen as it builds it.
+    PaintedSkinHandOver* carrier = PaintedSkinHandOver::Waiting();
+    ASSERT_NE(carrier, nullptr);
+    carrier->SetEnabled(false);
     ASSERT_TRUE(world.player.Run(save, 600)) << save.Error();
+    ASSERT_EQ(PaintedSkinHandOver::Waiting(), carrier);
+    carrier->SetEnabled(true);
 
     // The naming screen shows, holding the saved record; its files are in the data folder.
     ASSERT_TRUE(SkinNaming::_instance);
+    EXPECT_EQ(SkinNaming::_instance->_localSkinModel.ID, carrier->_model.ID);
     EXPECT_EQ(ScreenManager::_instnce->CurrentScreen(), ScreenType::SkingName);
     const LocalSkinModel& named = SkinNaming::_instance->_localSkinModel;
     EXPECT_EQ(std::filesystem::path(named.pathToSkin).parent_path(), world.data.Path());

@@ -75,9 +75,15 @@ struct Editor : previewtest::PreviewWorld {
         return {s.x, s.y};
     }
     // Centres of front texels: the body's chest, the face, the right arm.
-    Vector2 Chest(int column, int row) { return Screen(-4 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
-    Vector2 Face(int column, int row) { return Screen(-4 + column + 0.5f, 32 - row - 0.5f, -4.5f); }
-    Vector2 RightArm(int column, int row) { return Screen(-8 + column + 0.5f, 24 - row - 0.5f, -2.25f); }
+    Vector2 Chest(int column, int row) {
+        return Screen(float(column - 4) + 0.5f, float(24 - row) - 0.5f, -2.25f);
+    }
+    Vector2 Face(int column, int row) {
+        return Screen(float(column - 4) + 0.5f, float(32 - row) - 0.5f, -4.5f);
+    }
+    Vector2 RightArm(int column, int row) {
+        return Screen(float(column - 8) + 0.5f, float(24 - row) - 0.5f, -2.25f);
+    }
     void Press(engine::KeyCode key, bool ctrl, bool shift = false) {
         auto& in = engine().input();
         if (ctrl) in.Key(engine::KeyCode::LeftControl, true);
@@ -228,7 +234,7 @@ TEST(SkinEditor, UndoAndRedoRestoreTheExactTexelsStrokeByStroke) {
     e.engine().input().FingerDown(0, from);
     e.Frames(1);
     for (int i = 1; i <= 8; ++i) {
-        e.engine().input().FingerMove(0, from + (to - from) * (i / 8.0f));
+        e.engine().input().FingerMove(0, from + (to - from) * (float(i) / 8.0f));
         e.Frames(1);
     }
     e.engine().input().FingerUp(0, to);
@@ -298,7 +304,7 @@ TEST(SkinEditor, RandomOffCentreClicksPaintExactlyTheTexelUnderEach) {
         // A colour of its own for every click, so a stray texel is never mistaken for a hit.
         Color32 colour{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255};
         e.editor->SetColour(colour);
-        e.Tap(e.Screen(f.left + column + dx, f.top - row - dy, f.z));
+        e.Tap(e.Screen(f.left + float(column) + dx, f.top - float(row) - dy, f.z));
         if (e.At(f.first.x + column, f.first.y + row) != colour) {
             ++wrong;
             ADD_FAILURE() << f.name << " texel " << column << "," << row << " at " << dx << "," << dy;
@@ -424,6 +430,10 @@ TEST(SkinEditor, SaveAsPngWritesThePaintingAsItIsNow) {
     e.Tap(e.Chest(3, 8));
     ASSERT_EQ(e.At(23, 28), kBlack);
     e.Tap("PaintCanvas/Options/SaveSkinFile");
+    // No save dialog answers here: the path field asks, proposing the album's file.
+    ASSERT_TRUE(e.Find("PaintOverlay/SavePathField")->activeSelf());
+    e.Tap("PaintOverlay/SavePathField/Card/Buttons/Save");
+    EXPECT_FALSE(e.Find("PaintOverlay/SavePathField")->activeSelf());
     std::string path;
     for (const std::string& line : engine::Debug::Lines())
         if (line.rfind("Save as PNG: ", 0) == 0) path = line.substr(13);
@@ -451,7 +461,7 @@ TEST(SkinEditor, TheOutlineShowsTheBrushesFootprintOnTheFace) {
     };
     for (const Case& c : cases) {
         e.editor->SetBrushSize(c.size);
-        auto hit = e.editor->PickAt(e.Screen(-4 + c.column + 0.5f, 24 - c.row - 0.5f, -2));
+        auto hit = e.editor->PickAt(e.Screen(float(c.column - 4) + 0.5f, float(24 - c.row) - 0.5f, -2));
         ASSERT_TRUE(hit);
         const auto& k = hit->corners;
         EXPECT_NEAR(glm::length(k[1] - k[0]) * 16, c.across, 1e-3f) << c.size << " at " << c.column;
@@ -538,7 +548,7 @@ TEST(SkinEditor, ToolButtonsShowTheirNameAndKeyWhileTheMouseRestsOnThem) {
 // the box's own mesh and texture coordinates; none when the box does not show that texel.
 std::optional<Vector2> TexelOnScreen(engine::GameObject* part, int x, int yTop) {
     const engine::Mesh& mesh = *part->GetComponent<engine::MeshFilter>()->sharedMesh();
-    const Vector2 want((x + 0.5f) / 64, (64 - yTop - 0.5f) / 64);
+    const Vector2 want((float(x) + 0.5f) / 64, (float(64 - yTop) - 0.5f) / 64);
     const auto& tris = mesh.triangles();
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         Vector2 a = mesh.uv()[tris[i]], b = mesh.uv()[tris[i + 1]], c = mesh.uv()[tris[i + 2]];
@@ -592,6 +602,49 @@ TEST(SkinEditor, HidingPartsReachesTheInnerFaceOfALeg) {
     }
     e.editor->ShowAllParts();
     EXPECT_TRUE(e.editor->PartShown("LeftLeg"));
+}
+
+// In a landscape window the net sits beside the model, clear of it and of the buttons, at the
+// model's height; in a portrait one below the model's chest. A tap on it paints the texel under
+// the pointer wherever it sits.
+TEST(SkinEditor, TheTextureViewSitsBesideTheModelInALandscapeWindow) {
+    struct Case {
+        int width, height;
+        bool beside;
+    };
+    for (const Case& c : {Case{1280, 720, true}, Case{540, 960, false}, Case{1000, 900, true}}) {
+        Editor e;
+        e.engine().app().screenWidth = c.width;
+        e.engine().app().screenHeight = c.height;
+        e.Frames(2);
+        e.Press(engine::KeyCode::V, false);
+        e.Frames(1);
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        engine::Rect net = e.Find("PaintCanvas/TextureView/Image")->rectTransform()->WorldRect();
+        engine::Rect panel = e.Find("PaintCanvas/TextureView")->rectTransform()->WorldRect();
+        EXPECT_NEAR(net.width, net.height, 1) << size;
+        EXPECT_GE(panel.x, 0) << size;
+        EXPECT_LE(panel.x + panel.width, float(c.width)) << size;
+        // The model's widest points: the arms' outer sides, at the shoulders and at the hands.
+        float modelRight = 0;
+        for (Vector2 p : {e.Screen(8, 24, 0), e.Screen(-8, 24, 0), e.Screen(8, 12, 0), e.Screen(-8, 12, 0)})
+            modelRight = std::max(modelRight, p.x);
+        Vector2 chest = e.Chest(4, 4);
+        if (c.beside) {
+            EXPECT_GT(panel.x, modelRight) << size << ": right of the model";
+            EXPECT_LT(panel.y, chest.y) << size;
+            EXPECT_GT(panel.y + panel.height, chest.y) << size << ": at the model's height";
+            engine::Rect options = e.Find("PaintCanvas/Options/Size1")->rectTransform()->WorldRect();
+            EXPECT_LT(panel.x + panel.width, options.x) << size << ": clear of the right column";
+        } else {
+            EXPECT_LT(panel.y + panel.height, chest.y) << size << ": below the chest";
+        }
+        // The face's texel (10, 12), from the top, through the net.
+        e.editor->SetLayerMode(LayerMode::Base);
+        e.Tap(Vector2(net.x + 10.5f / 64 * net.width, net.y + (64 - 12.5f) / 64 * net.height));
+        EXPECT_EQ(e.At(10, 12), kBlack) << size;
+        EXPECT_EQ(e.At(11, 12), Made(11, 12)) << size;
+    }
 }
 
 TEST(SkinEditor, TheTextureViewPaintsTheRightLegsInnerFace) {
@@ -681,10 +734,10 @@ TEST(SkinEditor, ThePointersFootprintIsOutlinedOnTheNetFromEitherView) {
         if (!c.mark) continue;
         // The frame covers exactly those texels of the net on screen.
         engine::Rect r = frame->rectTransform()->WorldRect();
-        EXPECT_NEAR(r.x, net.x + c.mark->x / 64.0f * net.width, 0.01f) << c.where;
-        EXPECT_NEAR(r.y, net.y + c.mark->y / 64.0f * net.height, 0.01f) << c.where;
-        EXPECT_NEAR(r.width, c.mark->width / 64.0f * net.width, 0.01f) << c.where;
-        EXPECT_NEAR(r.height, c.mark->height / 64.0f * net.height, 0.01f) << c.where;
+        EXPECT_NEAR(r.x, net.x + float(c.mark->x) / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.y, net.y + float(c.mark->y) / 64.0f * net.height, 0.01f) << c.where;
+        EXPECT_NEAR(r.width, float(c.mark->width) / 64.0f * net.width, 0.01f) << c.where;
+        EXPECT_NEAR(r.height, float(c.mark->height) / 64.0f * net.height, 0.01f) << c.where;
     }
     // Over the model the model's own outline shows too.
     e.editor->SetBrushSize(1);
@@ -805,6 +858,28 @@ TEST(SkinEditor, TheDocumentKeepsMoreThanAHundredSteps) {
     EXPECT_FALSE(doc.HasUnsavedChanges()) << "back to the skin as opened";
     doc.Redo();
     EXPECT_EQ(doc.Texel(0, 0), Color32(0, 9, 2, 255));
+}
+
+// Opened from the skin itself, the document's texels are the skin's pixels (no trip through the
+// worn copy), and the copy the model wears has each texel as a whole block.
+TEST(SkinEditor, ADocumentFromASkinHoldsItsPixelsAndWearsABlockCopy) {
+    engine::Texture2D skin(64, 64);
+    std::vector<Color32> pixels(64 * 64);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {uint8_t(i), uint8_t(i >> 4), uint8_t(i * 3), uint8_t(i % 7 ? 255 : 0)};
+    skin.SetPixels32(pixels);
+    auto doc = SkinDocument::FromSkin(skin, 20);
+    EXPECT_EQ(doc->ToSkin()->GetPixels32(), pixels);
+    EXPECT_FALSE(doc->HasUnsavedChanges());
+    ASSERT_EQ(doc->texture()->width(), 1280);
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{19, 19}, std::pair{20, 0}, std::pair{1279, 1279}, std::pair{645, 77}})
+        EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(x, y)),
+                  pixels[size_t(y / 20) * 64 + size_t(x / 20)])
+            << x << ", " << y;
+    doc->Set(3, 2, {9, 9, 9, 255});
+    doc->Flush();
+    EXPECT_EQ(engine::ToColor32(doc->texture()->GetPixel(3 * 20 + 10, 2 * 20 + 19)), Color32(9, 9, 9, 255));
 }
 
 TEST(SkinEditor, BackAsksOnlyWhenSomethingChanged) {
@@ -929,7 +1004,7 @@ TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPaintin
     in.FingerDown(0, empty);
     e.Frames(1);
     for (int i = 1; i <= 5; ++i) {
-        in.FingerMove(0, empty + Vector2(20.0f * i, 0));
+        in.FingerMove(0, empty + Vector2(20.0f * float(i), 0));
         e.Frames(1);
     }
     in.FingerUp(0, empty + Vector2(100, 0));
@@ -943,7 +1018,7 @@ TEST(SkinEditor, DragsOffTheModelTwistsPinchesAndArrowsMoveTheViewWithoutPaintin
     in.FingerDown(1, centre + Vector2(60, 0));
     e.Frames(1);
     for (int i = 1; i <= 5; ++i) {
-        float a = 0.1f * i;
+        float a = 0.1f * float(i);
         Vector2 d(60 * std::cos(a), 60 * std::sin(a));
         in.FingerMove(0, centre - d);
         in.FingerMove(1, centre + d);
@@ -1010,7 +1085,7 @@ struct HdEditor : previewtest::PreviewWorld {
     // top) in skin pixels from the feet, at depth z.
     Vector2 Front(float left, float top, float z, int column, int row) {
         Vector3 s = engine::Camera::main()->WorldToScreenPoint(
-            Vector3(left + (column + 0.5f) / 2, top - (row + 0.5f) / 2, z) / 16.0f);
+            Vector3(left + (float(column) + 0.5f) / 2, top - (float(row) + 0.5f) / 2, z) / 16.0f);
         return {s.x, s.y};
     }
     Vector2 Face(int column, int row) { return Front(-4, 32, -4.5f, column, row); }

@@ -275,10 +275,10 @@ fs::path DesktopGallery::SaveImageToGallery(const engine::Texture2D& texture, co
 
 void DesktopGallery::SaveImageAs(const engine::Texture2D& texture, const std::string& album,
                                  const std::string& fileName, const std::string& title,
-                                 SaveAsCallback callback) {
+                                 SaveAsCallback callback, NoDialog noDialog) {
     if (!callback) throw std::invalid_argument("a save needs a callback");
     if (_options.picker != Picker::Auto || !_options.usePortal)
-        return Gallery::SaveImageAs(texture, album, fileName, title, std::move(callback));
+        return Gallery::SaveImageAs(texture, album, fileName, title, std::move(callback), noDialog);
     CheckPlainName(album, "album");
     CheckPlainName(fileName, "file name");
     // One dialog at a time: a second request replaces the first, which counts as cancelled.
@@ -293,6 +293,7 @@ void DesktopGallery::SaveImageAs(const engine::Texture2D& texture, const std::st
     saving.album = album;
     saving.fileName = fileName;
     saving.callback = std::move(callback);
+    saving.noDialog = noDialog;
     saving.started = std::chrono::steady_clock::now();
     PortalFileChooser::Request request;
     request.bus = _options.portalBus;
@@ -309,6 +310,11 @@ void DesktopGallery::SaveIntoAlbum() {
     Saving saving = std::move(*_saving);
     _saving.reset();
     SaveAsResult result;
+    if (saving.noDialog == NoDialog::ToCaller) {
+        result.unasked = AlbumFolder(saving.album) / saving.fileName;
+        saving.callback(result);
+        return;
+    }
     result.intoAlbum = true;
     try {
         fs::path folder = AlbumFolder(saving.album);

@@ -49,10 +49,11 @@ public:
     // The portal's save dialog when it may be asked (Picker::Auto); else, or when it fails or does
     // not take the request in time, the album.
     void SaveImageAs(const engine::Texture2D& texture, const std::string& album, const std::string& fileName,
-                     const std::string& title, SaveAsCallback callback) override;
+                     const std::string& title, SaveAsCallback callback,
+                     NoDialog noDialog = NoDialog::IntoAlbum) override;
     void Poll() override;
     // The folder SaveImageToGallery writes the album's pictures to.
-    std::filesystem::path AlbumFolder(const std::string& album) const;
+    std::filesystem::path AlbumFolder(const std::string& album) const override;
 
     const std::optional<PickRequest>& Pending() const override { return _pending; }
     bool AnswerPaths(std::vector<std::string> paths) override;
@@ -106,6 +107,7 @@ private:
         std::vector<uint8_t> png;
         std::string album, fileName;
         SaveAsCallback callback;
+        NoDialog noDialog = NoDialog::IntoAlbum;
     };
     std::optional<Saving> _saving;
     // The dialog process.
