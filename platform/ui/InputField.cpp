@@ -94,6 +94,8 @@ void InputField::SetText(std::string text) {
 
 void InputField::SetTextComponent(Text* text) {
     _textComponent = Ref<Text>(text);
+    // One line: a long text scrolls inside the field instead of wrapping under it.
+    if (text) text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     UpdateLabel();
 }
 
@@ -126,6 +128,7 @@ void InputField::SetSelectionGraphic(Graphic* graphic) {
 }
 
 void InputField::UpdateSelectionGraphic() {
+    ShowAroundCaret();
     // The hint gives way to the caret while the empty field is focused ("Da|y" otherwise).
     if (Graphic* p = _placeholder.Get()) {
         bool on = _text.empty() && !_focused;
@@ -138,8 +141,50 @@ void InputField::UpdateSelectionGraphic() {
 }
 
 void InputField::UpdateLabel() {
-    if (Text* label = _textComponent.Get()) label->SetText(_text);
     UpdateSelectionGraphic();
+}
+
+float InputField::Width(const std::u32string& chars, int from, int count) const {
+    Text* label = _textComponent.Get();
+    if (!label || count <= 0) return 0;
+    Canvas* canvas = label->canvas();
+    float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
+    if (!(scale > 0)) scale = 1;
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(label->fontSize()) * scale)));
+    return TextMetrics::Width(Encode(chars.substr(static_cast<size_t>(from), static_cast<size_t>(count))),
+                              pixelSize, label->bold()) /
+           scale;
+}
+
+void InputField::ShowAroundCaret() {
+    Text* label = _textComponent.Get();
+    if (!label) return;
+    const std::u32string chars = Decode(_text);
+    const int n = static_cast<int>(chars.size());
+    const RectTransform* rt = label->rectTransform();
+    const float room = rt ? rt->rect().width : 0;
+    int from = 0, to = n;
+    if (room > 0 && Width(chars, 0, n) > room) {
+        // Out of focus the field shows its start; in focus it scrolls only as far as the caret
+        // needs, and takes back room freed at the end.
+        const int caret = _focused ? std::clamp(_caret, 0, n) : 0;
+        from = _focused ? std::clamp(_shownFrom, 0, n) : 0;
+        if (caret < from) from = caret;
+        while (from < caret && Width(chars, from, caret - from) > room)
+            ++from;
+        to = from;
+        while (to < n && Width(chars, from, to + 1 - from) <= room)
+            ++to;
+        if (to == n)
+            while (from > 0 && Width(chars, from - 1, n - from + 1) <= room)
+                --from;
+    }
+    _shownFrom = from;
+    std::string shown = from == 0 && to == n
+                            ? _text
+                            : Encode(chars.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    if (label->text() != shown) label->SetText(std::move(shown));
 }
 
 void InputField::ActivateInputField() {
@@ -230,28 +275,23 @@ int InputField::CharacterAt(Vector2 screenPoint) const {
     Text* label = _textComponent.Get();
     const RectTransform* rt = label ? label->rectTransform() : nullptr;
     if (!rt || n == 0) return n;
-    Canvas* canvas = label->canvas();
-    float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
-    if (!(scale > 0)) scale = 1;
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(label->fontSize()) * scale)));
-    auto width = [&](int count) {
-        return TextMetrics::Width(Encode(chars.substr(0, count)), pixelSize, label->bold()) / scale;
-    };
-    // The line sits in the label's rectangle as the drawing places it.
+    // The characters the label shows, placed in its rectangle as the drawing places them.
+    const int from = std::clamp(_shownFrom, 0, n);
+    const int count = std::min(static_cast<int>(Decode(label->text()).size()), n - from);
     const Rect r = rt->rect();
-    const float x0 = r.xMin() + (r.width - width(n)) * HorizontalFraction(label->alignment());
+    const float x0 =
+        r.xMin() + (r.width - Width(chars, from, count)) * HorizontalFraction(label->alignment());
     const float x = rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0}).x;
     int best = 0;
     float bestDistance = std::abs(x - x0);
-    for (int i = 1; i <= n; ++i) {
-        float d = std::abs(x - (x0 + width(i)));
+    for (int i = 1; i <= count; ++i) {
+        float d = std::abs(x - (x0 + Width(chars, from, i)));
         if (d < bestDistance) {
             best = i;
             bestDistance = d;
         }
     }
-    return best;
+    return from + best;
 }
 
 void InputField::PastePrimaryAt(Vector2 screenPoint) {

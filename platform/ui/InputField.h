@@ -47,6 +47,9 @@ public:
     void SetPlaceholder(Graphic* placeholder);
 
     int caretPosition() const { return _caret; }
+    // A text wider than the field shows a window of it that holds the caret: the label holds
+    // characters [shownFrom, shownFrom + its length) of the text.
+    int shownFrom() const { return _shownFrom; }
     // The selected characters [selectionStart, selectionEnd); empty when both are equal.
     int selectionStart() const;
     int selectionEnd() const;
@@ -95,6 +98,10 @@ private:
     bool Accepts(char32_t c, const std::u32string& current, int caret) const;
     void UpdateLabel();
     void UpdateSelectionGraphic();
+    // Picks the window of the text that fits the label with the caret in it, and shows it.
+    void ShowAroundCaret();
+    // The label's pixel size and scale, and the width (canvas units) of some characters in it.
+    float Width(const std::u32string& chars, int from, int count) const;
     // Offers a new non-empty selection as the primary selection.
     void PublishSelection();
 
@@ -102,6 +109,7 @@ private:
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
     int _caret = 0;
+    int _shownFrom = 0;
     // Where a selection started; -1 for none. The selection runs from here to the caret.
     int _anchor = -1;
     int _characterLimit = 0;

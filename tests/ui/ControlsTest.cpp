@@ -438,6 +438,36 @@ TEST_F(ShortcutFixture, PointerPlacesTheCaretSelectsAndFeedsThePrimarySelection)
     EXPECT_EQ(Clipboard::GetText(), "copied") << "the clipboard is another buffer";
 }
 
+TEST_F(ShortcutFixture, ALongTextScrollsInsideTheFieldAroundTheCaret) {
+    // 39 characters of 7.7 units fit the 300-unit label; the text is 60.
+    const std::string text = "/home/player/Pictures/Skinshelf/A rather long nam (slim).png";
+    ASSERT_EQ(text.size(), 60u);
+    t.Tap({200, 530});
+    Type(text);
+    EXPECT_EQ(label->horizontalOverflow(), Text::HorizontalWrap::Overflow) << "one line, never wrapped";
+    EXPECT_EQ(field->shownFrom(), 21);
+    EXPECT_EQ(label->text(), text.substr(21)) << "the end, where the caret is, shows";
+    // A click at the field's right edge is the end of the text, at its left the first shown.
+    t.Tap({399, 530});
+    EXPECT_EQ(field->caretPosition(), 60);
+    t.Tap({101, 530});
+    EXPECT_EQ(field->caretPosition(), 21);
+
+    Key(KeyCode::Home);
+    EXPECT_EQ(field->shownFrom(), 0);
+    EXPECT_EQ(label->text(), text.substr(0, 39)) << "Home scrolls back to the start";
+    Key(KeyCode::End);
+    for (int i = 0; i < 30; ++i)
+        Key(KeyCode::Backspace);
+    EXPECT_EQ(field->shownFrom(), 0) << "once the text fits again it shows whole";
+    EXPECT_EQ(label->text(), text.substr(0, 30));
+
+    Type(text.substr(30));
+    Key(KeyCode::Return);
+    EXPECT_EQ(field->text(), text);
+    EXPECT_EQ(label->text(), text.substr(0, 39)) << "out of focus the field shows its start";
+}
+
 TEST_F(ShortcutFixture, ReturnAndEscapeInAFieldPressTheDialogsButtonsAtOnce) {
     std::vector<std::string> pressed;
     auto* ok = UiTest::Box("Ok", canvas->transform(), 100, 300, 200, 80)->AddComponent<Button>();

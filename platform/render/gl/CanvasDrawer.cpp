@@ -450,7 +450,11 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
             size_t bytes = engine::Utf8Offset(shown, static_cast<size_t>(std::max(index, 0)));
             return x + (lineX + _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) / scale;
         };
-        int from = command.caretOf->selectionStart(), to = command.caretOf->selectionEnd();
+        // The label holds the part of a long text around the caret: indices count from its start.
+        const int first = command.caretOf->shownFrom();
+        const int count = static_cast<int>(engine::Utf8Count(shown));
+        int from = std::clamp(command.caretOf->selectionStart() - first, 0, count);
+        int to = std::clamp(command.caretOf->selectionEnd() - first, 0, count);
         if (from != to) {
             Color highlight{0.27f, 0.55f, 1.0f, 0.35f};
             SetState(_textures.White(), _samplers.For(true, false), command);
@@ -459,7 +463,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         // Blinks twice a second while the field is focused.
         double t = engine::Time::RealtimeSinceStartup();
         if (std::fmod(t, 1.0) >= 0.5) return;
-        float cx = xAt(command.caretOf->caretPosition());
+        float cx = xAt(std::clamp(command.caretOf->caretPosition() - first, 0, count));
         float cw = std::max(2.0f, style.pixelSize / 12.0f) / scale;
         SetState(_textures.White(), _samplers.For(true, false), command);
         QuadLocal(snapped, cx, top - fontHeight / scale, cx + cw, top, 0, 0, 1, 1, color);
