@@ -70,6 +70,7 @@ void PaintExit::Ask(bool replacing) {
         if (part) part->SetActive(!replacing);
     for (auto& part : _replacingOnly)
         if (part) part->SetActive(replacing);
+    if (_layOut) _layOut(replacing);
     if (_question) _question->SetActive(true);
 }
 

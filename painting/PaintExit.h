@@ -35,6 +35,8 @@ public:
     // title and text) or only when it is about a replacement (their title and text).
     std::vector<engine::Ref<engine::GameObject>> _leavingOnly;
     std::vector<engine::Ref<engine::GameObject>> _replacingOnly;
+    // Fits the question's card to what it shows (true: the replacement's two choices).
+    std::function<void(bool replacing)> _layOut;
 
     void Awake() override;
     void OnDestroy() override;

@@ -200,7 +200,8 @@ GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
     Text* replaceText = kit::MakeText("ReplaceMessage", card,
                                       "It takes the place of your painting, whose changes are not saved.",
                                       style::BodySize, style::TextMuted, TextAnchor::UpperCenter);
-    kit::Fill(replaceText->rectTransform(), 56, 56, 170, 48 + 3 * style::ButtonHeight + 16);
+    // Over the two buttons the replacement offers.
+    kit::Fill(replaceText->rectTransform(), 56, 56, 170, 48 + 2 * style::ButtonHeight + 16);
     Localized(replaceText, "EditorReplaceText");
     exit->_leavingOnly.push_back(title->gameObject());
     exit->_leavingOnly.push_back(message->gameObject());
@@ -208,6 +209,11 @@ GameObject* BuildLeaveQuestion(Transform* overlay, PaintExit* exit) {
     exit->_replacingOnly.push_back(replaceText->gameObject());
     replaceTitle->gameObject()->SetActive(false);
     replaceText->gameObject()->SetActive(false);
+    // Without "Save as my skin" the card is a button lower, so no gap opens above its buttons.
+    exit->_layOut = [cardObject = Ref<GameObject>(card->gameObject())](bool replacing) {
+        if (GameObject* g = cardObject.Get())
+            g->rectTransform()->SetSizeDelta({880, replacing ? 820 - style::ButtonHeight : 820});
+    };
     return popUp;
 }
 
