@@ -42,6 +42,10 @@ endfunction()
 function(skinshelf_strict_warnings target)
   if(SKINSHELF_STRICT_WARNINGS)
     target_compile_options(${target} PRIVATE -Wshadow -Wconversion)
+    # CI's sanitizer build makes them errors, so a new one cannot land unseen.
+    if(SKINSHELF_STRICT_ERRORS)
+      target_compile_options(${target} PRIVATE -Werror=shadow -Werror=conversion)
+    endif()
   endif()
 endfunction()
 
