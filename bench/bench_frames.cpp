@@ -390,8 +390,8 @@ int main(int argc, char** argv) {
         std::printf("wakeups %s %.1f a second (all threads)\n", rest[i].name.c_str(), Median(wakeups[i]));
     auto movingCores = Measure(moving, runs, seconds, false, root);
     for (size_t i = 0; i < moving.size(); ++i)
-        std::printf("cpu %s %.3f cores (%.0f frames drawn a second)\n", moving[i].name.c_str(),
-                    movingCores[i], Median(fps[i]));
+        std::printf("cpu %s %.3f cores (%.0f frames drawn a second, %.0f wake-ups a second)\n",
+                    moving[i].name.c_str(), movingCores[i], Median(fps[i]), Median(wakeups[i]));
     // Start-up, one fresh process at a time: what else runs would only slow it.
     std::vector<double> toMenu, toPreview;
     const int startups = std::max(5, runs);
