@@ -160,9 +160,10 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         wait = script ? 0 : scheduler.WaitAfterFrame(engine, drew, hadEvents);
         if (wait > 0) {
             waitUntil = std::chrono::duration<double>(Clock::now() - start).count() + wait;
-        } else if (drew || !engine.HasPendingSceneChange()) {
-            // A frame that showed nothing while a scene waits to be loaded is not paced: the next
-            // ones load it (the first menu frame comes sooner).
+        } else if (!engine.HasPendingSceneChange()) {
+            // A frame while a scene waits to be loaded is not paced: the next ones build it, and a
+            // wait would only hold back its first frame (the menu at start, the preview after a
+            // tap). The frames held at start are not drawn at all.
             window.PaceFrame(engine::Application::TargetFrameRate());
         }
     }
