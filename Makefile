@@ -8,13 +8,17 @@ PREFIX     ?= /usr/local
 # make install and make package build the app alone, as a stripped Release build, here.
 INSTALL_BUILD ?= build-install
 
-.PHONY: all deps build build-asan build-install run test test-release test-asan bench fuzz install uninstall package format format-check clean
+.PHONY: all deps bench-deps build build-asan build-install run test test-release test-asan bench fuzz install uninstall package format format-check clean
 
 all: build
 
 # SKINSHELF_NO_DEPS=1 skips the package step (other distributions, or packages already there).
 deps:
 	@if [ -z "$$SKINSHELF_NO_DEPS" ]; then bash scripts/install-deps; fi
+
+# What only `make bench` needs (Xvfb, to measure in a real window); `make test` never needs it.
+bench-deps:
+	@if [ -z "$$SKINSHELF_NO_DEPS" ]; then bash scripts/install-deps --bench; fi
 
 build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -41,7 +45,7 @@ test-release: build
 test-asan: build-asan
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build bench-deps
 	@bash scripts/bench $(BUILD) README.md
 	@PROGRAM=$(APP) RESOURCES=$(BUILD)/resources bench/two_copies.sh 20 | tail -1
 

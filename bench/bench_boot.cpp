@@ -24,7 +24,9 @@
 // anything before: the shipped catalogue (0) and the 1,020-skin one (12). Counters, medians of the
 // runs, as multiples of the catalogue text: rss_vs_text (peak resident set growth from just before
 // the app is set up to its first menu frame) and heap_vs_text (peak live heap bytes reserved in
-// that span, touched or not).
+// that span, touched or not); rss_anon_vs_text and rss_file_vs_text split the resident growth at
+// the first menu frame into anonymous memory (heap, stacks, buffers) and pages of files (the
+// program's and its libraries' code paged in on first use, shared with every other process).
 #include "app/PrivacyPolicy.h"
 #include "catalogue/PreviewContainer.h"
 #include "catalogue/Skin.h"
@@ -487,6 +489,7 @@ int FreshBootChild(const char* resources, const char* data) {
     options.headless = true;
     options.quiet = true;
     const int64_t rssBefore = ProcStatusKb("VmRSS:");
+    const int64_t anonBefore = ProcStatusKb("RssAnon:"), fileBefore = ProcStatusKb("RssFile:");
     const int64_t heapBefore = gLiveBytes.load();
     gPeakBytes = heapBefore;
     gTrackPeak = true;
@@ -495,15 +498,19 @@ int FreshBootChild(const char* resources, const char* data) {
         App app(player.engine(), options);
         StepToFirstMenuFrame(player);
         gTrackPeak = false;
-        std::printf("%lld %lld\n", static_cast<long long>(ProcStatusKb("VmHWM:") - rssBefore) * 1024,
-                    static_cast<long long>(gPeakBytes.load() - heapBefore));
+        std::printf("%lld %lld %lld %lld\n",
+                    static_cast<long long>(ProcStatusKb("VmHWM:") - rssBefore) * 1024,
+                    static_cast<long long>(gPeakBytes.load() - heapBefore),
+                    static_cast<long long>(ProcStatusKb("RssAnon:") - anonBefore) * 1024,
+                    static_cast<long long>(ProcStatusKb("RssFile:") - fileBefore) * 1024);
         std::fflush(stdout);
     }
     return 0;
 }
 
 // Runs FreshBootChild in a new process; false when it failed.
-bool FreshBoot(const std::string& resources, const std::string& data, double& rss, double& heap) {
+bool FreshBoot(const std::string& resources, const std::string& data, double& rss, double& heap, double& anon,
+               double& file) {
     int out[2];
     if (pipe(out) != 0) return false;
     pid_t pid = fork();
@@ -525,7 +532,7 @@ bool FreshBoot(const std::string& resources, const std::string& data, double& rs
     int status = 0;
     waitpid(pid, &status, 0);
     std::istringstream in(text);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> rss >> heap);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> rss >> heap >> anon >> file);
 }
 
 void BM_FreshBootMemory(benchmark::State& state) {
@@ -555,15 +562,17 @@ void BM_FreshBootMemory(benchmark::State& state) {
         data = options.dataDir;
         text = double(folders.TextSize());
     }
-    std::vector<double> rss, heap;
+    std::vector<double> rss, heap, anon, file;
     for (auto _ : state) {
-        double r = 0, h = 0;
-        if (!FreshBoot(resources, data, r, h)) {
+        double r = 0, h = 0, a = 0, f = 0;
+        if (!FreshBoot(resources, data, r, h, a, f)) {
             state.SkipWithError("a fresh boot failed");
             break;
         }
         rss.push_back(r / text);
         heap.push_back(h / text);
+        anon.push_back(a / text);
+        file.push_back(f / text);
     }
     if (categories == 0) {
         std::error_code ignored;
@@ -572,6 +581,10 @@ void BM_FreshBootMemory(benchmark::State& state) {
     if (rss.empty()) return;
     std::sort(rss.begin(), rss.end());
     std::sort(heap.begin(), heap.end());
+    std::sort(anon.begin(), anon.end());
+    std::sort(file.begin(), file.end());
+    state.counters["rss_anon_vs_text"] = anon[anon.size() / 2];
+    state.counters["rss_file_vs_text"] = file[file.size() / 2];
     state.counters["text_MB"] = text / (1024.0 * 1024.0);
     state.counters["rss_vs_text"] = rss[rss.size() / 2];
     state.counters["heap_vs_text"] = heap[heap.size() / 2];

@@ -11,5 +11,5 @@ target_include_directories(bench_frames_app PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_frames_app PUBLIC skinshelf_scenes skinshelf_player skinshelf_services skinshelf_services_desktop
                                               skinshelf_render_gl skinshelf_window)
 add_dependencies(bench_frames_app skinshelf_resources)
-set(bench_frames_DEPS bench_frames_app PkgConfig::EPOXY skinshelf_scenes skinshelf_player skinshelf_services skinshelf_services_desktop skinshelf_render_gl
+set(bench_frames_DEPS bench_frames_app PkgConfig::EPOXY PkgConfig::SDL2 skinshelf_scenes skinshelf_player skinshelf_services skinshelf_services_desktop skinshelf_render_gl
     skinshelf_window)

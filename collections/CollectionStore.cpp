@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -190,7 +191,7 @@ FavoriteBase CollectionStore::LoadFavorites() {
     std::optional<std::string> stored;
     if (engine::PlayerPrefs::HasKey(kFavoritesKey)) stored = engine::PlayerPrefs::GetString(kFavoritesKey);
     auto reading = ReadFavorites(stored);
-    if (!reading.damaged) return reading.value;
+    if (!reading.damaged) return std::move(reading.value);
     return Change<FavoriteBase>(kFavoritesKey, "favourites", ReadFavorites, CountFavorites, nullptr);
 }
 
@@ -203,7 +204,7 @@ LocalSkinsBase CollectionStore::LoadLocalSkins() {
     std::optional<std::string> stored;
     if (engine::PlayerPrefs::HasKey(kLocalSkinsKey)) stored = engine::PlayerPrefs::GetString(kLocalSkinsKey);
     auto reading = ReadLocalSkins(stored);
-    if (!reading.damaged) return reading.value;
+    if (!reading.damaged) return std::move(reading.value);
     return Change<LocalSkinsBase>(kLocalSkinsKey, "own skins", ReadLocalSkins, CountLocalSkins, nullptr);
 }
 

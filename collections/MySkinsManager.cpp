@@ -44,10 +44,29 @@ std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPicture(const std::string
     return texture;
 }
 
+// A preview at the size its cell shows it (fitted, as the cell keeps its aspect): a stored one is
+// 384 x 384 (0.59 MB decoded) where a cell shows about 150 pixels across, and the list keeps a
+// screenful of them; it is shrunk as it is decoded, so the whole picture is never held.
+std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPreview(const std::string& path,
+                                                               engine::Vector2 cell) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+    texture->LoadImageFitted(engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit),
+                             kSkinPictureMaxPixels, static_cast<int>(std::ceil(cell.x)),
+                             static_cast<int>(std::ceil(cell.y)));
+    return texture;
+}
+
+// The stored list's size and hash: what the list was built from, without keeping a copy of its
+// text (a thousand records are some 170 KB) to compare with once a second.
+std::pair<size_t, size_t> MySkinsManager::StoredFingerprint() {
+    const std::string text = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    return {text.size(), std::hash<std::string>{}(text)};
+}
+
 void MySkinsManager::Awake() {
     _instance = this;
     _localSkinsBase = Load();
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     InstntiateSkins();
 }
 
@@ -59,9 +78,9 @@ void MySkinsManager::Update() {
     if (_deleteMode || now - _lastLook < 1.0f) return;
     _lastLook = now;
     engine::PlayerPrefs::Refresh();
-    if (engine::PlayerPrefs::GetString(kLocalSkinsKey, "") == _shownText) return;
+    if (StoredFingerprint() == _shown) return;
     _localSkinsBase = Load();
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     InstntiateSkins();
 }
 
@@ -98,39 +117,6 @@ struct ListView {
         return 0.0f;
     }
 };
-
-// `picture` at the size a cell of `cell` screen pixels shows it (fitted, as the cell keeps its
-// aspect), each pixel the average of the block it covers. A stored preview is 384 x 384 (0.59 MB
-// decoded) where a cell shows about 150 pixels across, and the list keeps a screenful of them.
-std::shared_ptr<engine::Texture2D> ShrunkToCell(std::shared_ptr<engine::Texture2D> picture,
-                                                engine::Vector2 cell) {
-    const int w = picture->width(), h = picture->height();
-    const float scale = std::min(cell.x / float(w), cell.y / float(h));
-    if (!(scale > 0) || scale > 0.75f) return picture;
-    const int sw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * scale)));
-    const int sh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(h) * scale)));
-    const int bpp = picture->BytesPerPixel();
-    auto small = std::make_shared<engine::Texture2D>(sw, sh, picture->format(), false);
-    const uint8_t* from = picture->Data();
-    uint8_t* to = small->Data();
-    for (int y = 0; y < sh; ++y) {
-        const int y0 = y * h / sh, y1 = std::max(y0 + 1, (y + 1) * h / sh);
-        for (int x = 0; x < sw; ++x) {
-            const int x0 = x * w / sw, x1 = std::max(x0 + 1, (x + 1) * w / sw);
-            const int area = (y1 - y0) * (x1 - x0);
-            for (int c = 0; c < bpp; ++c) {
-                int sum = 0;
-                for (int sy = y0; sy < y1; ++sy)
-                    for (int sx = x0; sx < x1; ++sx)
-                        sum += from[(size_t(sy) * w + sx) * bpp + c];
-                to[(size_t(y) * sw + x) * bpp + c] = static_cast<uint8_t>((sum + area / 2) / area);
-            }
-        }
-    }
-    small->SetFilterMode(picture->filterMode());
-    small->Apply();
-    return small;
-}
 
 } // namespace
 
@@ -183,8 +169,8 @@ void MySkinsManager::ShowPreviewsInView() {
         ++decoded;
         std::shared_ptr<engine::Sprite> sprite = _missingPreview;
         try {
-            sprite = Extensions::ConvertToSprite(
-                ShrunkToCell(ReadPicture(record.pathToPreview), {cell.width, cell.height}));
+            sprite =
+                Extensions::ConvertToSprite(ReadPreview(record.pathToPreview, {cell.width, cell.height}));
             ++_previewsDecoded;
         } catch (const std::exception& e) {
             engine::Debug::LogWarning("The preview of the own skin " + std::to_string(record.ID) +
@@ -213,7 +199,7 @@ void MySkinsManager::Add(const LocalSkinModel& skin) {
         OwnSkinFiles::Discard(kept);
         throw;
     }
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     InstntiateSkins();
 }
 
@@ -232,7 +218,7 @@ void MySkinsManager::AddAll(const std::vector<Imported>& skins) {
                       std::equal(_localSkinsBase.LocalSkins.begin(), _localSkinsBase.LocalSkins.end(),
                                  stored.LocalSkins.begin(), SameRecord);
     _localSkinsBase = std::move(stored);
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     if (!same) return InstntiateSkins();
     // The new entries join as the list is filled (at once when it is short or its end in view).
     ShowPreviewsInView();
@@ -254,7 +240,7 @@ bool MySkinsManager::Rename(const LocalSkinModel& record, const std::string& nam
         found = it != records.end();
         if (found) it->name = name;
     });
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     InstntiateSkins();
     return found;
 }
@@ -379,7 +365,7 @@ void MySkinsManager::ConfirmDelete() {
                                [&](const LocalSkinModel& g) { return SameRecord(r, g); });
         });
     });
-    _shownText = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
+    _shown = StoredFingerprint();
     // Their previews and kept pictures go too, unless a remaining record shows the same file.
     OwnSkinFiles::RemoveFilesOf(removed, _localSkinsBase.LocalSkins);
     _selectedSkins.clear();

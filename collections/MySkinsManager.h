@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -111,6 +112,7 @@ public:
 
     // An own skin's picture or preview read from its stored path; throws when it cannot be.
     static std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path);
+    static std::shared_ptr<engine::Texture2D> ReadPreview(const std::string& path, engine::Vector2 cell);
 
 private:
     void InstntiateSkins();
@@ -125,6 +127,7 @@ private:
     std::vector<char> _previewShown;
     size_t _previewsDecoded = 0;
     bool _deleteMode = false;
-    std::string _shownText; // the stored value the list was built from
+    static std::pair<size_t, size_t> StoredFingerprint();
+    std::pair<size_t, size_t> _shown; // the stored value the list was built from
     float _lastLook = 0;
 };

@@ -7,6 +7,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -122,6 +123,80 @@ DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t ma
     return image;
 }
 
+// Box-averages rows of a picture `width` x `height` (rows bottom first) into one `toWidth` x
+// `toHeight`, taking the rows one at a time in any order of whole blocks: output pixel (x, y) is the
+// rounded mean of the rows [y * height / toHeight, (y + 1) * height / toHeight) and the columns
+// likewise.
+class BoxShrink {
+public:
+    BoxShrink(int width, int height, int toWidth, int toHeight, int channels)
+        : _w(width), _h(height), _tw(toWidth), _th(toHeight), _bpp(channels), _column(size_t(width)),
+          _sums(size_t(toWidth) * channels) {
+        for (int x = 0; x < _tw; ++x)
+            for (int c = x * _w / _tw; c < (x + 1) * _w / _tw; ++c)
+                _column[size_t(c)] = x;
+        out.width = toWidth;
+        out.height = toHeight;
+        out.pixels.resize(size_t(toWidth) * toHeight * channels);
+    }
+    // Adds picture row `row` (counted from the bottom).
+    void AddRow(int row, const uint8_t* pixels) {
+        const int y = OutputRow(row);
+        if (y != _current) {
+            Flush();
+            _current = y;
+        }
+        for (int x = 0; x < _w; ++x) {
+            uint32_t* sum = &_sums[size_t(_column[size_t(x)]) * _bpp];
+            for (int c = 0; c < _bpp; ++c)
+                sum[c] += pixels[size_t(x) * _bpp + c];
+        }
+    }
+    DecodedImage Finish() {
+        Flush();
+        return std::move(out);
+    }
+
+private:
+    int OutputRow(int row) const {
+        int y = static_cast<int>(int64_t(row) * _th / _h);
+        // The block of output row y starts at y * h / th: step back or on to the one holding `row`.
+        while (y > 0 && int64_t(y) * _h / _th > row)
+            --y;
+        while (y + 1 < _th && int64_t(y + 1) * _h / _th <= row)
+            ++y;
+        return y;
+    }
+    void Flush() {
+        if (_current < 0) return;
+        const int rows = static_cast<int>(int64_t(_current + 1) * _h / _th - int64_t(_current) * _h / _th);
+        uint8_t* to = out.pixels.data() + size_t(_current) * _tw * _bpp;
+        for (int x = 0; x < _tw; ++x) {
+            const uint32_t area = uint32_t(rows) * uint32_t((x + 1) * _w / _tw - x * _w / _tw);
+            for (int c = 0; c < _bpp; ++c) {
+                uint32_t& sum = _sums[size_t(x) * _bpp + c];
+                to[size_t(x) * _bpp + c] = static_cast<uint8_t>((sum + area / 2) / area);
+                sum = 0;
+            }
+        }
+        _current = -1;
+    }
+
+    int _w, _h, _tw, _th, _bpp;
+    std::vector<int> _column; // the output column of each picture column
+    std::vector<uint32_t> _sums;
+    int _current = -1;
+    DecodedImage out;
+};
+
+DecodedImage Shrunk(const DecodedImage& image, int toWidth, int toHeight, int channels) {
+    BoxShrink shrink(image.width, image.height, toWidth, toHeight, channels);
+    const size_t rowBytes = size_t(image.width) * channels;
+    for (int row = 0; row < image.height; ++row)
+        shrink.AddRow(row, image.pixels.data() + row * rowBytes);
+    return shrink.Finish();
+}
+
 DecodedImage DecodeJpeg(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
     TjHandle tj(tjInitDecompress());
     if (!tj) Fail("cannot decode JPEG image: the decoder did not start");
@@ -183,6 +258,45 @@ DecodedImage ImageCodec::Decode(std::span<const uint8_t> bytes, int channels, ui
     if (IsJpeg(bytes)) return DecodeJpeg(bytes, channels, maxPixels);
     Fail("not a PNG or JPEG image (" + std::to_string(bytes.size()) + " bytes)",
          ImageError::Kind::NotAPicture);
+}
+
+DecodedImage ImageCodec::DecodeFitted(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels,
+                                      int fitWidth, int fitHeight) {
+    const ImageHeader header = ReadHeader(bytes);
+    const float scale = std::min(static_cast<float>(fitWidth) / static_cast<float>(header.width),
+                                 static_cast<float>(fitHeight) / static_cast<float>(header.height));
+    if (!(scale > 0) || scale > 0.75f) return Decode(bytes, channels, maxPixels);
+    const int toWidth = std::max(1, static_cast<int>(std::ceil(static_cast<float>(header.width) * scale)));
+    const int toHeight = std::max(1, static_cast<int>(std::ceil(static_cast<float>(header.height) * scale)));
+    if (channels != 3 && channels != 4)
+        throw std::invalid_argument("ImageCodec::DecodeFitted: channels must be 3 or 4");
+    if (header.kind != ImageKind::Png)
+        return Shrunk(Decode(bytes, channels, maxPixels), toWidth, toHeight, channels);
+
+    SpngContext ctx(spng_ctx_new(0));
+    if (!ctx) Fail("cannot decode PNG image: out of memory");
+    spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
+    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+    CheckSize("PNG", ihdr.width, ihdr.height, maxPixels);
+    // Interlaced rows come in passes, not one after another: decoded whole, then shrunk.
+    if (ihdr.interlace_method != 0)
+        return Shrunk(Decode(bytes, channels, maxPixels), toWidth, toHeight, channels);
+    const int fmt = channels == 4 ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
+    if (int err = spng_decode_image(ctx.get(), nullptr, 0, fmt, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+    const int width = static_cast<int>(ihdr.width), height = static_cast<int>(ihdr.height);
+    BoxShrink shrink(width, height, toWidth, toHeight, channels);
+    std::vector<uint8_t> row(size_t(width) * channels);
+    for (int r = height - 1; r >= 0; --r) {
+        int err = spng_decode_row(ctx.get(), row.data(), row.size());
+        if (err && !(err == SPNG_EOI && r == 0))
+            Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+        shrink.AddRow(r, row.data());
+    }
+    return shrink.Finish();
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const uint8_t* pixels, int width, int height, int channels) {

@@ -33,6 +33,12 @@ public:
     // Decodes to `channels` = 4 (RGBA) or 3 (RGB). Images of more than `maxPixels` pixels are refused
     // from their header, before the pixel buffer is allocated.
     static DecodedImage Decode(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels);
+    // The same picture fitted into `fitWidth` x `fitHeight` (its aspect kept, each pixel the average
+    // of the block of the picture it covers) when that shrinks it by more than a quarter; whole
+    // otherwise. A plain PNG is shrunk as its rows are decoded, so the whole picture is never held
+    // (a list of previews decodes many pictures far larger than their cells).
+    static DecodedImage DecodeFitted(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels,
+                                     int fitWidth, int fitHeight);
 
     // An 8-bit RGBA (channels 4) or RGB (channels 3) PNG of rows stored bottom first; the file's
     // first row is the picture's top row.

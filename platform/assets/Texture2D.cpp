@@ -224,6 +224,17 @@ void Texture2D::LoadImage(std::span<const uint8_t> bytes, uint64_t maxPixels) {
     Apply();
 }
 
+void Texture2D::LoadImageFitted(std::span<const uint8_t> bytes, uint64_t maxPixels, int fitWidth,
+                                int fitHeight) {
+    DecodedImage image = ImageCodec::DecodeFitted(bytes, Channels(_format), std::min(maxPixels, gMaxPixels),
+                                                  fitWidth, fitHeight);
+    _width = image.width;
+    _height = image.height;
+    _data = std::move(image.pixels);
+    _loader = nullptr;
+    Apply();
+}
+
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     EnsureLoaded();
     return ImageCodec::EncodePng(_data.data(), _width, _height, Channels(_format));

@@ -114,6 +114,9 @@ public:
     void LoadImage(std::span<const uint8_t> bytes);
     // The same with a tighter limit: pictures over `maxPixels` are refused from their header.
     void LoadImage(std::span<const uint8_t> bytes, uint64_t maxPixels);
+    // The same picture fitted into fitWidth x fitHeight when that shrinks it by more than a quarter
+    // (ImageCodec::DecodeFitted): the whole picture is not held on the way.
+    void LoadImageFitted(std::span<const uint8_t> bytes, uint64_t maxPixels, int fitWidth, int fitHeight);
     // An RGBA (RGBA32) or RGB (RGB24) PNG whose first row is the texture's top row.
     std::vector<uint8_t> EncodeToPNG() const;
 

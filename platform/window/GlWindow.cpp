@@ -144,9 +144,9 @@ Attempt TryCreate(const char* driver, const WindowOptions& options, const OnScre
             if (fit.placement.maximized) flags |= SDL_WINDOW_MAXIMIZED;
         } else if (!screens.empty() && height > screens.front().height * 0.92) {
             // A portrait window taller than the screen is shrunk to fit, keeping its shape.
-            float k = screens.front().height * 0.92f / height;
-            width = std::max(minWidth, static_cast<int>(width * k));
-            height = std::max(minHeight, static_cast<int>(height * k));
+            const float k = static_cast<float>(screens.front().height) * 0.92f / static_cast<float>(height);
+            width = std::max(minWidth, static_cast<int>(static_cast<float>(width) * k));
+            height = std::max(minHeight, static_cast<int>(static_cast<float>(height) * k));
         }
     }
     a.asked = {x == SDL_WINDOWPOS_CENTERED ? 0 : x, y == SDL_WINDOWPOS_CENTERED ? 0 : y, width, height,

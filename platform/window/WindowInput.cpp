@@ -91,11 +91,13 @@ void WindowInput::SetSizes(int windowWidth, int windowHeight, int drawableWidth,
 }
 
 Vector2 WindowInput::FromWindow(float x, float y) const {
-    float sx = static_cast<float>(_drawableWidth) / _windowWidth;
-    float sy = static_cast<float>(_drawableHeight) / _windowHeight;
+    const auto drawableW = static_cast<float>(_drawableWidth),
+               drawableH = static_cast<float>(_drawableHeight);
+    float sx = drawableW / static_cast<float>(_windowWidth);
+    float sy = drawableH / static_cast<float>(_windowHeight);
     // SDL names the window pixel by its top-left corner; the point meant is the pixel's centre,
     // so what lies under the pointer is what that pixel shows.
-    return {(x + 0.5f) * sx, _drawableHeight - (y + 0.5f) * sy};
+    return {(x + 0.5f) * sx, drawableH - (y + 0.5f) * sy};
 }
 
 void WindowInput::TwistTo(engine::InputState& input, Vector2 pointer, bool down) {
@@ -180,7 +182,8 @@ void WindowInput::Handle(const SDL_Event& e, engine::InputState& input) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         input.SetPointerIsTouch(true);
-        Vector2 p(e.tfinger.x * _drawableWidth, (1.0f - e.tfinger.y) * _drawableHeight);
+        Vector2 p(e.tfinger.x * static_cast<float>(_drawableWidth),
+                  (1.0f - e.tfinger.y) * static_cast<float>(_drawableHeight));
         int64_t key = static_cast<int64_t>(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
             int id = kFirstTouchFinger;

@@ -59,6 +59,9 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     // Frames are kept offscreen, so one where only the character (or a caret, a flash, a toast)
     // moved is redrawn only there and copied to the window.
     renderer.SetKeepWindowFrame(true);
+    // The splash is not drawn when the menu replaces it within two frames (it always does unless
+    // building the menu fails): the first frame shown is the menu's.
+    renderer.SetHoldFirstFrames(2);
     engine::Engine engine;
     engine.SetRenderer(&renderer);
     App app(engine, options);
@@ -157,9 +160,10 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
         wait = script ? 0 : scheduler.WaitAfterFrame(engine, drew, hadEvents);
         if (wait > 0) {
             waitUntil = std::chrono::duration<double>(Clock::now() - start).count() + wait;
-        } else if (drew || !engine.HasSceneChangeDue()) {
-            // A frame that showed nothing while a scene waits to be loaded is not paced: the next
-            // one loads it (the first menu frame comes a frame's time sooner).
+        } else if (!engine.HasPendingSceneChange()) {
+            // A frame while a scene waits to be loaded is not paced: the next ones build it, and a
+            // wait would only hold back its first frame (the menu at start, the preview after a
+            // tap). The frames held at start are not drawn at all.
             window.PaceFrame(engine::Application::TargetFrameRate());
         }
     }

@@ -124,3 +124,43 @@ TEST_F(FrameSkip, AFocusedFieldsCaretBlinksTwiceASecond) {
 }
 
 } // namespace
+
+namespace {
+
+// At start a frame while the first scene hands over to the next is not drawn (up to the frames
+// allowed); the first frame drawn is the next scene's, and nothing is held once a frame was drawn
+// or when no scene change is pending.
+TEST_F(FrameSkip, FirstFramesWhileASceneChangeIsPendingAreHeldUpToTheirCount) {
+    struct Case {
+        const char* what;
+        int hold;
+        int loads; // frames before which a background load of "Next" is (re)started
+        long long drawnAfterTwo;
+    };
+    const Case cases[] = {{"held while the load is pending", 2, 2, 0},
+                          {"held no longer than asked", 1, 2, 1},
+                          {"not held without a scene change", 2, 0, 2},
+                          {"not held when not asked (the same frame twice is drawn once)", 0, 2, 1}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        engine->RegisterScene("Next", [this] {
+            Transform* root = MakeCanvas()->transform();
+            MakeRect(root, 0, 0, kSize, kSize, "Green")->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+        });
+        renderer->SetHoldFirstFrames(c.hold);
+        for (int i = 0; i < 2; ++i) {
+            if (i < c.loads) engine->LoadSceneAsync("Next");
+            if (c.loads == 0 && i == 1) front->SetColor({0, 0, 1, 1}); // a second frame that differs
+            Frame();
+        }
+        EXPECT_EQ(Drawn(), c.drawnAfterTwo) << c.what;
+        Frame();
+        EXPECT_GE(Drawn(), 1) << c.what;
+        if (c.loads > 0) {
+            EXPECT_TRUE(Near(ScreenPixel(5, 5), Color32{0, 255, 0, 255})) << c.what;
+        }
+    }
+}
+
+} // namespace

@@ -6,6 +6,9 @@
 #include "scenes/templates/PlayerModel.h"
 #include "tests/render/GlTestSupport.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -193,13 +196,23 @@ class PlayerModelInWindow : public PlayerModelRender {
 protected:
     PlayerModelInWindow() { windowSize = kSize; }
 
-    // Pixels of `a` further than 1 from those of `b`.
-    static int Differing(const Texture2D& a, const Texture2D& b) {
-        int n = 0;
+    // Whether no pixel of `a` is further than 1 from that of `b`; otherwise how many are, the
+    // rectangle they lie in and the first of them, so a difference that shows only now and then
+    // says where it was (the model, the button, a tile of the rasteriser) and how it looked.
+    static ::testing::AssertionResult Same(const Texture2D& a, const Texture2D& b) {
+        int n = 0, x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+        std::string first;
         for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (!Near(ToColor32(a.GetPixel(x, y)), ToColor32(b.GetPixel(x, y)), 1)) ++n;
-        return n;
+            for (int x = 0; x < kSize; ++x) {
+                auto near = Near(ToColor32(a.GetPixel(x, y)), ToColor32(b.GetPixel(x, y)), 1);
+                if (near) continue;
+                if (n++ == 0)
+                    first = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " + near.message();
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        if (n == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << n << " pixels differ, within x " << x0 << "-" << x1 << ", y "
+                                             << y0 << "-" << y1 << "; the first " << first;
     }
 };
 
@@ -236,9 +249,9 @@ TEST_F(PlayerModelInWindow, AFrameInTheWindowLooksAsOneDrawnOffscreenAndCanBeRea
     EXPECT_TRUE(Near(ToColor32(offscreen->GetPixel(kSize / 2 + 12, kSize / 2)), kFront));
     EXPECT_TRUE(Near(ToColor32(offscreen->GetPixel(40, 100)), Color32{153, 191, 242, 255}))
         << "the half-clear button over the backdrop";
-    EXPECT_EQ(Differing(*inWindow, *offscreen), 0);
-    EXPECT_EQ(Differing(*afterSwap, *offscreen), 0);
-    EXPECT_EQ(Differing(*shownAgain, *offscreen), 0);
+    EXPECT_TRUE(Same(*inWindow, *offscreen)) << "drawn into the window";
+    EXPECT_TRUE(Same(*afterSwap, *offscreen)) << "read after the swap";
+    EXPECT_TRUE(Same(*shownAgain, *offscreen)) << "shown again";
 }
 
 } // namespace

@@ -54,8 +54,10 @@ Rect SpriteUv(const engine::Sprite* sprite) {
 }
 
 bool ContainsRect(const Rect& clip, int x, int y, const engine::RenderTexture& target) {
-    return clip.xMin() <= x && clip.yMin() <= y && clip.xMax() >= x + target.width() &&
-           clip.yMax() >= y + target.height();
+    // Pixel positions and sizes, exact as floats.
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    return clip.xMin() <= fx && clip.yMin() <= fy && clip.xMax() >= fx + static_cast<float>(target.width()) &&
+           clip.yMax() >= fy + static_cast<float>(target.height());
 }
 
 bool IsPoint(const engine::Texture2D* texture) {
@@ -384,7 +386,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     if (!(scale > 0)) scale = 1;
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
     style.bold = text.bold();
     style.lineSpacing = text.lineSpacing();
     style.alignX = engine::HorizontalFraction(text.alignment());
@@ -399,7 +401,9 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     int lines = block ? static_cast<int>(block->lines.size()) : 1;
     if (text.verticalOverflow() == engine::Text::VerticalWrap::Truncate && lines > 1) {
         // Lines that do not fit the height are dropped; the first line always shows.
-        int fit = static_cast<int>(std::floor((r.height * scale - fontHeight) / lineSkip)) + 1;
+        int fit = static_cast<int>(std::floor((r.height * scale - static_cast<float>(fontHeight)) /
+                                              static_cast<float>(lineSkip))) +
+                  1;
         lines = std::clamp(fit, 1, lines);
         if (block && lines < static_cast<int>(block->lines.size())) {
             // Cut short: the last line that shows ends in "…", so the label never just stops.
@@ -420,7 +424,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     }
     int blockHeightPx = (lines - 1) * lineSkip + fontHeight;
     int blockWidthPx = block ? block->width : 0;
-    float bw = blockWidthPx / scale, bh = blockHeightPx / scale;
+    float bw = static_cast<float>(blockWidthPx) / scale, bh = static_cast<float>(blockHeightPx) / scale;
     float x = r.xMin() + (r.width - bw) * style.alignX;
     float top = r.yMax() - (r.height - bh) * alignY;
 
@@ -448,7 +452,7 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         // Where the character at `index` starts, in canvas units.
         auto xAt = [&](int index) {
             size_t bytes = engine::Utf8Offset(shown, static_cast<size_t>(std::max(index, 0)));
-            return x + (lineX + _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) / scale;
+            return x + static_cast<float>(lineX + _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) / scale;
         };
         // The label holds the part of a long text around the caret: indices count from its start.
         const int first = command.caretOf->shownFrom();
@@ -458,15 +462,16 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         if (from != to) {
             Color highlight{0.27f, 0.55f, 1.0f, 0.35f};
             SetState(_textures.White(), _samplers.For(true, false), command);
-            QuadLocal(snapped, xAt(from), top - fontHeight / scale, xAt(to), top, 0, 0, 1, 1, highlight);
+            QuadLocal(snapped, xAt(from), top - static_cast<float>(fontHeight) / scale, xAt(to), top, 0, 0, 1,
+                      1, highlight);
         }
         // Blinks twice a second while the field is focused.
         double t = engine::Time::RealtimeSinceStartup();
         if (std::fmod(t, 1.0) >= 0.5) return;
         float cx = xAt(std::clamp(command.caretOf->caretPosition() - first, 0, count));
-        float cw = std::max(2.0f, style.pixelSize / 12.0f) / scale;
+        float cw = std::max(2.0f, static_cast<float>(style.pixelSize) / 12.0f) / scale;
         SetState(_textures.White(), _samplers.For(true, false), command);
-        QuadLocal(snapped, cx, top - fontHeight / scale, cx + cw, top, 0, 0, 1, 1, color);
+        QuadLocal(snapped, cx, top - static_cast<float>(fontHeight) / scale, cx + cw, top, 0, 0, 1, 1, color);
     }
 }
 

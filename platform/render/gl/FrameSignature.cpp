@@ -81,7 +81,7 @@ engine::Rect TextRect(const engine::Text& text) {
     engine::Canvas* canvas = text.canvas();
     float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     if (!(scale > 0)) scale = 1;
-    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
     const std::string& s = text.text();
     float widest = 0;
     int lines = 1;

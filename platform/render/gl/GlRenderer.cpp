@@ -3,6 +3,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/gl/CanvasDrawer.h"
 #include "platform/render/gl/FrameClip.h"
 #include "platform/render/gl/FrameSignature.h"
@@ -84,6 +85,7 @@ struct GlRenderer::Impl {
     bool smoothWindow = !SoftwareRasteriser();
     bool keepWindowFrame = false;
     bool partialRedraw = true;
+    int holdFirstFrames = 0;
     // The offscreen framebuffer holds the last drawn frame whole: the next may be drawn over it.
     bool kept = false;
     long long inParts = 0;
@@ -200,6 +202,13 @@ std::string GlRenderer::ContextDescription() {
 
 void GlRenderer::DrawFrame() {
     Impl& d = *_impl;
+    if (d.holdFirstFrames > 0 && d.frames == 0 && engine::Engine::HasCurrent() &&
+        engine::Engine::Current().HasPendingSceneChange()) {
+        --d.holdFirstFrames;
+        ++d.skipped;
+        return;
+    }
+    d.holdFirstFrames = 0;
     const bool direct = d.Direct();
     if (direct != d.drewDirect) d.redraw = true;
     if (!direct && d.EnsureScreen()) d.redraw = true;
@@ -458,6 +467,10 @@ void GlRenderer::SetKeepWindowFrame(bool on) {
     if (_impl->keepWindowFrame == on) return;
     _impl->keepWindowFrame = on;
     _impl->redraw = true;
+}
+
+void GlRenderer::SetHoldFirstFrames(int frames) {
+    _impl->holdFirstFrames = std::max(0, frames);
 }
 
 void GlRenderer::SetPartialRedraw(bool on) {

@@ -100,6 +100,10 @@ public:
     // only where it changed and copied to the window as it is shown, rather than drawn whole
     // straight into the back buffer, which holds nothing usable after a swap.
     void SetKeepWindowFrame(bool on);
+    // Before anything is drawn, up to `frames` frames while a scene change is pending (the first
+    // scene hands over to the next within a frame or two) are not drawn: that picture would be
+    // replaced before it is seen, and costs a whole frame of a software renderer at start.
+    void SetHoldFirstFrames(int frames);
     // Whether a frame may be redrawn in parts (on by default); off, every frame is drawn whole.
     void SetPartialRedraw(bool on);
     // The next frame is drawn even if it would look like the last one.

@@ -193,7 +193,8 @@ int TextRenderer::RunsWidth(const std::string& text, int pixelSize, bool bold) {
 int TextRenderer::LineSkip(int pixelSize, bool bold, float lineSpacing) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return pixelSize;
-    return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing)));
+    return std::max(1,
+                    static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing)));
 }
 
 int TextRenderer::FontHeight(int pixelSize, bool bold) {
@@ -275,7 +276,8 @@ std::vector<std::string> TextRenderer::Wrap(const std::string& text, int pixelSi
 void TextRenderer::Build(TextBlock& block, TTF_Font* font, const std::string& text, const TextStyle& style) {
     block.lines = Wrap(text, style.pixelSize, style.bold, style.wrapWidth, style.breakWords);
     block.fontHeight = TTF_FontHeight(font);
-    block.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
+    block.lineSkip = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing)));
 
     // Each line is its runs side by side, every run's baseline on the interface font's.
     struct Piece {
@@ -314,10 +316,10 @@ void TextRenderer::Build(TextBlock& block, TTF_Font* font, const std::string& te
     block.lineX.assign(lines, 0);
     for (int i = 0; i < lines; ++i) {
         if (pieces[i].empty()) {
-            block.lineX[i] = static_cast<int>(std::lround(width * style.alignX));
+            block.lineX[i] = static_cast<int>(std::lround(static_cast<float>(width) * style.alignX));
             continue;
         }
-        int x0 = static_cast<int>(std::lround((width - lineWidths[i]) * style.alignX));
+        int x0 = static_cast<int>(std::lround(static_cast<float>(width - lineWidths[i]) * style.alignX));
         if (x0 < 0) x0 = 0;
         block.lineX[i] = x0;
         for (const Piece& piece : pieces[i]) {
