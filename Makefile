@@ -21,11 +21,12 @@ bench-deps:
 	@if [ -z "$$SKINSHELF_NO_DEPS" ]; then bash scripts/install-deps --bench; fi
 
 build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKINSHELF_STRICT_WARNINGS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DSKINSHELF_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DSKINSHELF_SANITIZE=ON \
+	  -DSKINSHELF_STRICT_WARNINGS=ON -DSKINSHELF_STRICT_ERRORS=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # A window when a display exists, otherwise the offscreen tour (it says where its screenshots went).
