@@ -13,12 +13,13 @@ function(skinshelf_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# skinshelf_test(<name> [SYSTEM_GRAPHICS] [DEPS <targets...>])
-# One GoogleTest program of every .cpp in the calling folder, registered with CTest.
+# skinshelf_test(<name> [SYSTEM_GRAPHICS] [DEPS <targets...>] [ENV <VAR=value...>])
+# One GoogleTest program of every .cpp in the calling folder, registered with CTest; ENV adds
+# VAR=value pairs to its environment.
 # SYSTEM_GRAPHICS: the tests drive OpenGL, SDL and fontconfig, whose drivers keep process-long
 # caches that the leak checker would report; leak checks are off for them (ASan stays on).
 function(skinshelf_test name)
-  cmake_parse_arguments(ARG "SYSTEM_GRAPHICS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SYSTEM_GRAPHICS" "" "DEPS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no tests yet")
@@ -31,9 +32,12 @@ function(skinshelf_test name)
   if(ARG_SYSTEM_GRAPHICS)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/NoLeakCheck.cpp)
   endif()
+  # The rest of the environment is set by the program itself (tests/support/TestEnvironment.cpp).
+  string(JOIN " " environment ${ARG_ENV})
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE SKINSHELF_TEST_ENVIRONMENT="${environment}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    # Runs of the program log into the build tree, never into the user's state folder.
-    PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
+    PROPERTIES ENVIRONMENT "SKINSHELF_RESOURCES=${CMAKE_BINARY_DIR}/resources")
 endfunction()
 
 # skinshelf_strict_warnings(<target>)

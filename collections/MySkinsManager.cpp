@@ -50,9 +50,9 @@ std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPicture(const std::string
 std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPreview(const std::string& path,
                                                                engine::Vector2 cell) {
     auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-    texture->LoadImageFitted(engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit),
-                             kSkinPictureMaxPixels, static_cast<int>(std::ceil(cell.x)),
-                             static_cast<int>(std::ceil(cell.y)));
+    texture->LoadImageFitted(
+        engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit),
+        kSkinPictureMaxPixels, static_cast<int>(std::ceil(cell.x)), static_cast<int>(std::ceil(cell.y)));
     return texture;
 }
 

@@ -452,7 +452,9 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         // Where the character at `index` starts, in canvas units.
         auto xAt = [&](int index) {
             size_t bytes = engine::Utf8Offset(shown, static_cast<size_t>(std::max(index, 0)));
-            return x + static_cast<float>(lineX + _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) / scale;
+            return x + static_cast<float>(lineX +
+                                          _text.Width(shown.substr(0, bytes), style.pixelSize, style.bold)) /
+                           scale;
         };
         // The label holds the part of a long text around the caret: indices count from its start.
         const int first = command.caretOf->shownFrom();
