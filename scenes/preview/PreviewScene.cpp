@@ -27,6 +27,7 @@
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/EscapeWhileShown.h"
+#include "scenes/kit/FitTextWidth.h"
 #include "scenes/kit/HeldKey.h"
 #include "scenes/kit/Outline.h"
 #include "scenes/kit/PointerHint.h"
@@ -149,6 +150,11 @@ SkinChangeInPreview* BuildNameRow(Transform* canvas) {
     name->SetBold(true);
     name->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     kit::Fill(name->rectTransform(), 28, 28, 0, 0);
+    // A long own skin's name takes two smaller lines inside the pill instead of running off screen.
+    auto* fit = name->gameObject()->AddComponent<kit::FitTextWidth>();
+    fit->_text = name;
+    fit->_size = style::HeadingSize;
+    fit->_smallSize = style::CaptionSize;
 
     // The arrows are hidden for own skins, which cannot be stepped; the name stays.
     GameObject* change = kit::MakeRect("SkinChange", row->transform());
