@@ -173,7 +173,7 @@ SkinChangeInPreview* BuildNameRow(Transform* canvas) {
     return changer;
 }
 
-void BuildBackdropControls(Transform* canvas, Image* backdrop) {
+GameObject* BuildBackdropControls(Transform* canvas, Image* backdrop) {
     auto* changer = backdrop->gameObject()->AddComponent<BackgroundChange>();
     changer->_backgroundMaterial = backdrop;
     changer->_backgroundChangeModels = BackdropSprites();
@@ -191,9 +191,10 @@ void BuildBackdropControls(Transform* canvas, Image* backdrop) {
     Button* down = IconButton("BackdropDown", column->transform(), kit::Icon::ChevronDown, {0.5f, 0}, {0, 12},
                               {0.5f, 0});
     down->onClick.AddListener(SKINSHELF_CALL(BackgroundChange, DownBackGroundSwipe, changer));
+    return column;
 }
 
-void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
+GameObject* BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     GameObject* column = SideColumn("ZoomControls", canvas, false, kButton * 2 + 24 + 24);
     Button* in = HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
                             SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
@@ -201,6 +202,7 @@ void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     Button* out = HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
                              SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
     out->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Minus};
+    return column;
 }
 
 AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder) {
@@ -366,11 +368,17 @@ void BuildSkinPreviewScene() {
     Tutorial* tutorial = BuildHint(canvas->transform());
     BuildTopBar(canvas->transform(), parts, manager, tutorial);
     parts.skinChange = BuildNameRow(canvas->transform());
-    BuildBackdropControls(canvas->transform(), stage.backdrop);
-    BuildZoomControls(canvas->transform(), zoom);
+    GameObject* backdropColumn = BuildBackdropControls(canvas->transform(), stage.backdrop);
+    GameObject* zoomColumn = BuildZoomControls(canvas->transform(), zoom);
     Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
-    BuildPreviewView({canvas->transform(), toolRow, stage, zoom, animations, kAnimationPanelOffset});
+    BuildPreviewView({canvas->transform(),
+                      toolRow,
+                      stage,
+                      zoom,
+                      animations,
+                      kAnimationPanelOffset,
+                      {backdropColumn, zoomColumn}});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

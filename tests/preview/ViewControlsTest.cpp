@@ -19,6 +19,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::KeyCode;
@@ -254,6 +255,26 @@ TEST(ViewControls, TheNameTagIsAsWideAsTheName) {
         EXPECT_GT(pill->rect().width, previous) << "the pill follows the name: " << title;
         previous = pill->rect().width;
     }
+}
+
+TEST(ViewControls, TheSideButtonsMoveAboveTheOpenViewPanel) {
+    View v;
+    const char* columns[] = {"PreviewCanvas/BackdropControls", "PreviewCanvas/ZoomControls"};
+    std::vector<engine::Rect> before;
+    for (const char* c : columns)
+        before.push_back(v.Find(c)->rectTransform()->WorldRect());
+    v.OpenViewPanel();
+    v.Frames(1);
+    engine::Rect sheet = v.Find("PreviewCanvas/ViewPanel")->rectTransform()->WorldRect();
+    for (const char* c : columns) {
+        engine::Rect column = v.Find(c)->rectTransform()->WorldRect();
+        EXPECT_GT(column.y, sheet.y + sheet.height) << c << " is hidden in part by the panel";
+        EXPECT_LT(column.y + column.height, v.Find("PreviewCanvas/NameRow")->rectTransform()->WorldRect().y)
+            << c << " runs into the name row";
+    }
+    v.Key(KeyCode::V);
+    for (size_t i = 0; i < std::size(columns); ++i)
+        EXPECT_FLOAT_EQ(v.Find(columns[i])->rectTransform()->WorldRect().y, before[i].y) << "back in place";
 }
 
 TEST(ViewControls, AnOwnSkinKeepsItsArmModelInItsRecord) {
