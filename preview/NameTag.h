@@ -27,5 +27,11 @@ public:
     // Where the title comes from, read every frame (the skin may change under it).
     std::function<std::string()> _title;
 
+    // Room each side of the name inside the pill.
+    float _padding = 16;
+
     void LateUpdate() override;
+
+private:
+    float _fittedScale = 0;
 };

@@ -182,6 +182,11 @@ struct GlWindow::Impl {
                                           SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
             return;
         SDL_GetWindowPosition(window, &normal.x, &normal.y);
+        // A new window's frame goes where it is asked for, and the inside lands below and right of
+        // it: keep the frame's corner, or each start moves the window by its title bar.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0)
+            normal.x -= left, normal.y -= top;
         SDL_GetWindowSize(window, &normal.width, &normal.height);
     }
 };

@@ -335,8 +335,9 @@ void BuildPaintScene() {
     // The hint on a band of its own: the backdrop behind it is too busy for small text.
     Image* band = kit::MakePanel("StatusBand", canvas->transform(), style::Rgb(0x1B1830, 0.55f), 28);
     band->SetRaycastTarget(false);
-    kit::Bottom(band->rectTransform(), 48, 48 + style::ButtonHeight + 20 + kPaintPaletteHeight + 6);
-    band->rectTransform()->SetSizeDelta({-2 * style::Margin - 48, 48});
+    kit::Bottom(band->rectTransform(), kPaintHintHeight,
+                48 + style::ButtonHeight + 20 + kPaintPaletteHeight + kPaintHintGap);
+    band->rectTransform()->SetSizeDelta({-2 * style::Margin - 48, kPaintHintHeight});
     Text* status =
         kit::MakeText("Status", band->transform(), "Paint on the character. Drag the background to turn it.",
                       style::CaptionSize - 4, style::Rgb(0xF4F3FA, 0.85f), TextAnchor::MiddleCenter);

@@ -69,7 +69,8 @@ Button* EditorButton(const char* name, Transform* parent, kit::EditorIcon icon, 
 class NetPlacement : public Component {
     SKINSHELF_COMPONENT(NetPlacement)
 public:
-    static constexpr float kPortraitNet = 544;
+    // Its top stays below the model's chest.
+    static constexpr float kPortraitNet = 496;
     // Canvas units from the middle of the screen to the net's left edge: the model's half width,
     // arms and a margin included.
     static constexpr float kModelHalf = 360;
@@ -95,7 +96,8 @@ private:
         // The canvas keeps its height on windows wider than the reference (FitCanvas).
         const bool wide = width / height > style::ReferenceWidth / style::ReferenceHeight;
         const float canvasWidth = wide ? style::ReferenceHeight * width / height : style::ReferenceWidth;
-        const float bottom = kPaletteBottom + kPaletteHeight + 16;
+        // Above the hint's band, which would hide the net's lowest rows.
+        const float bottom = kPaletteBottom + kPaletteHeight + kPaintHintGap + kPaintHintHeight + 10;
         const float top = style::ReferenceHeight - (32 + style::IconButton + 24);
         const float roomAcross =
             canvasWidth / 2 - kModelHalf - (style::Margin + kTool + 36 + 24) - 2 * kBorder;

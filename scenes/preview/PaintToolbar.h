@@ -12,6 +12,9 @@ namespace scenes {
 
 // The palette's height; it sits on the bottom bar.
 inline constexpr float kPaintPaletteHeight = 3 * 84 + 2 * 12 + 20 + 40;
+// The hint's band just above the palette: its gap to the palette and its height.
+inline constexpr float kPaintHintGap = 6;
+inline constexpr float kPaintHintHeight = 48;
 
 struct PaintToolbarSlots {
     engine::Transform* canvas;  // the scene's canvas

@@ -27,6 +27,7 @@
 #include "scenes/backdrops/Backdrops.h"
 #include "scenes/common/CommonParts.h"
 #include "scenes/kit/EscapeWhileShown.h"
+#include "scenes/kit/FitTextWidth.h"
 #include "scenes/kit/HeldKey.h"
 #include "scenes/kit/Outline.h"
 #include "scenes/kit/PointerHint.h"
@@ -149,6 +150,11 @@ SkinChangeInPreview* BuildNameRow(Transform* canvas) {
     name->SetBold(true);
     name->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     kit::Fill(name->rectTransform(), 28, 28, 0, 0);
+    // A long own skin's name takes two smaller lines inside the pill instead of running off screen.
+    auto* fit = name->gameObject()->AddComponent<kit::FitTextWidth>();
+    fit->_text = name;
+    fit->_size = style::HeadingSize;
+    fit->_smallSize = style::CaptionSize;
 
     // The arrows are hidden for own skins, which cannot be stepped; the name stays.
     GameObject* change = kit::MakeRect("SkinChange", row->transform());
@@ -167,7 +173,7 @@ SkinChangeInPreview* BuildNameRow(Transform* canvas) {
     return changer;
 }
 
-void BuildBackdropControls(Transform* canvas, Image* backdrop) {
+GameObject* BuildBackdropControls(Transform* canvas, Image* backdrop) {
     auto* changer = backdrop->gameObject()->AddComponent<BackgroundChange>();
     changer->_backgroundMaterial = backdrop;
     changer->_backgroundChangeModels = BackdropSprites();
@@ -185,9 +191,10 @@ void BuildBackdropControls(Transform* canvas, Image* backdrop) {
     Button* down = IconButton("BackdropDown", column->transform(), kit::Icon::ChevronDown, {0.5f, 0}, {0, 12},
                               {0.5f, 0});
     down->onClick.AddListener(SKINSHELF_CALL(BackgroundChange, DownBackGroundSwipe, changer));
+    return column;
 }
 
-void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
+GameObject* BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     GameObject* column = SideColumn("ZoomControls", canvas, false, kButton * 2 + 24 + 24);
     Button* in = HoldButton("ZoomIn", column->transform(), kit::Icon::ZoomIn, {0.5f, 1}, {0, -12},
                             SKINSHELF_CALL(CameraInfoControls, ZoomIn, zoom));
@@ -195,6 +202,7 @@ void BuildZoomControls(Transform* canvas, CameraInfoControls* zoom) {
     Button* out = HoldButton("ZoomOut", column->transform(), kit::Icon::ZoomOut, {0.5f, 0}, {0, 12},
                              SKINSHELF_CALL(CameraInfoControls, ZoomOut, zoom));
     out->GetComponent<kit::HeldKey>()->_keys = {KeyCode::Minus};
+    return column;
 }
 
 AnimationsScrollView* BuildAnimationPanel(Transform* canvas, GameObject* holder) {
@@ -360,11 +368,17 @@ void BuildSkinPreviewScene() {
     Tutorial* tutorial = BuildHint(canvas->transform());
     BuildTopBar(canvas->transform(), parts, manager, tutorial);
     parts.skinChange = BuildNameRow(canvas->transform());
-    BuildBackdropControls(canvas->transform(), stage.backdrop);
-    BuildZoomControls(canvas->transform(), zoom);
+    GameObject* backdropColumn = BuildBackdropControls(canvas->transform(), stage.backdrop);
+    GameObject* zoomColumn = BuildZoomControls(canvas->transform(), zoom);
     Transform* toolRow = BuildToolRow(canvas->transform(), animations, manager);
     parts.actionBar = BuildActionBar(canvas->transform());
-    BuildPreviewView({canvas->transform(), toolRow, stage, zoom, animations, kAnimationPanelOffset});
+    BuildPreviewView({canvas->transform(),
+                      toolRow,
+                      stage,
+                      zoom,
+                      animations,
+                      kAnimationPanelOffset,
+                      {backdropColumn, zoomColumn}});
 
     GameObject* overlay = kit::MakeCanvas("PreviewOverlay", 10);
     parts.overlayCanvas = overlay;

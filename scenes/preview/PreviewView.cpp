@@ -21,6 +21,10 @@
 #include "scenes/templates/PlayerCape.h"
 #include "scenes/templates/PlayerModel.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace scenes {
 
 using namespace engine;
@@ -45,6 +49,15 @@ public:
     Ref<AnimationsScrollView> _animations;
     Ref<Image> _glyph;
 
+    // The side columns (backdrop, zoom): lifted above the open sheet, which would hide their
+    // lower buttons.
+    std::vector<Ref<GameObject>> _sideColumns;
+    float _sheetTop = 0;
+
+    void LateUpdate() override {
+        for (size_t i = 0; i < _sideColumns.size(); ++i)
+            if (_sideColumns[i]) LiftClear(_sideColumns[i]->rectTransform(), i);
+    }
     void Update() override {
         if (Input::GetKeyDown(KeyCode::V)) Interact();
         bool listOpen = _animations && _animations->_isOpened;
@@ -64,7 +77,22 @@ private:
         _sheet->SetActive(open);
         if (_glyph) _glyph->SetColor(open ? kOn : style::Text);
     }
+    void LiftClear(RectTransform* column, size_t i) {
+        if (_baseY.size() <= i) _baseY.resize(i + 1, std::nullopt);
+        if (!_baseY[i]) _baseY[i] = column->anchoredPosition().y;
+        float lift = 0;
+        auto* parent = dynamic_cast<RectTransform*>(column->parent());
+        if (_sheet->activeSelf() && parent) {
+            // The column hangs from its anchor's height by its pivot (the middle).
+            float bottom =
+                column->anchorMin().y * parent->rect().height + *_baseY[i] - column->rect().height / 2;
+            lift = std::max(0.0f, _sheetTop + 16 - bottom);
+        }
+        Vector2 at = column->anchoredPosition();
+        if (at.y != *_baseY[i] + lift) column->SetAnchoredPosition({at.x, *_baseY[i] + lift});
+    }
     bool _listWasOpen = false;
+    std::vector<std::optional<float>> _baseY;
 };
 
 struct Chip {
@@ -308,6 +336,8 @@ void BuildPreviewView(const PreviewViewSetup& setup) {
     auto* panel = open->gameObject()->AddComponent<ViewPanel>();
     panel->_sheet = sheet->gameObject();
     panel->_animations = setup.animations;
+    panel->_sideColumns.assign(setup.sideColumns.begin(), setup.sideColumns.end());
+    panel->_sheetTop = setup.bottomOffset + kSheetHeight;
     panel->_glyph = open->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
     open->onClick.AddListener(SKINSHELF_CALL(ViewPanel, Interact, panel));
     open->gameObject()->AddComponent<kit::EscapeWhileShown>()->_shown = sheet->gameObject();

@@ -4,6 +4,8 @@
 // behind it: the view controls, the name tag, the picture saver and the own skin's arm model.
 #include "scenes/preview/PreviewStage.h"
 
+#include <vector>
+
 class AnimationsScrollView;
 class CameraInfoControls;
 
@@ -21,6 +23,8 @@ struct PreviewViewSetup {
     AnimationsScrollView* animations = nullptr;
     // Where the sheet stands: its bottom edge above the tool row.
     float bottomOffset = 0;
+    // Controls at the screen's sides that move up out of the open sheet's way.
+    std::vector<engine::GameObject*> sideColumns;
 };
 
 void BuildPreviewView(const PreviewViewSetup& setup);

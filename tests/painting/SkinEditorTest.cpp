@@ -625,6 +625,8 @@ TEST(SkinEditor, TheTextureViewSitsBesideTheModelInALandscapeWindow) {
         EXPECT_NEAR(net.width, net.height, 1) << size;
         EXPECT_GE(panel.x, 0) << size;
         EXPECT_LE(panel.x + panel.width, float(c.width)) << size;
+        engine::Rect hint = e.Find("PaintCanvas/StatusBand")->rectTransform()->WorldRect();
+        EXPECT_GE(panel.y, hint.y + hint.height) << size << ": clear of the hint above the palette";
         // The model's widest points: the arms' outer sides, at the shoulders and at the hands.
         float modelRight = 0;
         for (Vector2 p : {e.Screen(8, 24, 0), e.Screen(-8, 24, 0), e.Screen(8, 12, 0), e.Screen(-8, 12, 0)})

@@ -6,14 +6,20 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Renderer.h"
 #include "platform/services/Toast.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
 #include "preview/CameraInfoControls.h"
+#include "preview/NameTag.h"
 #include "scenes/templates/PlayerModel.h"
 #include "tests/preview/PreviewSceneSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::KeyCode;
@@ -228,6 +234,47 @@ TEST(ViewControls, TheNameTagShowsTheTitleAboveTheHead) {
         engine::Camera::main()->WorldToScreenPoint(v.Find("Player/Model/Head")->transform()->position()).y;
     EXPECT_GT(v.Find("PreviewCanvas/NameTag/Tag")->rectTransform()->WorldRect().yMin(), headTop);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ViewNameTag", 0), 1);
+}
+
+TEST(ViewControls, TheNameTagIsAsWideAsTheName) {
+    View v;
+    v.Key(KeyCode::N);
+    auto* tag = engine::FindObjectOfType<NameTag>();
+    ASSERT_NE(tag, nullptr);
+    auto* label = v.Get<engine::Text>("PreviewCanvas/NameTag/Tag/Text");
+    engine::RectTransform* pill = v.Find("PreviewCanvas/NameTag/Tag")->rectTransform();
+    float scale = label->canvas()->rootCanvas()->scaleFactor();
+    float previous = 0;
+    for (std::string title : {"Knight", "A very long skin name for testing the tag above the head"}) {
+        tag->_title = [title] { return title; };
+        v.Frames(1);
+        float needed = engine::TextMetrics::Width(
+                           title, static_cast<int>(std::lround(label->fontSize() * scale)), label->bold()) /
+                       scale;
+        EXPECT_GE(pill->rect().width, needed) << title;
+        EXPECT_GT(pill->rect().width, previous) << "the pill follows the name: " << title;
+        previous = pill->rect().width;
+    }
+}
+
+TEST(ViewControls, TheSideButtonsMoveAboveTheOpenViewPanel) {
+    View v;
+    const char* columns[] = {"PreviewCanvas/BackdropControls", "PreviewCanvas/ZoomControls"};
+    std::vector<engine::Rect> before;
+    for (const char* c : columns)
+        before.push_back(v.Find(c)->rectTransform()->WorldRect());
+    v.OpenViewPanel();
+    v.Frames(1);
+    engine::Rect sheet = v.Find("PreviewCanvas/ViewPanel")->rectTransform()->WorldRect();
+    for (const char* c : columns) {
+        engine::Rect column = v.Find(c)->rectTransform()->WorldRect();
+        EXPECT_GT(column.y, sheet.y + sheet.height) << c << " is hidden in part by the panel";
+        EXPECT_LT(column.y + column.height, v.Find("PreviewCanvas/NameRow")->rectTransform()->WorldRect().y)
+            << c << " runs into the name row";
+    }
+    v.Key(KeyCode::V);
+    for (size_t i = 0; i < std::size(columns); ++i)
+        EXPECT_FLOAT_EQ(v.Find(columns[i])->rectTransform()->WorldRect().y, before[i].y) << "back in place";
 }
 
 TEST(ViewControls, AnOwnSkinKeepsItsArmModelInItsRecord) {

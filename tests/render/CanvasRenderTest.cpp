@@ -5,9 +5,13 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/FitTextHeight.h"
+#include "scenes/kit/FitTextWidth.h"
 #include "tests/render/GlTestSupport.h"
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace engine;
 
@@ -346,6 +350,43 @@ TEST_F(CanvasRender, ABoxFittedToItsTextShowsEveryLine) {
     Frame();
     EXPECT_EQ(inkRows(), whole) << "the fitted box shows all of the text";
     EXPECT_GT(box->rectTransform()->sizeDelta().y, 40);
+}
+
+TEST_F(CanvasRender, AFittedTitleStaysInsideItsRectangle) {
+    // The ink's columns, leftmost and rightmost.
+    auto inkColumns = [&] {
+        auto shot = renderer->CaptureScreen();
+        int left = kSize, right = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (shot->GetPixel(x, y).r > 0.5f) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    auto* title = MakeRect(canvas, 60, 80, 80, 40, "Title")->AddComponent<Text>();
+    title->SetFontSize(20);
+    title->SetBold(true);
+    title->SetColor(Color::White());
+    title->SetAlignment(TextAnchor::MiddleCenter);
+    title->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    title->SetText("A very long skin name");
+    Frame();
+    auto [left, right] = inkColumns();
+    ASSERT_TRUE(left < 60 || right > 140) << "the unfitted title should run past its rectangle";
+
+    auto* fit = title->gameObject()->AddComponent<kit::FitTextWidth>();
+    fit->_text = title;
+    fit->_size = 20;
+    fit->_smallSize = 12;
+    Frame();
+    std::tie(left, right) = inkColumns();
+    EXPECT_GE(left, 60);
+    EXPECT_LE(right, 140);
+    EXPECT_EQ(title->fontSize(), 12);
+
+    title->SetText("Knight");
+    Frame();
+    EXPECT_EQ(title->fontSize(), 20) << "a title that fits keeps its size";
+    EXPECT_EQ(title->horizontalOverflow(), Text::HorizontalWrap::Overflow);
 }
 
 TEST_F(CanvasRender, TextWrapsInsideItsRectangleAndFollowsItsAlignment) {
