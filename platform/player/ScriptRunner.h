@@ -40,6 +40,9 @@ public:
 
     // Writes the last drawn frame to a file; set by the program (fails when it is missing).
     std::function<void(const std::string& file)> screenshot;
+    // Takes a file dropped on the window the way the program's window does; without it a drop
+    // goes to the gallery alone. False when nothing takes the file.
+    std::function<bool(const std::string& path)> fileDropped;
 
     // A command for this run only, over the table's command of the same name (tests).
     using Step = ScriptStep;

@@ -55,8 +55,9 @@ void AddServiceCommands(CommandTable& t) {
     t.Add({"drop", "PATH", "a file dropped onto the window (it answers a waiting gallery pick)",
            [](const ScriptCall& call) {
                std::string path = PathArgument(call);
-               if (!services::Gallery::Instance().Drop(path))
-                   throw ScriptError("nothing takes a dropped file here");
+               bool taken = call.runner.fileDropped ? call.runner.fileDropped(path)
+                                                    : services::Gallery::Instance().Drop(path);
+               if (!taken) throw ScriptError("nothing takes a dropped file here");
                return std::vector<ScriptStep>{};
            }});
     t.Add({"pick", "PATH | cancel", "answers the gallery pick that waits, or else the next one",

@@ -1,13 +1,16 @@
 #include "programs/skinshelf/PictureArguments.h"
 
+#include "app/LocalizationManager.h"
 #include "collections/SkinPictureLimit.h"
 
 #include "platform/assets/File.h"
 #include "platform/assets/FileError.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/Toast.h"
 
 #include <exception>
 #include <memory>
@@ -17,15 +20,30 @@ namespace {
 // Tries every frame until the import takes the pictures, then stays idle.
 class PendingPictures : public engine::EngineSystem {
 public:
-    PendingPictures(services::Gallery& gallery, std::vector<std::string> pictures)
-        : _gallery(gallery), _pictures(std::move(pictures)) {}
+    PendingPictures(services::Gallery& gallery, std::vector<std::string> pictures, bool tellIfWaiting)
+        : _gallery(gallery), _pictures(std::move(pictures)), _tell(tellIfWaiting) {}
     void Dispatch() override {
-        if (!_pictures.empty() && DropPictures(_gallery, _pictures)) _pictures.clear();
+        if (_pictures.empty()) return;
+        if (DropPictures(_gallery, _pictures)) {
+            _pictures.clear();
+            if (_told) s_toldWaiting = false;
+            return;
+        }
+        // Once for all the pictures waiting together (several files dropped at once).
+        if (_tell && !s_toldWaiting) {
+            _tell = false;
+            _told = s_toldWaiting = true;
+            services::Toast::Instance().Show(LocalizationManager::TextOr(
+                "ImportWaitsForMenu", "The pictures are added to My skins when you are back on the menu"));
+        }
     }
 
 private:
     services::Gallery& _gallery;
     std::vector<std::string> _pictures;
+    bool _tell;
+    bool _told = false;
+    static inline bool s_toldWaiting = false;
 };
 
 } // namespace
@@ -64,8 +82,14 @@ bool DropPictures(services::Gallery& gallery, const std::vector<std::string>& pa
     return true;
 }
 
+void TakeDroppedFile(engine::Engine& engine, services::Gallery& gallery, const std::string& path) {
+    if (gallery.Drop(path)) return;
+    engine::Debug::Log("Dropped file waits for the menu: " + path);
+    ImportPicturesWhenReady(engine, gallery, {path}, true);
+}
+
 void ImportPicturesWhenReady(engine::Engine& engine, services::Gallery& gallery,
-                             std::vector<std::string> pictures) {
+                             std::vector<std::string> pictures, bool tellIfWaiting) {
     if (pictures.empty()) return;
-    engine.AddSystem(std::make_unique<PendingPictures>(gallery, std::move(pictures)));
+    engine.AddSystem(std::make_unique<PendingPictures>(gallery, std::move(pictures), tellIfWaiting));
 }

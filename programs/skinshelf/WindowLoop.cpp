@@ -70,10 +70,11 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
 
     // The desktop's file chooser opens attached to this window.
     app.Gallery().SetParentWindow([&window] { return window.ParentWindowId(); });
-    // A picture dropped on the window answers the gallery's pick, or starts an import.
-    window.onFileDropped = [&app](const std::string& path) {
-        if (!app.Gallery().Drop(path)) engine::Debug::Log("Dropped file not taken: " + path);
+    auto fileDropped = [&app, &engine](const std::string& path) {
+        TakeDroppedFile(engine, app.Gallery(), path);
+        return true;
     };
+    window.onFileDropped = [fileDropped](const std::string& path) { fileDropped(path); };
 
     app.ShareSheet().SetClipboard(
         [](const std::string& text) { return windowing::GlWindow::SetClipboardText(text); });
@@ -98,6 +99,7 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
     if (!options.script.empty()) {
         script.emplace(player::ScriptRunner::FromFile(options.script));
         script->screenshot = [&renderer](const std::string& file) { WriteScreenshot(renderer, file); };
+        script->fileDropped = fileDropped;
     }
 
     // Frames come while something runs; at rest the loop sleeps until input or the next deadline.
@@ -128,7 +130,7 @@ int RunWindowed(const AppOptions& options, const WindowLoopHooks& hooks) {
             for (std::vector<std::string>& pictures : single->Take()) {
                 engine::Debug::Log("Another launch handed over " + std::to_string(pictures.size()) +
                                    " pictures");
-                ImportPicturesWhenReady(engine, app.Gallery(), std::move(pictures));
+                ImportPicturesWhenReady(engine, app.Gallery(), std::move(pictures), true);
                 window.Raise();
                 hadEvents = true;
             }

@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/player/HeadlessPlayer.h"
 #include "platform/player/ScriptRunner.h"
+#include "platform/services/desktop/DesktopGallery.h"
 #include "programs/skinshelf/App.h"
 #include "programs/skinshelf/AppOptions.h"
 #include "programs/skinshelf/ManPage.h"
@@ -70,6 +71,10 @@ int RunHeadless(const AppOptions& options) {
     player.beforeFrame = [&signals] { signals.Poll(false, 0); };
     if (!options.script.empty()) {
         auto script = player::ScriptRunner::FromFile(options.script);
+        script.fileDropped = [&player, &app](const std::string& path) {
+            TakeDroppedFile(player.engine(), app.Gallery(), path);
+            return true;
+        };
         bool ok = player.Run(script);
         if (script.Failed()) {
             std::cerr << script.Error() << '\n';

@@ -120,6 +120,16 @@ TEST(OwnPicturesRoad, AnImportedSkinOutlivesItsPictureOnEveryRoad) {
          {"Picked"},
          ""},
         {"drop", {"skin.png"}, false, "drop {0}\n" + save, {"Picked"}, ""},
+        // Dropped on the preview: it waits for the menu, and the user is told so.
+        {"drop on the preview",
+         {"skin.png"},
+         false,
+         "press-first PreviewFromJson 5\nframes 2\nexpect-scene SkinPreview\ndrop {0}\nframes 2\n"
+         "expect-log The pictures are added to My skins when you are back on the menu\n"
+         "press-action SkinPreviewSceneManager.Back\nwait 2.5\nexpect-scene Menu\n" +
+             save,
+         {"Picked"},
+         ""},
         // A file name that is not UTF-8 imports; its bytes stay the path, the name shows U+FFFD.
         // The naming screen opened at start, under the consent, which took the keyboard.
         {"argument", {"sk\xffin.png"}, true, "press-action SkinNaming.Save\nframes 2\n", {""}, ""},
