@@ -1,5 +1,7 @@
 #include "platform/render/gl/CanvasDrawer.h"
 
+#include "platform/render/gl/FrameClip.h"
+
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
@@ -475,6 +477,19 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         SetState(_textures.White(), _samplers.For(true, false), command);
         QuadLocal(snapped, cx, top - static_cast<float>(fontHeight) / scale, cx + cw, top, 0, 0, 1, 1, color);
     }
+}
+
+void CanvasDrawer::CopyWhole(unsigned texture, int width, int height) {
+    // The whole picture, whatever part the frame was limited to.
+    FrameClip::Suspend whole;
+    _batch.Begin(width, height);
+    _batch.SetState(texture, _samplers.For(true, false), Scissor{}, false);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    _batch.Quad({0, 0, 0, 0, 1, 1, 1, 1}, {w, 0, 1, 0, 1, 1, 1, 1}, {w, h, 1, 1, 1, 1, 1, 1},
+                {0, h, 0, 1, 1, 1, 1, 1});
+    _batch.End();
+    // The frame's texture is drawn into next: not left bound for sampling.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 } // namespace render::gl

@@ -41,6 +41,9 @@ public:
 
     void Draw(int screenWidth, int screenHeight);
     long long DrawCalls() const { return _batch.DrawCalls(); }
+    // Covers the bound framebuffer's (width x height) pixels with `texture`'s texels one for one,
+    // unblended: the window's copy of a frame kept offscreen.
+    void CopyWhole(unsigned texture, int width, int height);
 
     // Called when a raw image about to be drawn shows a render target, with the framebuffer
     // bound that the interface draws into. `direct` says whether the image covers exactly the

@@ -456,8 +456,16 @@ void GlRenderer::PresentTo(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     bool same = width == d.screen.width && height == d.screen.height;
+    if (same) {
+        // Drawn with the interface program rather than blitted: on Mesa's software renderer the
+        // first blit builds and compiles shaders of its own (about 26 ms at start, the first
+        // frame waiting on it), while this reuses a compiled program. Texel for pixel, unblended.
+        d.canvas.CopyWhole(d.screen.color, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
