@@ -18,8 +18,8 @@
 // wake-ups: the voluntary context switches of all its threads a second.
 //
 // Not a Google Benchmark program: it prints one line a figure, "cpu <case> <cores>",
-// "wakeups <case> <per second>" and "startup <what> <ms>", and takes --runs N, --seconds S and
-// --window (Google Benchmark's flags are ignored).
+// "wakeups <case> <per second>" and "startup <what> <ms>", and takes --runs N, --seconds S,
+// --window and --startup (the start-up figures alone; Google Benchmark's flags are ignored).
 #include "bench/AppScripts.h"
 #include "platform/engine/Engine.h"
 #include "platform/player/ScriptRunner.h"
@@ -348,8 +348,11 @@ std::vector<double> Measure(const std::vector<Case>& cases, int runs, double sec
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    bool startupOnly = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--window") windowed = true;
+        if (std::string(argv[i]) == "--startup") startupOnly = true;
+    }
     if (argc >= 4 && std::string(argv[1]) == "--empty-child") return RunEmptyChild(argv);
     if (argc >= 6 && std::string(argv[1]) == "--child") return RunChild(argv);
     int runs = 3;
@@ -383,18 +386,20 @@ int main(int argc, char** argv) {
               << std::thread::hardware_concurrency() << " cores, "
               << (windowed ? "in a window on X display " + std::string(display) : std::string("offscreen"))
               << "\n";
-    auto restCores = Measure(rest, runs, seconds, true, root);
-    for (size_t i = 0; i < rest.size(); ++i)
-        std::printf("cpu %s %.4f cores\n", rest[i].name.c_str(), restCores[i]);
-    for (size_t i = 0; i < rest.size(); ++i)
-        std::printf("wakeups %s %.1f a second (all threads)\n", rest[i].name.c_str(), Median(wakeups[i]));
-    auto movingCores = Measure(moving, runs, seconds, false, root);
-    for (size_t i = 0; i < moving.size(); ++i)
-        std::printf("cpu %s %.3f cores (%.0f frames drawn a second, %.0f wake-ups a second)\n",
-                    moving[i].name.c_str(), movingCores[i], Median(fps[i]), Median(wakeups[i]));
+    if (!startupOnly) {
+        auto restCores = Measure(rest, runs, seconds, true, root);
+        for (size_t i = 0; i < rest.size(); ++i)
+            std::printf("cpu %s %.4f cores\n", rest[i].name.c_str(), restCores[i]);
+        for (size_t i = 0; i < rest.size(); ++i)
+            std::printf("wakeups %s %.1f a second (all threads)\n", rest[i].name.c_str(), Median(wakeups[i]));
+        auto movingCores = Measure(moving, runs, seconds, false, root);
+        for (size_t i = 0; i < moving.size(); ++i)
+            std::printf("cpu %s %.3f cores (%.0f frames drawn a second, %.0f wake-ups a second)\n",
+                        moving[i].name.c_str(), movingCores[i], Median(fps[i]), Median(wakeups[i]));
+    }
     // Start-up, one fresh process at a time: what else runs would only slow it.
     std::vector<double> toMenu, toPreview;
-    const int startups = std::max(5, runs);
+    const int startups = std::max(9, runs);
     const std::vector<double> empty = EmptyWindowFirstSwaps(startups, root);
     std::printf(
         "startup empty window first swap 540x960 %.0f ms (median of %zu fresh processes, an empty SDL "

@@ -1,5 +1,7 @@
 #include "platform/render/gl/CanvasDrawer.h"
 
+#include "platform/render/gl/FrameClip.h"
+
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
+#include <thread>
 
 namespace render::gl {
 
@@ -79,11 +82,27 @@ CanvasDrawer::CanvasDrawer(TextureCache& textures, RenderTargets& targets, TextR
     : _textures(textures), _targets(targets), _text(text), _samplers(samplers) {}
 
 CanvasDrawer::~CanvasDrawer() {
+    FinishDecoding();
     for (auto& [id, texture] : _cpuTargets)
         glDeleteTextures(1, &texture);
 }
 
 void CanvasDrawer::Draw(int screenWidth, int screenHeight) {
+    if (!_collected || screenWidth != _screenWidth || screenHeight != _screenHeight) {
+        FinishDecoding();
+        CollectFrame(screenWidth, screenHeight);
+        DecodePictures();
+    }
+    FinishDecoding();
+    _collected = false;
+    _batch.Begin(screenWidth, screenHeight);
+    for (const Pass& pass : _passes)
+        for (const Command& command : pass.commands)
+            Run(command);
+    _batch.End();
+}
+
+void CanvasDrawer::CollectFrame(int screenWidth, int screenHeight) {
     _screenWidth = screenWidth;
     _screenHeight = screenHeight;
     _passes.clear();
@@ -110,13 +129,6 @@ void CanvasDrawer::Draw(int screenWidth, int screenHeight) {
     }
     std::stable_sort(_passes.begin(), _passes.end(),
                      [](const Pass& a, const Pass& b) { return a.order < b.order; });
-
-    DecodePictures();
-    _batch.Begin(screenWidth, screenHeight);
-    for (const Pass& pass : _passes)
-        for (const Command& command : pass.commands)
-            Run(command);
-    _batch.End();
 }
 
 void CanvasDrawer::DecodePictures() {
@@ -138,7 +150,43 @@ void CanvasDrawer::DecodePictures() {
             if (texture && !texture->IsLoaded() && Visible(rt->localToWorldMatrix(), drawn, command))
                 pictures.push_back(texture);
         }
-    engine::Texture2D::LoadTogether(pictures);
+    if (pictures.empty()) return;
+    // On a thread of its own, so that the frame's texts are laid out and drawn meanwhile.
+    _decoding = std::thread([pictures = std::move(pictures)] {
+        if (pictures.size() > 1) {
+            engine::Texture2D::LoadTogether(pictures);
+            return;
+        }
+        try {
+            pictures.front()->Data();
+        } catch (...) {
+            // Left undecoded: drawing it reports the failure.
+        }
+    });
+}
+
+void CanvasDrawer::BeginFrame(int screenWidth, int screenHeight) {
+    FinishDecoding();
+    CollectFrame(screenWidth, screenHeight);
+    _collected = true;
+    DecodePictures();
+}
+
+void CanvasDrawer::PrepareTexts() {
+    // Only worth a pass while pictures decode; otherwise the texts are made as they are drawn.
+    if (!_collected || !_decoding.joinable()) return;
+    for (const Pass& pass : _passes)
+        for (const Command& command : pass.commands)
+            if (auto* text = dynamic_cast<engine::Text*>(command.graphic)) PrepareText(*text, command);
+}
+
+void CanvasDrawer::FinishDecoding() {
+    if (_decoding.joinable()) _decoding.join();
+}
+
+void CanvasDrawer::EndFrame() {
+    FinishDecoding();
+    _collected = false;
 }
 
 void CanvasDrawer::Collect(engine::GameObject* object, bool isPassRoot, Rect clip, bool clipped,
@@ -373,6 +421,32 @@ void CanvasDrawer::DrawRawImage(engine::RawImage& image, const Command& command)
     QuadLocal(m, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);
 }
 
+float CanvasDrawer::ScaleOf(const engine::Text& text) {
+    const engine::Canvas* canvas = text.canvas();
+    float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
+    return scale > 0 ? scale : 1;
+}
+
+TextStyle CanvasDrawer::StyleOf(const engine::Text& text, const Rect& r, float scale) {
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
+    style.bold = text.bold();
+    style.lineSpacing = text.lineSpacing();
+    style.alignX = engine::HorizontalFraction(text.alignment());
+    style.breakWords = text.breakLongWords();
+    if (text.horizontalOverflow() == engine::Text::HorizontalWrap::Wrap)
+        style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.5f)));
+    return style;
+}
+
+void CanvasDrawer::PrepareText(engine::Text& text, const Command& command) {
+    const engine::RectTransform* rt = text.rectTransform();
+    if (text.DrawColor().a <= 0 || !rt || !_text.Available() || text.text().empty()) return;
+    const Rect r = rt->rect();
+    if (!Visible(rt->localToWorldMatrix(), r, command)) return;
+    _text.Get(text.text(), StyleOf(text, r, ScaleOf(text)));
+}
+
 void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     Color color = text.DrawColor();
     const engine::RectTransform* rt = text.rectTransform();
@@ -382,17 +456,8 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
     Rect r = rt->rect();
     if (!Visible(m, r, command)) return;
 
-    engine::Canvas* canvas = text.canvas();
-    float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
-    if (!(scale > 0)) scale = 1;
-    TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
-    style.bold = text.bold();
-    style.lineSpacing = text.lineSpacing();
-    style.alignX = engine::HorizontalFraction(text.alignment());
-    style.breakWords = text.breakLongWords();
-    if (text.horizontalOverflow() == engine::Text::HorizontalWrap::Wrap)
-        style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.5f)));
+    const float scale = ScaleOf(text);
+    const TextStyle style = StyleOf(text, r, scale);
     float alignY = engine::VerticalFraction(text.alignment());
 
     const TextBlock* block = _text.Get(text.text(), style);
@@ -475,6 +540,19 @@ void CanvasDrawer::DrawText(engine::Text& text, const Command& command) {
         SetState(_textures.White(), _samplers.For(true, false), command);
         QuadLocal(snapped, cx, top - static_cast<float>(fontHeight) / scale, cx + cw, top, 0, 0, 1, 1, color);
     }
+}
+
+void CanvasDrawer::CopyWhole(unsigned texture, int width, int height) {
+    // The whole picture, whatever part the frame was limited to.
+    FrameClip::Suspend whole;
+    _batch.Begin(width, height);
+    _batch.SetState(texture, _samplers.For(true, false), Scissor{}, false);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    _batch.Quad({0, 0, 0, 0, 1, 1, 1, 1}, {w, 0, 1, 0, 1, 1, 1, 1}, {w, h, 1, 1, 1, 1, 1, 1},
+                {0, h, 0, 1, 1, 1, 1, 1});
+    _batch.End();
+    // The frame's texture is drawn into next: not left bound for sampling.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 } // namespace render::gl

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ namespace render::gl {
 
 class RenderTargets;
 class TextRenderer;
+struct TextStyle;
 class TextureCache;
 class Samplers;
 
@@ -39,8 +41,21 @@ public:
     CanvasDrawer(const CanvasDrawer&) = delete;
     CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
+    // A frame in steps, so that its pictures decode while the rest of the frame is prepared:
+    // BeginFrame collects what the canvases show and starts decoding, on another thread, the
+    // pictures on screen not decoded yet; PrepareTexts lays out and draws the texts on screen
+    // meanwhile; Draw waits for the decoding and draws. EndFrame ends the frame, drawn or not.
+    // Nothing may use those pictures between BeginFrame and FinishDecoding (Draw calls it).
+    // Draw alone collects and decodes itself.
+    void BeginFrame(int screenWidth, int screenHeight);
+    void PrepareTexts();
+    void FinishDecoding();
+    void EndFrame();
     void Draw(int screenWidth, int screenHeight);
     long long DrawCalls() const { return _batch.DrawCalls(); }
+    // Covers the bound framebuffer's (width x height) pixels with `texture`'s texels one for one,
+    // unblended: the window's copy of a frame kept offscreen.
+    void CopyWhole(unsigned texture, int width, int height);
 
     // Called when a raw image about to be drawn shows a render target, with the framebuffer
     // bound that the interface draws into. `direct` says whether the image covers exactly the
@@ -62,12 +77,16 @@ private:
         std::vector<Command> commands;
     };
 
+    void CollectFrame(int screenWidth, int screenHeight);
     void Collect(engine::GameObject* object, bool isPassRoot, engine::Rect clip, bool clipped, size_t pass);
     void DecodePictures();
     void Run(const Command& command);
     void DrawImage(engine::Image& image, const Command& command);
     void DrawRawImage(engine::RawImage& image, const Command& command);
     void DrawText(engine::Text& text, const Command& command);
+    void PrepareText(engine::Text& text, const Command& command);
+    static float ScaleOf(const engine::Text& text);
+    static TextStyle StyleOf(const engine::Text& text, const engine::Rect& r, float scale);
 
     // Quads in the local space of `m` (a graphic's local-to-screen matrix).
     bool Visible(const engine::Matrix4x4& m, const engine::Rect& local, const Command& command) const;
@@ -86,6 +105,9 @@ private:
     std::vector<engine::InputField*> _focused;
     std::map<int, unsigned> _cpuTargets;
     int _screenWidth = 0, _screenHeight = 0;
+    // Set by BeginFrame: _passes hold this frame's commands.
+    bool _collected = false;
+    std::thread _decoding;
 };
 
 } // namespace render::gl

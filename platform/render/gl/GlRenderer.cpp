@@ -213,6 +213,13 @@ void GlRenderer::DrawFrame() {
     if (direct != d.drewDirect) d.redraw = true;
     if (!direct && d.EnsureScreen()) d.redraw = true;
     const int w = direct ? d.windowWidth : d.screen.width, h = direct ? d.windowHeight : d.screen.height;
+    // Pictures shown for the first time decode on other threads while the rest is made ready;
+    // however the frame ends, the decoding is waited for and what was collected let go.
+    d.canvas.BeginFrame(w, h);
+    struct EndCanvasFrame {
+        gl::CanvasDrawer& canvas;
+        ~EndCanvasFrame() { canvas.EndFrame(); }
+    } endCanvasFrame{d.canvas};
     // A frame that would look like the last one is not drawn: the window (or the offscreen
     // framebuffer) still shows it.
     d.next.Build(w, h);
@@ -231,6 +238,7 @@ void GlRenderer::DrawFrame() {
     ++d.frames;
     // A frame that failed half-way is no frame to draw over.
     d.kept = false;
+    d.canvas.PrepareTexts();
     d.Draw(direct ? 0 : d.screen.fbo, w, h, part ? &*part : nullptr);
     d.lastRedrawn =
         part ? GlStats::Area{part->x0, part->y0, part->Width(), part->Height()} : GlStats::Area{0, 0, w, h};
@@ -261,6 +269,8 @@ void GlRenderer::Impl::Draw(unsigned fbo, int w, int h, const gl::PixelRect* par
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A 3D view may show a picture the canvases decode.
+    canvas.FinishDecoding();
     for (engine::Camera* camera : engine::Camera::AllCameras())
         if (!camera->targetTexture()) scene.Draw(*camera, w, h, true);
     canvas.Draw(w, h);
@@ -456,8 +466,16 @@ void GlRenderer::PresentTo(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     bool same = width == d.screen.width && height == d.screen.height;
+    if (same) {
+        // Drawn with the interface program rather than blitted: on Mesa's software renderer the
+        // first blit builds and compiles shaders of its own (about 26 ms at start, the first
+        // frame waiting on it), while this reuses a compiled program. Texel for pixel, unblended.
+        d.canvas.CopyWhole(d.screen.color, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.screen.resolved);
     glBlitFramebuffer(0, 0, d.screen.width, d.screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
