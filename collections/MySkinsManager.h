@@ -126,6 +126,8 @@ private:
     // Parallel to the entries: whether its preview is read (or the placeholder shown for good).
     std::vector<char> _previewShown;
     size_t _previewsDecoded = 0;
+    // The frame in which FillList last made entries (they have no place until the next layout).
+    long long _filledInFrame = -1;
     bool _deleteMode = false;
     static std::pair<size_t, size_t> StoredFingerprint();
     std::pair<size_t, size_t> _shown; // the stored value the list was built from
