@@ -66,7 +66,7 @@ public:
     // further than twice that are released.
     float _previewReach = 0.5f;
     // Entries made at once, and at most each frame as the list is scrolled to its end.
-    size_t _entriesAtOnce = 36;
+    size_t _entriesAtOnce = 24;
     // How many previews were decoded from their files since the list was built.
     size_t PreviewsDecoded() const { return _previewsDecoded; }
     // How many entries show their preview now.
