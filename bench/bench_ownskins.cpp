@@ -33,19 +33,21 @@ namespace {
 
 constexpr int kOwnSkins = 1000;
 
-std::vector<uint8_t> Picture(int size, float blue) {
-    engine::Texture2D picture(size, size);
+std::vector<uint8_t> Picture(int size, float blue, engine::TextureFormat format) {
+    engine::Texture2D picture(size, size, format);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             picture.SetPixel(x, y, {x / float(size), y / float(size), blue, 1});
     return picture.EncodeToPNG();
 }
 
-// A data folder as the app leaves it after `count` imports: a 384 x 384 preview and a kept 64 x 64
-// picture for each, the records stored, the first-launch questions answered.
+// A data folder as the app leaves it after `count` imports: a 384 x 384 preview (RGB, a camera's
+// picture, as the app stores it) and a kept 64 x 64 picture for each, the records stored, the
+// first-launch questions answered.
 void MakeProfile(const fs::path& data, int count) {
     fs::create_directories(data);
-    const std::vector<uint8_t> preview = Picture(384, 0.5f), skin = Picture(64, 0.25f);
+    const std::vector<uint8_t> preview = Picture(384, 0.5f, engine::TextureFormat::RGB24),
+                               skin = Picture(64, 0.25f, engine::TextureFormat::RGBA32);
     LocalSkinsBase base;
     for (int i = 0; i < count; ++i) {
         LocalSkinModel m;

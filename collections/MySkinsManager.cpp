@@ -9,6 +9,7 @@
 #include "collections/SkinPictureLimit.h"
 #include "menu/ScreenManager.h"
 #include "platform/assets/File.h"
+#include "platform/assets/ImageCodec.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -46,21 +47,24 @@ std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPicture(const std::string
 
 // A preview at the size its cell shows it (fitted, as the cell keeps its aspect): a stored one is
 // 384 x 384 (0.59 MB decoded) where a cell shows about 150 pixels across, and the list keeps a
-// screenful of them; it is shrunk as it is decoded, so the whole picture is never held.
+// screenful of them; it is shrunk as it is decoded, so the whole picture is never held. The app
+// stores previews without alpha (a camera's picture): those are kept as RGB, a quarter less.
 std::shared_ptr<engine::Texture2D> MySkinsManager::ReadPreview(const std::string& path,
                                                                engine::Vector2 cell) {
-    auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-    texture->LoadImageFitted(
-        engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit),
-        kSkinPictureMaxPixels, static_cast<int>(std::ceil(cell.x)), static_cast<int>(std::ceil(cell.y)));
+    const std::vector<uint8_t> bytes =
+        engine::File::ReadAllBytes(OwnSkinFiles::ResolvePath(path), engine::File::PictureLimit);
+    const auto format =
+        engine::ImageCodec::HasAlpha(bytes) ? engine::TextureFormat::RGBA32 : engine::TextureFormat::RGB24;
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, format, false);
+    texture->LoadImageFitted(bytes, kSkinPictureMaxPixels, static_cast<int>(std::ceil(cell.x)),
+                             static_cast<int>(std::ceil(cell.y)));
     return texture;
 }
 
 // The stored list's size and hash: what the list was built from, without keeping a copy of its
-// text (a thousand records are some 170 KB) to compare with once a second.
+// text (a thousand records are some 170 KB) to compare with once a second, nor copying it.
 std::pair<size_t, size_t> MySkinsManager::StoredFingerprint() {
-    const std::string text = engine::PlayerPrefs::GetString(kLocalSkinsKey, "");
-    return {text.size(), std::hash<std::string>{}(text)};
+    return engine::PlayerPrefs::StringFingerprint(kLocalSkinsKey);
 }
 
 void MySkinsManager::Awake() {
@@ -125,14 +129,21 @@ void MySkinsManager::FillList() {
     if (_entries.size() >= records.size()) return;
     if (_entries.size() >= _entriesAtOnce) {
         ListView list(_mySkinParrent);
-        // Placed by the last layout: the entries made this frame are not, so one batch a frame.
-        if (!list.onScreen || _entries.empty() ||
-            list.Distance(_entries.back().Get()) > list.view.height * _previewReach)
-            return;
+        // Placed by the last layout: the entries made this frame are not (the first Update runs
+        // in the frame of Awake), nor those made while the list was hidden. Unplaced, they all sit
+        // in one spot and would count as in view: wait for a layout to set the last apart.
+        if (engine::Time::FrameCount() == _filledInFrame || !list.onScreen || _entries.empty()) return;
+        if (_entries.size() > 1 && _entries.front() && _entries.back()) {
+            const engine::Rect first = _entries.front()->gameObject()->rectTransform()->WorldRect();
+            const engine::Rect last = _entries.back()->gameObject()->rectTransform()->WorldRect();
+            if (first.x == last.x && first.y == last.y) return;
+        }
+        if (list.Distance(_entries.back().Get()) > list.view.height * _previewReach) return;
     }
     const size_t end = std::min(records.size(), _entries.size() + _entriesAtOnce);
     for (size_t i = _entries.size(); i < end; ++i)
         AppendEntry(records[i]);
+    _filledInFrame = engine::Time::FrameCount();
 }
 
 void MySkinsManager::ShowPreviewsInView() {

@@ -66,7 +66,7 @@ public:
     // further than twice that are released.
     float _previewReach = 0.5f;
     // Entries made at once, and at most each frame as the list is scrolled to its end.
-    size_t _entriesAtOnce = 36;
+    size_t _entriesAtOnce = 24;
     // How many previews were decoded from their files since the list was built.
     size_t PreviewsDecoded() const { return _previewsDecoded; }
     // How many entries show their preview now.
@@ -126,6 +126,8 @@ private:
     // Parallel to the entries: whether its preview is read (or the placeholder shown for good).
     std::vector<char> _previewShown;
     size_t _previewsDecoded = 0;
+    // The frame in which FillList last made entries (they have no place until the next layout).
+    long long _filledInFrame = -1;
     bool _deleteMode = false;
     static std::pair<size_t, size_t> StoredFingerprint();
     std::pair<size_t, size_t> _shown; // the stored value the list was built from

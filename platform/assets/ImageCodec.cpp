@@ -221,6 +221,24 @@ DecodedImage DecodeJpeg(std::span<const uint8_t> bytes, int channels, uint64_t m
 
 } // namespace
 
+bool ImageCodec::HasAlpha(std::span<const uint8_t> bytes) {
+    if (IsJpeg(bytes)) return false;
+    if (!IsPng(bytes) || bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;
+    // Colour types 4 (grey + alpha) and 6 (RGBA) carry alpha; the others only through a tRNS chunk,
+    // which comes before the first IDAT.
+    const uint8_t colourType = bytes[25];
+    if (colourType == 4 || colourType == 6) return true;
+    for (size_t at = 33; at + 8 <= bytes.size();) {
+        const uint32_t length = BigEndian32(bytes.data() + at);
+        const uint8_t* type = bytes.data() + at + 4;
+        if (std::memcmp(type, "tRNS", 4) == 0) return true;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) return false;
+        if (size_t(length) + 12 > bytes.size() - at) return true;
+        at += 12 + size_t(length);
+    }
+    return true;
+}
+
 ImageHeader ImageCodec::ReadHeader(std::span<const uint8_t> bytes) {
     if (bytes.empty()) Fail("the image data is empty");
     if (IsPng(bytes)) {

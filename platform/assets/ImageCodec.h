@@ -29,6 +29,10 @@ public:
     static ImageHeader ReadHeader(std::span<const uint8_t> bytes);
     // Whether the bytes start as a JPEG file does (the kind a kept copy is named after).
     static bool IsJpeg(std::span<const uint8_t> bytes);
+    // Whether the picture may have pixels that are not opaque: a PNG stored with an alpha channel
+    // or a transparent colour (tRNS), and anything that is not a well-formed PNG or a JPEG (its
+    // decode says what is wrong). A JPEG never has alpha.
+    static bool HasAlpha(std::span<const uint8_t> bytes);
 
     // Decodes to `channels` = 4 (RGBA) or 3 (RGB). Images of more than `maxPixels` pixels are refused
     // from their header, before the pixel buffer is allocated.

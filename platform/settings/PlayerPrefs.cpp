@@ -384,6 +384,8 @@ void Store::LoadValues() {
             values.insert_or_assign(KeyOf(rows.stmt), std::move(*value));
     if (rc != SQLITE_DONE) Fail("cannot read the settings file", rc);
     _seenVersion = DataVersion();
+    // The values are held above: the pages the check and this read brought in need not stay cached.
+    sqlite3_db_release_memory(_db);
 }
 
 long long Store::DataVersion() {
@@ -581,6 +583,15 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return GetTyped<2>(key, std::string(defaultValue));
+}
+
+std::pair<std::size_t, std::size_t> PlayerPrefs::StringFingerprint(std::string_view key) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    auto it = store.values.find(key);
+    const std::string_view text =
+        it == store.values.end() || it->second.index() != 2 ? std::string_view() : std::get<2>(it->second);
+    return {text.size(), std::hash<std::string_view>{}(text)};
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {

@@ -63,6 +63,9 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // The size and hash of the text GetString(key, "") would return, without copying it: a long
+    // stored value can be watched for changes without a second copy of it.
+    static std::pair<std::size_t, std::size_t> StringFingerprint(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);

@@ -78,4 +78,35 @@ TEST(DecodeFitted, RefusesDamagedAndOversizedPictures) {
     EXPECT_THROW(ImageCodec::DecodeFitted(Bytes{1, 2, 3}, 4, 1u << 24, 50, 50), ImageError);
 }
 
+// Whether a picture may need alpha, from its header and the chunks before its pixels: a list may
+// keep a picture without alpha in three bytes a pixel. Anything unclear counts as alpha.
+TEST(DecodeFitted, TellsPicturesWithAlphaFromOpaqueOnes) {
+    auto png = [](PngForm form) { return fixtures::EncodePng(form, fixtures::SamplePicture(form, 6, 4)); };
+    // An RGB PNG with a transparent colour: a tRNS chunk (its CRC is not read) after the header.
+    Bytes keyed = png(PngForm::RGB8);
+    const Bytes trns = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, 1, 0, 2, 0, 3, 0, 0, 0, 0};
+    keyed.insert(keyed.begin() + 33, trns.begin(), trns.end());
+    Bytes cut = png(PngForm::RGB8);
+    cut.resize(40); // the header whole, the next chunk cut short
+    const struct {
+        const char* what;
+        Bytes file;
+        bool alpha;
+    } cases[] = {
+        {"RGBA", png(PngForm::RGBA8), true},
+        {"RGB", png(PngForm::RGB8), false},
+        {"grey", png(PngForm::Grey8), false},
+        {"grey and alpha", png(PngForm::GreyAlpha8), true},
+        {"16-bit RGBA", png(PngForm::RGBA16), true},
+        {"a palette with transparency", png(PngForm::Palette8), true},
+        {"RGB with a transparent colour", keyed, true},
+        {"a JPEG", fixtures::EncodeJpeg(fixtures::SamplePicture(PngForm::RGB8, 8, 8)), false},
+        {"cut before its pixels", cut, true},
+        {"not a picture", Bytes{1, 2, 3}, true},
+        {"empty", Bytes{}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImageCodec::HasAlpha(c.file), c.alpha) << c.what;
+}
+
 } // namespace

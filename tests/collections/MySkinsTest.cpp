@@ -393,6 +393,9 @@ TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
 
     ScreenManager::_instnce->OpenMySkins();
     w.Frames(30);
+    // Entries made before the list's first layout have no place yet: they are not taken for
+    // entries in view, which would make batch after batch.
+    EXPECT_EQ(Entries(w).size(), made) << "those made reach past the view";
     auto shown = [&] {
         std::vector<size_t> out;
         auto e = Entries(w);
@@ -438,6 +441,36 @@ TEST(MySkins, ALongListIsFilledAsItScrollsAndReadsOnlyThePreviewsInView) {
     ASSERT_TRUE(SkinSelector::_instance->SelectedSkinImage());
     EXPECT_EQ(SkinSelector::_instance->SelectedSkinImage()->GetPixels32(),
               PixelsOfFile(skins[89].pathToSkin));
+}
+
+// The app stores previews without alpha: those are kept in three bytes a pixel; one with alpha
+// keeps it.
+TEST(MySkins, APreviewWithoutAlphaIsKeptAsRgb) {
+    const struct {
+        const char* what;
+        engine::TextureFormat stored, kept;
+    } cases[] = {
+        {"opaque", engine::TextureFormat::RGB24, engine::TextureFormat::RGB24},
+        {"with alpha", engine::TextureFormat::RGBA32, engine::TextureFormat::RGBA32},
+    };
+    for (const auto& c : cases) {
+        CollectionsWorld w;
+        LocalSkinModel skin = OwnSkin(w, 5, "One", 1);
+        engine::Texture2D preview(32, 32, c.stored);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                preview.SetPixel(x, y, {x / 32.0f, y / 32.0f, 0.5f, x < 16 ? 1.0f : 0.25f});
+        engine::File::WriteAllBytes(skin.pathToPreview, preview.EncodeToPNG());
+        StoreSkins({skin});
+        w.OpenMenu();
+        ScreenManager::_instnce->OpenMySkins();
+        w.Frames(3);
+        auto* image = Entries(w).at(0)->_image.Get();
+        ASSERT_TRUE(image->sprite()) << c.what;
+        const engine::Texture2D& shown = *image->sprite()->texture();
+        EXPECT_EQ(shown.format(), c.kept) << c.what;
+        EXPECT_EQ(shown.GetPixels32(), PixelsOfFile(skin.pathToPreview)) << c.what;
+    }
 }
 
 // A stored preview is far larger than its cell: it is kept at the cell's pixel size (a list of

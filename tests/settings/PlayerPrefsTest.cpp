@@ -6,8 +6,10 @@
 
 #include <cfloat>
 #include <climits>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
+#include <utility>
 
 using engine::PlayerPrefs;
 using engine::SettingsError;
@@ -64,6 +66,22 @@ TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetFloat("FirstAnim", 1.5f), 1.5f);
     EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew"), "");
     EXPECT_EQ(PlayerPrefs::GetString("FavoritesNew", "none"), "none");
+}
+
+// A string's fingerprint is that of the text GetString would give, read in place: a missing key
+// or one of another type counts as empty, and a change of one character moves it.
+TEST_F(PlayerPrefsTest, AStringsFingerprintIsThatOfItsText) {
+    auto of = [](const std::string& text) { return std::pair{text.size(), std::hash<std::string>{}(text)}; };
+    const std::string records = R"({"LocalSkins":[{"ID":1,"name":"a"}]})";
+    PlayerPrefs::SetString("records", records);
+    PlayerPrefs::SetInt("number", 7);
+    EXPECT_EQ(PlayerPrefs::StringFingerprint("records"), of(records));
+    EXPECT_EQ(PlayerPrefs::StringFingerprint("missing"), of(""));
+    EXPECT_EQ(PlayerPrefs::StringFingerprint("number"), of(""));
+    PlayerPrefs::SetString("records", R"({"LocalSkins":[{"ID":1,"name":"b"}]})");
+    EXPECT_NE(PlayerPrefs::StringFingerprint("records"), of(records));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::StringFingerprint("records"), of(PlayerPrefs::GetString("records")));
 }
 
 TEST_F(PlayerPrefsTest, AKeyKeepsItsTypeInMemoryAndInTheFile) {
