@@ -577,6 +577,38 @@ void SkinEditor::ResetView() {
     _zoom = 0;
 }
 
+void SkinEditor::FrameModelIn(std::optional<Rect> area) {
+    ResetView();
+    if (!area || !_camera || !_character || area->width <= 0 || area->height <= 0) return;
+    // The model's box in the world and on the screen, as the first view shows it.
+    bool any = false;
+    Vector3 lo{0, 0, 0}, hi{0, 0, 0};
+    for (Renderer* r : _character->GetComponentsInChildren<Renderer>()) {
+        if (!r->enabled()) continue;
+        const Bounds b = r->bounds();
+        lo = any ? glm::min(lo, b.min()) : b.min();
+        hi = any ? glm::max(hi, b.max()) : b.max();
+        any = true;
+    }
+    if (!any) return;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 c{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+        Vector3 at = _camera->WorldToScreenPoint(c);
+        x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const float scale = std::min({1.0f, area->width / (x1 - x0), area->height / (y1 - y0)});
+    // Back along the view until the model shows `scale` times as large, then across onto the area.
+    Transform* t = _camera->transform();
+    const Vector3 middle = (lo + hi) * 0.5f;
+    const float depth = std::max(0.1f, glm::dot(middle - t->position(), t->forward()));
+    t->SetPosition(t->position() - t->forward() * (depth / scale - depth));
+    const Vector3 shown = _camera->WorldToScreenPoint(middle);
+    const Vector2 centre{area->x + area->width / 2, area->y + area->height / 2};
+    Pan(centre - Vector2(shown.x, shown.y));
+}
+
 void SkinEditor::Zoom(float steps, std::optional<Vector2> towards) {
     if (!_camera) return;
     float zoom = std::clamp(_zoom + steps * _zoomStep, -_zoomOut, _zoomIn);

@@ -156,6 +156,10 @@ public:
     // Grows on every change an interface shows (tool, options, colour, history).
     uint64_t revision() const { return _revision; }
 
+    // The first view, with the whole model fitted into `area` (screen pixels, origin lower left)
+    // when one is given: the texture view open below the model in a portrait window.
+    void FrameModelIn(std::optional<engine::Rect> area);
+
 private:
     enum class Pointer { None, Interface, Paint, Pick, Turn, Gesture, Pan };
 

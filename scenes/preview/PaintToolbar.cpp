@@ -82,9 +82,14 @@ public:
 
     Ref<GameObject> _panel;
     Ref<GameObject> _image;
+    // Framed above the net while it is open in a portrait window, so both show whole.
+    Ref<SkinEditor> _editor;
 
     void Start() override { Place(); }
-    void Update() override { Place(); }
+    void Update() override {
+        Place();
+        FrameModel();
+    }
 
     bool beside() const { return _beside; }
 
@@ -120,6 +125,31 @@ private:
         _beside = beside;
     }
     bool _beside = false;
+    std::optional<Rect> _framed;
+
+    void FrameModel() {
+        SkinEditor* editor = _editor.Get();
+        if (!editor || !_panel) return;
+        std::optional<Rect> area;
+        if (_panel->activeSelf() && !_beside) {
+            const float width = float(std::max(1, Screen::Width())),
+                        height = float(std::max(1, Screen::Height()));
+            const bool wide = width / height > style::ReferenceWidth / style::ReferenceHeight;
+            const float perUnit = wide ? height / style::ReferenceHeight : width / style::ReferenceWidth;
+            const Rect panel = _panel->rectTransform()->WorldRect();
+            const float side = (style::Margin + kTool + 24) * perUnit;
+            const float from = panel.y + panel.height + 12 * perUnit;
+            const float to = height - (32 + style::IconButton + 24 + 12) * perUnit;
+            if (to > from) area = Rect{side, from, width - 2 * side, to - from};
+        }
+        const bool same =
+            area.has_value() == _framed.has_value() &&
+            (!area || (std::abs(area->y - _framed->y) < 1 && std::abs(area->height - _framed->height) < 1 &&
+                       std::abs(area->width - _framed->width) < 1));
+        if (same) return;
+        editor->FrameModelIn(area);
+        _framed = area;
+    }
 };
 
 // The path field of "Save as PNG…": a window with the proposed file, Save (Return) and Cancel
@@ -555,6 +585,7 @@ ColourPicker* BuildPaintToolbar(const PaintToolbarSlots& slots, SkinEditor* edit
     auto* placement = canvas->gameObject()->AddComponent<NetPlacement>();
     placement->_panel = netPanel->gameObject();
     placement->_image = netImageObject;
+    placement->_editor = editor;
     auto* netImage = netImageObject->AddComponent<RawImage>();
     netImage->SetRaycastTarget(true);
     GameObject* gridObject = kit::MakeRect("Grid", netImageObject->transform());

@@ -617,6 +617,7 @@ TEST(SkinEditor, TheTextureViewSitsBesideTheModelInALandscapeWindow) {
         e.engine().app().screenWidth = c.width;
         e.engine().app().screenHeight = c.height;
         e.Frames(2);
+        const Vector2 feet = e.Screen(0, 0, 0);
         e.Press(engine::KeyCode::V, false);
         e.Frames(1);
         const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
@@ -640,12 +641,17 @@ TEST(SkinEditor, TheTextureViewSitsBesideTheModelInALandscapeWindow) {
             EXPECT_LT(panel.x + panel.width, options.x) << size << ": clear of the right column";
         } else {
             EXPECT_LT(panel.y + panel.height, chest.y) << size << ": below the chest";
+            EXPECT_GT(e.Screen(0, 0, 0).y, panel.y + panel.height) << size << ": the whole model above it";
+            EXPECT_LT(e.Screen(0, 32, 0).y, float(c.height)) << size;
         }
         // The face's texel (10, 12), from the top, through the net.
         e.editor->SetLayerMode(LayerMode::Base);
         e.Tap(Vector2(net.x + 10.5f / 64 * net.width, net.y + (64 - 12.5f) / 64 * net.height));
         EXPECT_EQ(e.At(10, 12), kBlack) << size;
         EXPECT_EQ(e.At(11, 12), Made(11, 12)) << size;
+        e.Press(engine::KeyCode::V, false);
+        e.Frames(1);
+        EXPECT_NEAR(e.Screen(0, 0, 0).y, feet.y, 0.5f) << size << ": closed, the first view is back";
     }
 }
 
