@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -72,6 +73,19 @@ struct TjDeleter {
 };
 using TjHandle = std::unique_ptr<void, TjDeleter>;
 
+// A decoder over `bytes` with its header read and the size checked.
+std::pair<SpngContext, spng_ihdr> OpenPng(std::span<const uint8_t> bytes, uint64_t maxPixels) {
+    SpngContext ctx(spng_ctx_new(0));
+    if (!ctx) Fail("cannot decode PNG image: out of memory");
+    spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
+    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr))
+        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
+    CheckSize("PNG", ihdr.width, ihdr.height, maxPixels);
+    return {std::move(ctx), ihdr};
+}
+
 DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t maxPixels) {
     // Skin files are nearly all plain 8-bit RGBA; they skip libspng's row-by-row inflate.
     if (auto fast = PngFastDecode::ReadHeader(bytes)) {
@@ -79,15 +93,7 @@ DecodedImage DecodePng(std::span<const uint8_t> bytes, int channels, uint64_t ma
         if (auto image = fast->Decode(channels)) return std::move(*image);
     }
 
-    SpngContext ctx(spng_ctx_new(0));
-    if (!ctx) Fail("cannot decode PNG image: out of memory");
-    spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
-    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
-
-    spng_ihdr ihdr{};
-    if (int err = spng_get_ihdr(ctx.get(), &ihdr))
-        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
-    CheckSize("PNG", ihdr.width, ihdr.height, maxPixels);
+    auto [ctx, ihdr] = OpenPng(bytes, maxPixels);
 
     // A PNG already stored as 8-bit RGBA (or RGB for an RGB texture) needs no conversion; asking for
     // its own form lets libspng skip the per-pixel work.
@@ -291,14 +297,7 @@ DecodedImage ImageCodec::DecodeFitted(std::span<const uint8_t> bytes, int channe
     if (header.kind != ImageKind::Png)
         return Shrunk(Decode(bytes, channels, maxPixels), toWidth, toHeight, channels);
 
-    SpngContext ctx(spng_ctx_new(0));
-    if (!ctx) Fail("cannot decode PNG image: out of memory");
-    spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
-    spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
-    spng_ihdr ihdr{};
-    if (int err = spng_get_ihdr(ctx.get(), &ihdr))
-        Fail(std::string("cannot decode PNG image: ") + spng_strerror(err));
-    CheckSize("PNG", ihdr.width, ihdr.height, maxPixels);
+    auto [ctx, ihdr] = OpenPng(bytes, maxPixels);
     // Interlaced rows come in passes, not one after another: decoded whole, then shrunk.
     if (ihdr.interlace_method != 0)
         return Shrunk(Decode(bytes, channels, maxPixels), toWidth, toHeight, channels);
