@@ -94,6 +94,7 @@ void InputField::SetText(std::string text) {
 
 void InputField::SetTextComponent(Text* text) {
     _textComponent = Ref<Text>(text);
+    _shownFor = {};
     // One line: a long text scrolls inside the field instead of wrapping under it.
     if (text) text->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     UpdateLabel();
@@ -160,10 +161,13 @@ float InputField::Width(const std::u32string& chars, int from, int count) const 
 void InputField::ShowAroundCaret() {
     Text* label = _textComponent.Get();
     if (!label) return;
-    const std::u32string chars = Decode(_text);
-    const int n = static_cast<int>(chars.size());
     const RectTransform* rt = label->rectTransform();
     const float room = rt ? rt->rect().width : 0;
+    ShownFor now{_text, _caret, _focused, room};
+    if (now == _shownFor) return;
+    _shownFor = std::move(now);
+    const std::u32string chars = Decode(_text);
+    const int n = static_cast<int>(chars.size());
     int from = 0, to = n;
     if (room > 0 && Width(chars, 0, n) > room) {
         // Out of focus the field shows its start; in focus it scrolls only as far as the caret

@@ -110,6 +110,14 @@ private:
     Ref<Graphic> _placeholder;
     int _caret = 0;
     int _shownFrom = 0;
+    // What the shown window was picked for, so a field left alone is not measured every frame.
+    struct ShownFor {
+        std::string text;
+        int caret = -1;
+        bool focused = false;
+        float room = -1;
+        bool operator==(const ShownFor&) const = default;
+    } _shownFor;
     // Where a selection started; -1 for none. The selection runs from here to the caret.
     int _anchor = -1;
     int _characterLimit = 0;

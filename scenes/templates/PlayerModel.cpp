@@ -233,18 +233,6 @@ int ScaledUnit(int unit, float scale) {
     return static_cast<int>(std::floor(static_cast<float>(unit) * scale));
 }
 
-bool TransparentBlock(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1) {
-    // Skin units (64 wide) scaled to the texture; rows counted from the top.
-    float sx = static_cast<float>(skin.width()) / 64.0f, sy = static_cast<float>(skin.height()) / 64.0f;
-    int px0 = ScaledUnit(x0, sx), px1 = ScaledUnit(x1, sx);
-    int py0 = ScaledUnit(yTop0, sy), py1 = ScaledUnit(yTop1, sy);
-    if (px1 <= px0 || py1 <= py0) return false;
-    for (int yTop = py0; yTop < py1; ++yTop)
-        for (int x = px0; x < px1; ++x)
-            if (skin.GetPixel(x, skin.height() - 1 - yTop).a > 0) return false;
-    return true;
-}
-
 // The pixels of a block in skin units (64 wide, rows from the top), scaled to the texture.
 template <class Visit>
 bool EveryPixel(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1, Visit visit) {
@@ -256,6 +244,10 @@ bool EveryPixel(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1, Vis
         for (int x = px0; x < px1; ++x)
             if (!visit(engine::ToColor32(skin.GetPixel(x, skin.height() - 1 - yTop)))) return false;
     return true;
+}
+
+bool TransparentBlock(const Texture2D& skin, int x0, int x1, int yTop0, int yTop1) {
+    return EveryPixel(skin, x0, x1, yTop0, yTop1, [](engine::Color32 c) { return c.a == 0; });
 }
 
 // The texels a slim net leaves unused, on both arms: beyond the top and bottom faces, and the
